@@ -1,0 +1,27 @@
+#pragma once
+// The workflow's host for the command-line tool: messages are collected for the tool
+// to report on standard error; there is no cursor, focus or dialog.
+
+#include <utility>
+#include <vector>
+
+#include "workflow/WorkflowHost.h"
+
+namespace cli {
+
+class ConsoleHost : public workflow::WorkflowHost {
+public:
+    void showMessage(workflow::MessageKind kind, const std::string& text) override {
+        messages.emplace_back(kind, text);
+    }
+    void setHourglassCursor(bool) override {}
+    void setFocus(workflow::FocusTarget target) override { lastFocus = target; }
+    void setCommandsEnabled(bool) override {}
+    bool selectExcelFile(std::filesystem::path&, bool&) override { return false; }
+    void shellOpen(const std::filesystem::path&) override {}
+
+    std::vector<std::pair<workflow::MessageKind, std::string>> messages;
+    workflow::FocusTarget lastFocus = workflow::FocusTarget::EditFile1;
+};
+
+}  // namespace cli
