@@ -1,8 +1,7 @@
 #pragma once
-// An open-addressing hash index from (name, number) to a 32-bit value, for pairing lists
-// of hundreds of thousands of holders. A slot is 16 bytes and names are not copied: a
-// slot refers to the list entry whose name is its key, so the table stays small enough
-// for the caches, which is what its speed depends on.
+// Open-addressing hash indexes for pairing lists of hundreds of thousands of holders. Their
+// speed depends on staying small enough for the caches: a name index slot is 8 bytes and
+// refers to the list entry whose name is its key, so names are never copied.
 
 #include <cstdint>
 #include <functional>
@@ -18,67 +17,64 @@ inline std::uint32_t hashName(std::string_view name) {
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
+inline std::size_t mixBits(std::uint64_t h) {
+    // The finaliser of splitmix64: every input bit reaches every low output bit.
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+inline std::size_t capacityFor(std::size_t keys) {
+    // At most four keys in five slots: linear probing stays short, the table small.
+    std::size_t capacity = 16;
+    while (capacity * 4 < keys * 5)
+        capacity *= 2;
+    return capacity;
+}
+
+// The names of one list: for each name, the first entry that bears it.
 class NameIndex {
   public:
-    // Keys are (name of an entry of `keys`, number); `hashes` are the names' hashes.
-    NameIndex(const TMy_FirmaArray& keys, const std::vector<std::uint32_t>& hashes)
-        : keys_(keys), hashes_(hashes) {
-        // At most four keys in five slots: linear probing stays short, the table small.
-        std::size_t capacity = 16;
-        while (capacity * 4 < keys.size() * 5)
-            capacity *= 2;
-        slots_.resize(capacity);
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // `hashes` are the hashes of the names of `list`.
+    NameIndex(const TMy_FirmaArray& list, const std::vector<std::uint32_t>& hashes)
+        : list_(list), hashes_(hashes), slots_(capacityFor(list.size())) {}
+
+    // The first entry with the name of `entry` (the entry itself when it is the first).
+    std::uint32_t firstWithNameOf(std::uint32_t entry) {
+        Slot& slot = find(list_[entry].Name, hashes_[entry]);
+        if (slot.entry == kNone)
+            slot = {hashes_[entry], entry};
+        return slot.entry;
     }
 
-    // The value stored for (name of keys[entry], number), inserted as `initial` when absent.
-    std::uint32_t& at(std::uint32_t entry, std::int32_t number, std::uint32_t initial) {
-        Slot& slot = find(keys_[entry].Name, hashes_[entry], number);
-        if (slot.entry == kEmpty)
-            slot = {hashes_[entry], entry, number, initial};
-        return slot.value;
-    }
-
-    // The value stored for (name, number), or nullptr.
-    const std::uint32_t* get(std::string_view name, std::uint32_t nameHash,
-                             std::int32_t number) const {
-        const Slot& slot = find(name, nameHash, number);
-        return slot.entry == kEmpty ? nullptr : &slot.value;
+    // The first entry bearing `name`, or kNone.
+    std::uint32_t find(std::string_view name, std::uint32_t hash) const {
+        return findSlot(name, hash).entry;
     }
 
   private:
-    static constexpr std::uint32_t kEmpty = UINT32_MAX;
-
     struct Slot {
-        std::uint32_t nameHash = 0;
-        std::uint32_t entry = kEmpty;
-        std::int32_t number = 0;
-        std::uint32_t value = 0;
+        std::uint32_t hash = 0;
+        std::uint32_t entry = kNone;
     };
 
-    static std::size_t mix(std::uint32_t nameHash, std::int32_t number) {
-        // The finaliser of splitmix64: every input bit reaches every low output bit.
-        std::uint64_t h = (std::uint64_t{nameHash} << 32) | static_cast<std::uint32_t>(number);
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<std::size_t>(h ^ (h >> 31));
-    }
-
-    Slot& find(std::string_view name, std::uint32_t nameHash, std::int32_t number) const {
+    const Slot& findSlot(std::string_view name, std::uint32_t hash) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = mix(nameHash, number) & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots_[i];
-            if (slot.entry == kEmpty)
+        for (std::size_t i = mixBits(hash) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == kNone || (slot.hash == hash && list_[slot.entry].Name == name))
                 return slot;
-            if (slot.nameHash == nameHash && slot.number == number &&
-                keys_[slot.entry].Name == name) {
-                return slot;
-            }
         }
     }
+    Slot& find(std::string_view name, std::uint32_t hash) {
+        return const_cast<Slot&>(findSlot(name, hash));
+    }
 
-    const TMy_FirmaArray& keys_;
+    const TMy_FirmaArray& list_;
     const std::vector<std::uint32_t>& hashes_;
-    mutable std::vector<Slot> slots_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace compare::detail
@@ -88,12 +84,7 @@ namespace compare::detail {
 // An open-addressing hash index from a 64-bit key to a 32-bit value.
 class KeyIndex {
   public:
-    explicit KeyIndex(std::size_t expectedKeys) {
-        std::size_t capacity = 16;
-        while (capacity * 4 < expectedKeys * 5)
-            capacity *= 2;
-        slots_.resize(capacity);
-    }
+    explicit KeyIndex(std::size_t expectedKeys) : slots_(capacityFor(expectedKeys)) {}
 
     // The value stored for `key`, inserted as `initial` when absent.
     std::uint32_t& at(std::uint64_t key, std::uint32_t initial) {
@@ -117,9 +108,7 @@ class KeyIndex {
 
     Slot& find(std::uint64_t key) const {
         const std::size_t mask = slots_.size() - 1;
-        std::uint64_t h = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 31)) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = mixBits(key) & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (!slot.used || slot.key == key)
                 return slot;
