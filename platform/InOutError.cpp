@@ -1,16 +1,15 @@
 #include "platform/InOutError.h"
 
-#include <cstring>
 #include <system_error>
 
 #include "platform/CodePage.h"
+#include "platform/SystemErrorText.h"
 
 namespace platform {
 
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           int errorNumber) {
-    return what + " \"" + utf8ToCp1250(path.string()) +
-           "\": " + utf8ToCp1250(std::strerror(errorNumber));
+    return what + " \"" + utf8ToCp1250(path.string()) + "\": " + systemErrorReason(errorNumber);
 }
 
 bool fileExists(const std::filesystem::path& path) {

@@ -19,7 +19,7 @@ class EFCreateError : public EInOutError {
     using EInOutError::EInOutError;
 };
 
-// "<what> "<path>": <reason>" in the program's code page.
+// "<what> "<path>": <reason>" in the program's code page, the reason in Serbian.
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           int errorNumber);
 
