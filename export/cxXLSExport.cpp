@@ -159,7 +159,7 @@ void TcxXLSExportProvider::Finish() {
             throw EcxExportData(MessageLookup(TcxExportMessage::ErrorWriteXLSFile));
         }
         const auto streamSize = static_cast<std::uint32_t>(size);
-        detail::TcxByteStream out(outputFile_->Descriptor(), outputFile_->DisplayName());
+        detail::TcxByteStream out(outputFile_->File(), outputFile_->DisplayName());
         containerWriter_.WriteContainer(streamSize, &out);
         WriteWorkbookStream(out);
         // Whole sectors: the last one is filled with zeros.

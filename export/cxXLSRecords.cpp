@@ -1,34 +1,25 @@
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "export/cxExport.h"
 #include "export/detail/cxXLSRecords.h"
+#include "platform/FileSystem.h"
 
 namespace cx::detail {
 
 // ---------------------------------------------------------------------------
 // Byte stream
 
-TcxByteStream::TcxByteStream(int fd, std::string fileName)
-    : fd_(fd), fileName_(std::move(fileName)) {
+TcxByteStream::TcxByteStream(platform::WritableFile& file, std::string fileName)
+    : file_(&file), fileName_(std::move(fileName)) {
     buffer_.reserve(kFlushSize);
 }
 
 void TcxByteStream::Flush() {
-    if (fd_ < 0)
+    if (file_ == nullptr)
         return;
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EWriteError(FormatExportMessage(TcxExportMessage::WriteFailed, fileName_,
-                                                  std::strerror(errno)));
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int error = file_->write(buffer_.data(), buffer_.size()); error != 0) {
+        throw EWriteError(
+            FormatExportMessage(TcxExportMessage::WriteFailed, fileName_, std::strerror(error)));
     }
     flushed_ += buffer_.size();
     buffer_.clear();

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class WritableFile;
+}
+
 namespace cx::detail {
 
 class TcxByteStream {
   public:
     TcxByteStream() = default;
-    // Writes through to the open file descriptor `fd`; `fileName` names it in errors.
-    TcxByteStream(int fd, std::string fileName);
+    // Writes through to the open `file`; `fileName` names it in errors.
+    TcxByteStream(platform::WritableFile& file, std::string fileName);
     TcxByteStream(const TcxByteStream&) = delete;
     TcxByteStream& operator=(const TcxByteStream&) = delete;
 
@@ -67,14 +71,14 @@ class TcxByteStream {
     static constexpr std::size_t kFlushSize = 1 << 18;
 
     std::uint8_t* Grow(std::size_t count) {
-        if (fd_ >= 0 && buffer_.size() + count > kFlushSize && !buffer_.empty())
+        if (file_ != nullptr && buffer_.size() + count > kFlushSize && !buffer_.empty())
             Flush();
         const std::size_t old = buffer_.size();
         buffer_.resize(old + count);
         return buffer_.data() + old;
     }
 
-    int fd_ = -1;
+    platform::WritableFile* file_ = nullptr;
     std::string fileName_;
     std::uint64_t flushed_ = 0;
     std::vector<std::uint8_t> buffer_;

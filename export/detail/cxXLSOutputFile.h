@@ -2,7 +2,10 @@
 // The output file of one export: written as a temporary file beside the target and put
 // in the target's place only when complete, so a failed save destroys nothing.
 
+#include <filesystem>
 #include <string>
+
+#include "platform/FileSystem.h"
 
 namespace cx::detail {
 
@@ -10,15 +13,15 @@ class TcxXLSOutputFile {
   public:
     // Creates the temporary file in the target's folder; EFCreateError when it (or the
     // target) cannot be created. `displayName` names the target in messages.
-    TcxXLSOutputFile(std::string targetPath, std::string displayName);
+    TcxXLSOutputFile(std::filesystem::path targetPath, std::string displayName);
     TcxXLSOutputFile(const TcxXLSOutputFile&) = delete;
     TcxXLSOutputFile& operator=(const TcxXLSOutputFile&) = delete;
     // Deletes the temporary file unless it was committed.
     ~TcxXLSOutputFile();
 
-    int Descriptor() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    const std::string& TemporaryPath() const { return tempPath_; }
+    platform::WritableFile& File() { return file_; }
+    bool IsOpen() const { return file_.isOpen(); }
+    const std::filesystem::path& TemporaryPath() const { return tempPath_; }
     const std::string& DisplayName() const { return displayName_; }
     // Closes the file and renames it over the target; EcxExportData on failure, after
     // which the temporary file is gone and the target untouched.
@@ -27,14 +30,14 @@ class TcxXLSOutputFile {
     void Discard();
 
   private:
-    std::string targetPath_;
+    std::filesystem::path targetPath_;
     std::string displayName_;
-    std::string tempPath_;
-    int fd_ = -1;
+    std::filesystem::path tempPath_;
+    platform::WritableFile file_;
 };
 
 // The file-system path of a file name given as Windows-1250 text with "\" or "/"
-// separators: UTF-8, "/" separated.
-std::string NativePathOf(std::u16string_view outputFileName);
+// separators, "/" separated.
+std::filesystem::path NativePathOf(std::u16string_view outputFileName);
 
 }  // namespace cx::detail

@@ -1,0 +1,69 @@
+#pragma once
+// The file calls of a save, behind one seam: POSIX calls on Linux, the Win32 file API on
+// Windows (wide file names). Every call returns 0 or a C library error number
+// (ENOENT, EACCES, ...), which systemErrorReason() turns into the user's text; an
+// implementation whose system reports other codes maps them to those numbers.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace platform {
+
+// A file open for writing. Closed when destroyed.
+class WritableFile {
+  public:
+    WritableFile() = default;
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+    WritableFile(WritableFile&& other) noexcept;
+    WritableFile& operator=(WritableFile&& other) noexcept;
+    ~WritableFile();
+
+    bool isOpen() const { return handle_ != kNoHandle; }
+    // Writes all `size` bytes (retrying short and interrupted writes).
+    int write(const void* data, std::size_t size);
+    // Puts what was written on the disk (fsync / FlushFileBuffers).
+    int sync();
+    // Closes the file; the error of the last delayed write shows here.
+    int close();
+
+    // The descriptor (POSIX) or HANDLE (Windows) as an integer; kNoHandle when closed.
+    std::intptr_t nativeHandle() const { return handle_; }
+    void adopt(std::intptr_t handle) { handle_ = handle; }
+
+    // -1 is both an invalid descriptor and INVALID_HANDLE_VALUE.
+    static constexpr std::intptr_t kNoHandle = -1;
+
+  private:
+    std::intptr_t handle_ = kNoHandle;
+};
+
+// What a save needs to know of an existing path (links followed).
+struct FileStatus {
+    bool isFolder = false;
+    bool isRegular = false;
+};
+
+// Creates `path` for writing; fails with EEXIST when anything exists under that name.
+int createNewFile(const std::filesystem::path& path, WritableFile& file);
+
+// The status of `path`, links followed; ENOENT when nothing is there.
+int fileStatus(const std::filesystem::path& path, FileStatus& status);
+
+// 0 when the process may write to the existing `path`, else the reason it may not.
+int checkWritable(const std::filesystem::path& path);
+
+// Puts `from` in the place of `to` in one step, replacing a file that is there.
+int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes a rename or creation in `folder` durable (a no-op where the system has no such call).
+int syncFolder(const std::filesystem::path& folder);
+
+// Deletes the file `path`.
+int removeFile(const std::filesystem::path& path);
+
+// The id of this process.
+long currentProcessId();
+
+}  // namespace platform
