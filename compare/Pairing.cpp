@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/PairingPartners.h"
 #include "compare/detail/NameIndex.h"
 
 namespace compare {
@@ -143,7 +144,7 @@ void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t nu
     list.push_back({name, numOld, numNew, std::int64_t{numNew} - numOld});
 }
 
-ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+PairingPartners PairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
     const NameGroups oldGroups(oldList);
     const NameGroups newGroups(newList);
     numberDuplicates(oldList, oldGroups);
@@ -151,11 +152,23 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
 
     const PartnerIndex newIndex(newList, newGroups);
     const PartnerIndex oldIndex(oldList, oldGroups);
+    PairingPartners partners;
+    partners.ofNew.resize(newList.size());
+    for (std::uint32_t i = 0; i < newList.size(); ++i)
+        partners.ofNew[i] = oldIndex.lastPartnerOf(newList[i], newGroups.hashOf(i));
+    partners.ofOld.resize(oldList.size());
+    for (std::uint32_t i = 0; i < oldList.size(); ++i)
+        partners.ofOld[i] = newIndex.lastPartnerOf(oldList[i], oldGroups.hashOf(i));
+    return partners;
+}
+
+ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+    const PairingPartners partners = PairFirmaArrays(oldList, newList);
 
     // Each new entry keeps the values of the last old entry that pairs with it.
     for (std::uint32_t i = 0; i < newList.size(); ++i) {
-        const std::uint32_t partner = oldIndex.lastPartnerOf(newList[i], newGroups.hashOf(i));
-        if (partner == kNone)
+        const std::uint32_t partner = partners.ofNew[i];
+        if (partner == kNoPartner)
             continue;
         newList[i].Paired = true;
         newList[i].PairOrd = oldList[partner].Ord;
@@ -167,8 +180,8 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
     for (std::uint32_t i = 0; i < oldList.size(); ++i) {
         TMy_FirmaRecord& entry = oldList[i];
         std::int32_t newHolding = 0;
-        const std::uint32_t partner = newIndex.lastPartnerOf(entry, oldGroups.hashOf(i));
-        if (partner != kNone) {
+        const std::uint32_t partner = partners.ofOld[i];
+        if (partner != kNoPartner) {
             newHolding = newList[partner].Cnt;
             entry.PairOrd = newList[partner].Ord;
             entry.PairCnt = newList[partner].Cnt;

@@ -20,6 +20,7 @@ constexpr std::string_view kEndMarker = "[POVRATAK";
 constexpr size_t kPositionItem = 1;
 constexpr size_t kNameItem = 2;
 constexpr size_t kSharesItem = 3;
+constexpr size_t kPercentItem = 4;
 
 bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -152,7 +153,7 @@ void RegisterPageScanner::startItem(std::string_view line) {
         emitRow();
     std::string& item = rowItems_[rowItemCount_];
     item.clear();
-    if (keepsItemText(rowItemCount_))
+    if (keepsText(rowItemCount_))
         item.append(line);
     ++rowItemCount_;
     haveItems_ = true;
@@ -160,7 +161,7 @@ void RegisterPageScanner::startItem(std::string_view line) {
 
 void RegisterPageScanner::appendToItem(std::string_view line) {
     const size_t last = rowItemCount_ - 1;
-    if (keepsItemText(last))
+    if (keepsText(last))
         rowItems_[last].append(line);
 }
 
@@ -176,7 +177,13 @@ void RegisterPageScanner::emitRow() {
     for (char& c : entry.Name)
         c = upperAscii(c);
     entries_.push_back(std::move(entry));
+    if (keepPercent_)
+        percentCells_.emplace_back(cellTextOfNumber(rowItems_[kPercentItem]));
     rowItemCount_ = 0;
+}
+
+bool RegisterPageScanner::keepsText(size_t itemIndex) const {
+    return keepsItemText(itemIndex) || (keepPercent_ && itemIndex == kPercentItem);
 }
 
 }  // namespace detail

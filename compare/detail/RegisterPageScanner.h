@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compare/CRHoV_Util.h"
 
@@ -27,11 +28,17 @@ class RegisterPageScanner {
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();
 
+    // Also keeps the text of each row's fifth cell (the percentage of the issue), one per
+    // entry in row order. What the three cells of an entry give does not change.
+    void keepPercentCells() { keepPercent_ = true; }
+    std::vector<std::string> takePercentCells() { return std::move(percentCells_); }
+
   private:
     void processLine(std::string_view line);
     void startItem(std::string_view line);
     void appendToItem(std::string_view line);
     void emitRow();
+    bool keepsText(size_t itemIndex) const;
 
     static constexpr size_t kItemsPerRow = 5;
 
@@ -42,6 +49,8 @@ class RegisterPageScanner {
     std::array<std::string, kItemsPerRow> rowItems_;
     size_t rowItemCount_ = 0;
     TMy_FirmaArray entries_;
+    bool keepPercent_ = false;
+    std::vector<std::string> percentCells_;
 };
 
 }  // namespace compare::detail
