@@ -1,0 +1,102 @@
+#pragma once
+// Every holder's history across the snapshots: one track per holder, built by pairing
+// each snapshot with the one before exactly as the two-state comparison pairs old and new,
+// the events seen along the tracks, and a summary of each track.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "history/Snapshot.h"
+
+namespace history {
+
+inline constexpr std::uint32_t kNoTrack = UINT32_MAX;
+
+// 5, 10, 15, 20, 25, 30, 50 and 75 %: the usual disclosure thresholds for major holdings
+// (25 % is also where a takeover bid becomes mandatory).
+std::vector<double> defaultThresholds();
+
+enum class EventKind {
+    NewHolder,    // first seen after the first snapshot
+    Left,         // gone from the list
+    Returned,     // back under a name that is unique in every snapshot
+    CrossedUp,    // before < threshold <= after
+    CrossedDown,  // before >= threshold > after
+};
+
+struct Event {
+    std::uint32_t snapshot = 0;  // where it is seen (the pair ends there)
+    std::uint32_t track = 0;
+    EventKind kind = EventKind::NewHolder;
+    double threshold = 0;  // crossings only
+    // Before is the snapshot before; an absent holder counts as 0 shares and 0 %.
+    std::int32_t sharesBefore = 0;
+    std::int32_t sharesAfter = 0;
+    double percentBefore = 0;
+    double percentAfter = 0;
+    bool presentBefore = false;
+    bool presentAfter = false;
+
+    // "novi akcionar", "iza\x9aao", "vratio se", "pre\x9aao 25 %", "pao ispod 5 %".
+    std::string text() const;
+};
+
+// A holder in a snapshot: the snapshot and the entry's index in it.
+struct TrackCell {
+    std::uint32_t snapshot = 0;
+    std::uint32_t entry = 0;
+};
+
+struct TrackSummary {
+    std::int32_t firstHolding = 0;  // at the first snapshot; 0 when absent there
+    std::int32_t lastHolding = 0;   // at the last snapshot; 0 when absent there
+    std::int64_t netChange = 0;     // last - first
+    std::int32_t largestHolding = 0;
+    std::uint32_t largestSnapshot = 0;  // the first snapshot with the largest holding
+    std::uint32_t changeCount = 0;      // snapshots whose holding differs from the one before
+};
+
+struct Track {
+    std::string name;  // Windows-1250, as read
+    std::uint32_t firstCell = 0;
+    std::uint32_t cellCount = 0;
+    TrackSummary summary;
+};
+
+// Where the pairing joined one old entry to two new entries (a repeated name): the
+// ranking page shows an old holding on both rows, but only one of them can go on with
+// the old entry's track; the other starts a track here, without an event.
+struct JoinedStart {
+    std::uint32_t snapshot = 0;
+    std::uint32_t entry = 0;     // in `snapshot`
+    std::uint32_t oldEntry = 0;  // in the snapshot before: the entry the ranking page names
+};
+
+struct History {
+    std::span<const Snapshot> snapshots;
+    std::vector<Track> tracks;     // in order of first appearance
+    std::vector<TrackCell> cells;  // track after track, each in snapshot order
+    std::vector<Event> events;     // by snapshot
+    std::vector<JoinedStart> joinedStarts;
+
+    std::span<const TrackCell> cellsOf(const Track& track) const {
+        return std::span<const TrackCell>(cells).subspan(track.firstCell, track.cellCount);
+    }
+    // The track's cell in a snapshot, or nullptr when the holder is absent there.
+    const TrackCell* cellAt(const Track& track, std::uint32_t snapshot) const;
+    const SnapshotEntry& entryOf(const TrackCell& cell) const {
+        return snapshots[cell.snapshot].entries[cell.entry];
+    }
+};
+
+// Builds the history of `snapshots` (ordered by date). The snapshots must outlive it.
+// Fewer than two snapshots give tracks without events.
+History buildHistory(std::span<const Snapshot> snapshots,
+                     const std::vector<double>& thresholds = defaultThresholds());
+
+// "25" for 25, "2,5" for 2.5.
+std::string thresholdText(double threshold);
+
+}  // namespace history

@@ -1,0 +1,146 @@
+#include "history/HistoryGrids.h"
+
+#include <cmath>
+
+namespace history {
+
+using namespace platform::grid;
+
+namespace {
+
+constexpr const char* kSharesFormat = ",0;-,0";
+constexpr const char* kPercentFormat = "0.00";
+
+TcxStyle coloredTextStyle(const char* name, TColor color) {
+    TcxStyle style;
+    style.Name = name;
+    style.TextColor = color;
+    TFont font;
+    font.Color = color;
+    style.Font = font;
+    return style;
+}
+
+void setUpOptions(TcxGridDBTableView& view) {
+    view.OptionsCustomize.ColumnHorzSizing = true;
+    view.OptionsCustomize.ColumnMoving = true;
+    view.OptionsView.Header = true;
+    view.OptionsView.Footer = false;
+    view.OptionsView.GridLines = TcxGridLines::glBoth;
+    view.OptionsSelection.CellSelect = false;
+    view.OptionsSelection.MultiSelect = false;
+}
+
+void addHidden(TcxGridDBTableView& view, const char* field) {
+    TcxGridColumn& column = view.CreateColumn();
+    column.DataBinding.FieldName = field;
+    column.Width = 72;
+    column.Visible = false;
+}
+
+TcxGridColumn& addColumn(TcxGridDBTableView& view, const std::string& field, int width,
+                         const char* format, TAlignment alignment) {
+    TcxGridColumn& column = view.CreateColumn();
+    column.DataBinding.FieldName = field;
+    column.Width = width;
+    column.HeaderAlignmentHorz = TAlignment::taCenter;
+    if (format) {
+        auto properties = std::make_unique<HoldingEditProperties>();
+        properties->DisplayFormat = format;
+        column.Properties = std::move(properties);
+    }
+    column.Properties->Alignment.Horz = alignment;
+    return column;
+}
+
+double numberIn(const platform::TdxMemData& table, size_t row, int field) {
+    const platform::FieldValue value = table.value(row, field);
+    if (const auto* i = std::get_if<std::int64_t>(&value))
+        return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&value))
+        return *d;
+    return 0;
+}
+
+// The net change is green for a rise and red for a fall.
+void viewIstorijaCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
+                                const TcxGridTableDataCellViewInfo& cell, bool&) {
+    if (cell.Selected || !cell.Column || cell.Column->DataBinding.FieldName != "Promena")
+        return;
+    const platform::TdxMemData* table = view.DataController.dataSet();
+    if (!table)
+        return;
+    const double change = numberIn(*table, cell.Row, table->fieldIndex("Promena"));
+    if (change > 0)
+        canvas.FontColor = kRiseColor;
+    else if (change < 0)
+        canvas.FontColor = kFallColor;
+}
+
+bool changedRow(const platform::TdxMemData& table, size_t row) {
+    return !platform::isNull(table.value(row, table.fieldIndex("RecNumDiff")));
+}
+
+}  // namespace
+
+HistoryGrids::HistoryGrids(const History& history)
+    : textGreen(coloredTextStyle("textGreen", kRiseColor)),
+      textRed(coloredTextStyle("textRed", kFallColor)),
+      srcIstorija{&dbIstorija},
+      srcDogadjaji{&dbDogadjaji} {
+    fillHistoryTable(dbIstorija, history);
+    fillEventsTable(dbDogadjaji, history);
+    dbIstorija.setOnFilterRecord(changedRow);
+
+    gridIstorija.Name = "gridIstorija";
+    viewIstorija = &gridIstorija.createView<TcxGridDBTableView>(gridIstorija.addLevel());
+    gridIstorija.ActiveLevel = viewIstorija->Level;
+    viewIstorija->Name = "viewIstorija";
+    viewIstorija->DataController.setDataSource(&srcIstorija);
+    setUpOptions(*viewIstorija);
+    addHidden(*viewIstorija, "RecNumber");
+    addHidden(*viewIstorija, "RecNumDiff");
+    addColumn(*viewIstorija, "Name", 280, nullptr, TAlignment::taLeftJustify);
+    for (size_t s = 0; s < history.snapshots.size(); ++s)
+        addColumn(*viewIstorija, "S" + std::to_string(s), 84, kSharesFormat, TAlignment::taCenter);
+    addColumn(*viewIstorija, "Promena", 84, kSharesFormat, TAlignment::taCenter);
+    addColumn(*viewIstorija, "Udeo", 64, kPercentFormat, TAlignment::taCenter);
+    viewIstorija->OnCustomDrawCell = viewIstorijaCustomDrawCell;
+
+    gridDogadjaji.Name = "gridDogadjaji";
+    viewDogadjaji = &gridDogadjaji.createView<TcxGridDBTableView>(gridDogadjaji.addLevel());
+    gridDogadjaji.ActiveLevel = viewDogadjaji->Level;
+    viewDogadjaji->Name = "viewDogadjaji";
+    viewDogadjaji->DataController.setDataSource(&srcDogadjaji);
+    setUpOptions(*viewDogadjaji);
+    addHidden(*viewDogadjaji, "RecNumber");
+    addColumn(*viewDogadjaji, "Datum", 80, nullptr, TAlignment::taCenter);
+    addColumn(*viewDogadjaji, "Name", 280, nullptr, TAlignment::taLeftJustify);
+    addColumn(*viewDogadjaji, "Dogadjaj", 120, nullptr, TAlignment::taLeftJustify);
+    addColumn(*viewDogadjaji, "Shares1", 84, kSharesFormat, TAlignment::taCenter);
+    addColumn(*viewDogadjaji, "Shares2", 84, kSharesFormat, TAlignment::taCenter);
+    addColumn(*viewDogadjaji, "Percent1", 64, kPercentFormat, TAlignment::taCenter);
+    addColumn(*viewDogadjaji, "Percent2", 64, kPercentFormat, TAlignment::taCenter);
+}
+
+void HistoryGrids::setChangedOnly(bool on) {
+    dbIstorija.setFiltered(on);
+}
+
+void HistoryGrids::restrictToFirstTwelve(TcxGridDBTableView& view) {
+    // Under "Samo sa promenama" the history rows are counted among the changed ones.
+    const bool changed = &view == viewIstorija && changedOnly();
+    auto& filter = view.DataController.Filter;
+    filter.BeginUpdate();
+    filter.Root.Clear();
+    filter.Root.AddItem(view.columnByFieldName(changed ? "RecNumDiff" : "RecNumber"),
+                        TcxFilterOperatorKind::foLessEqual, std::int64_t{kFirstRowsLimit}, "");
+    filter.EndUpdate();
+    filter.setActive(true);
+}
+
+void HistoryGrids::liftRestriction(TcxGridDBTableView& view) {
+    view.DataController.Filter.setActive(false);
+}
+
+}  // namespace history

@@ -1,0 +1,229 @@
+#include "history/Snapshot.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "compare/detail/RegisterPageScanner.h"
+#include "history/PageHead.h"
+#include "platform/InOutError.h"
+
+namespace history {
+namespace {
+
+// A fast 64-bit hash of a byte stream fed in pieces of any size: the stream is cut into
+// 8-byte words wherever the pieces end, so equal streams give equal hashes.
+class ByteHash {
+  public:
+    void feed(std::string_view bytes) {
+        while (!bytes.empty() && filled_ != 0)
+            takeByte(bytes);
+        while (bytes.size() >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), 8);  // any byte order: only equality matters
+            mix(word);
+            bytes.remove_prefix(8);
+        }
+        while (!bytes.empty())
+            takeByte(bytes);
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = hash_ ^ ((word_ + filled_) * 0x9E3779B97F4A7C15ull);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    }
+
+  private:
+    void takeByte(std::string_view& bytes) {
+        word_ |= std::uint64_t{static_cast<unsigned char>(bytes.front())} << (8 * filled_);
+        bytes.remove_prefix(1);
+        if (++filled_ == 8) {
+            mix(word_);
+            word_ = 0;
+            filled_ = 0;
+        }
+    }
+    void mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x100000001B3ull;
+        hash_ ^= hash_ >> 29;
+    }
+
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+    std::uint64_t word_ = 0;
+    unsigned filled_ = 0;
+};
+
+std::string_view baseName(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+CalendarDate modificationDate(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error)
+        return {};
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const auto days = std::chrono::floor<std::chrono::days>(system).time_since_epoch().count();
+    return CalendarDate::fromDayNumber(days);
+}
+
+}  // namespace
+
+std::optional<double> parsePercent(std::string_view text) {
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    std::int64_t scale = 1;
+    bool separator = false;
+    int digits = 0;
+    for (char c : text) {
+        if (c == ',' || c == '.') {
+            if (separator)
+                return std::nullopt;
+            separator = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            if (separator) {
+                fraction = fraction * 10 + (c - '0');
+                scale *= 10;
+            } else {
+                whole = whole * 10 + (c - '0');
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    // Whole and fraction as integers, so "25,0000" is exactly 25.
+    return static_cast<double>(whole) + static_cast<double>(fraction) / static_cast<double>(scale);
+}
+
+compare::TMy_FirmaArray Snapshot::firmaArray() const {
+    compare::TMy_FirmaArray list(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        list[i].Ord = entries[i].Ord;
+        list[i].Cnt = entries[i].Cnt;
+        list[i].Name = name(i);
+    }
+    return list;
+}
+
+struct SnapshotBuilder::State {
+    compare::detail::RegisterPageScanner scanner;
+    PageHead head;
+    ByteHash hash;
+    std::uintmax_t byteCount = 0;
+};
+
+SnapshotBuilder::SnapshotBuilder() : state_(std::make_unique<State>()) {
+    state_->scanner.keepPercentCells();
+}
+
+SnapshotBuilder::~SnapshotBuilder() = default;
+
+void SnapshotBuilder::expectPageSize(std::uintmax_t bytes) {
+    state_->scanner.expectPageSize(bytes);
+}
+
+void SnapshotBuilder::feed(std::string_view bytes) {
+    state_->scanner.feed(bytes);
+    state_->head.feed(bytes);
+    state_->hash.feed(bytes);
+    state_->byteCount += bytes.size();
+}
+
+Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate) {
+    Snapshot snapshot;
+    if (auto stated = state_->head.statedDate()) {
+        snapshot.date = *stated;
+        snapshot.dateSource = DateSource::Page;
+    } else if (auto named = dateInFileName(baseName(fileName))) {
+        snapshot.date = *named;
+        snapshot.dateSource = DateSource::FileName;
+    } else {
+        snapshot.date = fallbackDate;
+        snapshot.dateSource = DateSource::ModificationTime;
+    }
+    snapshot.fileName = std::move(fileName);
+    snapshot.byteCount = state_->byteCount;
+    snapshot.contentHash = state_->hash.value();
+
+    compare::TMy_FirmaArray rows = state_->scanner.finish();
+    const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
+    size_t nameBytes = 0;
+    std::int64_t totalShares = 0;
+    for (const auto& row : rows) {
+        nameBytes += row.Name.size();
+        totalShares += row.Cnt;
+    }
+    snapshot.names.reserve(nameBytes);
+    snapshot.entries.resize(rows.size());
+    size_t converted = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SnapshotEntry& entry = snapshot.entries[i];
+        entry.nameOffset = static_cast<std::uint32_t>(snapshot.names.size());
+        entry.nameLength = static_cast<std::uint32_t>(rows[i].Name.size());
+        snapshot.names += rows[i].Name;
+        entry.Ord = rows[i].Ord;
+        entry.Cnt = rows[i].Cnt;
+        if (auto percent = parsePercent(percentCells[i])) {
+            entry.percent = *percent;
+            ++converted;
+        } else if (totalShares > 0) {
+            entry.percent = 100.0 * rows[i].Cnt / static_cast<double>(totalShares);
+        }
+    }
+    snapshot.percentSource = converted == rows.size() ? PercentSource::Page
+                             : converted == 0         ? PercentSource::Computed
+                                                      : PercentSource::Mixed;
+    return snapshot;
+}
+
+Snapshot snapshotFromBytes(std::string fileName, std::string_view bytes,
+                           CalendarDate fallbackDate) {
+    SnapshotBuilder builder;
+    builder.expectPageSize(bytes.size());
+    builder.feed(bytes);
+    return builder.finish(std::move(fileName), fallbackDate);
+}
+
+Snapshot readSnapshot(const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+                                                           &std::fclose);
+    if (!stream) {
+        throw platform::EInOutError(
+            platform::fileErrorText("Datoteka se ne mo\x9e"
+                                    "e otvoriti",
+                                    file, errno));
+    }
+    SnapshotBuilder builder;
+    std::error_code sizeUnknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
+    if (!sizeUnknown)
+        builder.expectPageSize(size);
+    constexpr size_t kChunkSize = 1 << 20;
+    std::vector<char> buffer(kChunkSize);
+    while (true) {
+        const size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+        if (got > 0)
+            builder.feed(std::string_view(buffer.data(), got));
+        if (got < buffer.size()) {
+            if (std::ferror(stream.get())) {
+                throw platform::EInOutError(
+                    platform::fileErrorText("Gre\x9a"
+                                            "ka pri \xe8itanju datoteke",
+                                            file, errno));
+            }
+            break;
+        }
+    }
+    return builder.finish(file.string(), modificationDate(file));
+}
+
+}  // namespace history

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "HistoryPages.h"
+#include "TempDir.h"
+#include "history/SnapshotSet.h"
+#include "platform/InOutError.h"
+
+namespace history {
+namespace {
+
+using test::Row;
+
+struct FileNameCase {
+    const char* fileName;
+    int year, month, day;  // 0: no date
+};
+
+TEST(SnapshotDate, FromTheFileName) {
+    const FileNameCase cases[] = {
+        {"stanje-2026-03-01.htm", 2026, 3, 1},
+        {"20260301.htm", 2026, 3, 1},
+        {"akcionari 01.03.2026.htm", 2026, 3, 1},
+        {"1.3.2026..htm", 2026, 3, 1},
+        {"v2 31.12.2025 kopija.html", 2025, 12, 31},
+        {"2028-02-29.htm", 2028, 2, 29},
+        {"2026-02-29.htm", 0, 0, 0},  // not a leap year
+        {"120260301.htm", 0, 0, 0},   // nine digits are no date
+        {"32.01.2026.htm", 0, 0, 0},
+        {"akcionari.htm", 0, 0, 0},
+        {"1.3.26.htm", 0, 0, 0},
+        {"2026-3-1.htm", 0, 0, 0},
+    };
+    for (const FileNameCase& c : cases) {
+        const auto date = dateInFileName(c.fileName);
+        if (c.year == 0) {
+            EXPECT_FALSE(date.has_value()) << c.fileName;
+        } else {
+            ASSERT_TRUE(date.has_value()) << c.fileName;
+            EXPECT_EQ(*date, (CalendarDate{c.year, c.month, c.day})) << c.fileName;
+        }
+    }
+}
+
+TEST(SnapshotDate, DayNumbersAndLabels) {
+    EXPECT_EQ((CalendarDate{1970, 1, 1}).dayNumber(), 0);
+    EXPECT_EQ((CalendarDate{2026, 3, 1}).dayNumber() - (CalendarDate{2026, 2, 28}).dayNumber(), 1);
+    for (std::int64_t day : {-1000, 0, 20513, 20514, 40000})
+        EXPECT_EQ(CalendarDate::fromDayNumber(day).dayNumber(), day);
+    EXPECT_EQ((CalendarDate{2026, 3, 1}).label(), "01.03.2026.");
+}
+
+TEST(SnapshotDate, ThePageBeatsTheFileNameWhichBeatsTheModificationTime) {
+    const std::string dated = test::datedPage("01.10.2026", {{"A", 1}});
+    const std::string undated = test::datedPage("", {{"A", 1}});
+    const CalendarDate fallback{2020, 5, 6};
+    struct Case {
+        std::string fileName;
+        const std::string* page;
+        CalendarDate date;
+        DateSource source;
+    } cases[] = {
+        {"2026-03-01.htm", &dated, {2026, 10, 1}, DateSource::Page},
+        {"2026-03-01.htm", &undated, {2026, 3, 1}, DateSource::FileName},
+        {"/arhiva/2026-03-01/stanje.htm", &undated, fallback, DateSource::ModificationTime},
+        {"stanje.htm", &undated, fallback, DateSource::ModificationTime},
+    };
+    for (const Case& c : cases) {
+        const Snapshot snapshot = snapshotFromBytes(c.fileName, *c.page, fallback);
+        EXPECT_EQ(snapshot.date, c.date) << c.fileName;
+        EXPECT_EQ(snapshot.dateSource, c.source) << c.fileName;
+    }
+}
+
+TEST(SnapshotDate, StatedInBoldOrAfterTheTableDoesNotCount) {
+    const std::string bold =
+        "<p>Stanje na dan <b>5.11.2026.</b></p>\n<th>% od ukupne emisije</th>\n"
+        "<tr>\n<td>1.</td>\n<td>A</td>\n<td>1</td>\n<td>1</td>\n</tr>\n";
+    EXPECT_EQ(snapshotFromBytes("x.htm", bold, {}).date, (CalendarDate{2026, 11, 5}));
+    const std::string after =
+        "<th>% od ukupne emisije</th>\n<tr>\n<td>1.</td>\n<td>A</td>\n"
+        "<td>1</td>\n<td>1</td>\n</tr>\n<p>stanje na dan 01.10.2026</p>\n";
+    EXPECT_EQ(snapshotFromBytes("x.htm", after, {}).dateSource, DateSource::ModificationTime);
+}
+
+TEST(SnapshotDate, TheModificationTimeOfTheFile) {
+    test::TempDir dir;
+    const auto file = dir.write("stanje.htm", test::datedPage("", {{"A", 1}}));
+    const std::chrono::sys_seconds day =
+        std::chrono::sys_days(std::chrono::year(2024) / 2 / 29) + std::chrono::hours(12);
+    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(day));
+    const Snapshot snapshot = readSnapshot(file);
+    EXPECT_EQ(snapshot.date, (CalendarDate{2024, 2, 29}));
+    EXPECT_EQ(snapshot.dateSource, DateSource::ModificationTime);
+}
+
+TEST(SnapshotPercent, ParsesTheCellsDecimalComma) {
+    const std::pair<const char*, double> good[] = {{"12,3456", 12.3456}, {"25,0000", 25.0},
+                                                   {"0,1", 0.1},         {"100", 100.0},
+                                                   {"5.5", 5.5},         {",5", 0.5}};
+    for (const auto& [text, value] : good)
+        EXPECT_EQ(parsePercent(text), value) << text;
+    for (const char* bad : {"", ",", "1,2,3", "12 %", "-1", "1.234,5", "abc"})
+        EXPECT_FALSE(parsePercent(bad).has_value()) << bad;
+}
+
+TEST(SnapshotPercent, ThePagesOwnCellElseTheShareOfTheTotal) {
+    struct Case {
+        std::vector<Row> rows;
+        PercentSource source;
+        std::vector<double> percents;
+    } cases[] = {
+        {{{"A", 300, "12,5"}, {"B", 100, "87,5"}}, PercentSource::Page, {12.5, 87.5}},
+        {{{"A", 300, ""}, {"B", 100, "n/a"}}, PercentSource::Computed, {75.0, 25.0}},
+        {{{"A", 300, "30,0000"}, {"B", 100, "x"}}, PercentSource::Mixed, {30.0, 25.0}},
+        {{{"A", 0, "-"}, {"B", 0, "-"}}, PercentSource::Computed, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        const Snapshot snapshot = test::snapshotOf("01.01.2026", c.rows);
+        EXPECT_EQ(snapshot.percentSource, c.source);
+        ASSERT_EQ(snapshot.entries.size(), c.percents.size());
+        for (size_t i = 0; i < c.percents.size(); ++i)
+            EXPECT_DOUBLE_EQ(snapshot.entries[i].percent, c.percents[i]) << i;
+    }
+}
+
+TEST(SnapshotEntries, AreWhatTheComparisonReads) {
+    for (const char* sample : {"staro-stanje.htm", "novo-stanje.htm"}) {
+        const auto file = std::filesystem::path(STANJOMER_SOURCE_DIR) / "samples" / sample;
+        const compare::TMy_FirmaArray expected = compare::ReadFirmaArray(file);
+        const compare::TMy_FirmaArray actual = readSnapshot(file).firmaArray();
+        ASSERT_EQ(actual.size(), expected.size()) << sample;
+        for (size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].Name, expected[i].Name);
+            EXPECT_EQ(actual[i].Ord, expected[i].Ord);
+            EXPECT_EQ(actual[i].Cnt, expected[i].Cnt);
+        }
+    }
+}
+
+class SnapshotSetTest : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    SnapshotSet set;
+    AddOutcome add(const std::filesystem::path& file) { return set.add(readSnapshot(file)); }
+};
+
+TEST_F(SnapshotSetTest, APageWithoutATableIsNamedAndLeftOut) {
+    EXPECT_EQ(add(dir.write("prazna.htm", "<html>nema tabele</html>")),
+              AddOutcome::NoShareholderTable);
+    EXPECT_EQ(set.size(), 0u);
+    ASSERT_EQ(set.notices().size(), 1u);
+    EXPECT_NE(set.notices()[0].find("prazna.htm"), std::string::npos);
+}
+
+TEST_F(SnapshotSetTest, TheSameFileTwiceCountsOnce) {
+    const auto file = dir.write("2026-01-01.htm", test::datedPage("", {{"A", 1}}));
+    EXPECT_EQ(add(file), AddOutcome::Added);
+    EXPECT_TRUE(set.containsFile(dir.path() / "." / "2026-01-01.htm"));
+    EXPECT_EQ(add(dir.path() / "." / "2026-01-01.htm"), AddOutcome::SameFileTwice);
+    EXPECT_EQ(set.size(), 1u);
+    EXPECT_EQ(set.notices().size(), 1u);
+}
+
+TEST_F(SnapshotSetTest, IdenticalBytesCountOnceOnTheSameDateAndTwiceOnTwoDates) {
+    const std::string page = test::datedPage("", {{"A", 1}});
+    EXPECT_EQ(add(dir.write("a 2026-01-01.htm", page)), AddOutcome::Added);
+    EXPECT_EQ(add(dir.write("b 2026-01-01.htm", page)), AddOutcome::SameContentSameDate);
+    EXPECT_EQ(add(dir.write("c 2026-01-08.htm", page)), AddOutcome::Added);
+    EXPECT_EQ(set.size(), 2u);
+    EXPECT_EQ(set.notices().size(), 1u);
+}
+
+TEST_F(SnapshotSetTest, OrderedByDateThenFileName) {
+    add(dir.write("b.htm", test::datedPage("01.02.2026", {{"A", 1}})));
+    add(dir.write("a.htm", test::datedPage("01.02.2026", {{"A", 2}})));
+    add(dir.write("c.htm", test::datedPage("01.01.2026", {{"A", 3}})));
+    std::vector<std::string> names;
+    for (const Snapshot& s : set.snapshots())
+        names.push_back(std::filesystem::path(s.fileName).filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"c.htm", "a.htm", "b.htm"}));
+    const auto [first, count] = set.dateRange((CalendarDate{2026, 1, 15}).dayNumber(),
+                                              (CalendarDate{2026, 12, 31}).dayNumber());
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(count, 2u);
+    set.remove(0);
+    EXPECT_EQ(set.size(), 2u);
+    EXPECT_EQ(add(dir.path() / "c.htm"), AddOutcome::Added) << "a removed file can come back";
+}
+
+TEST_F(SnapshotSetTest, AnUnreadableFileIsNamedAndLosesNothingRead) {
+    add(dir.write("2026-01-01.htm", test::datedPage("", {{"A", 1}})));
+    try {
+        add(dir.path() / "nema.htm");
+        FAIL() << "no error";
+    } catch (const platform::EInOutError& error) {
+        EXPECT_NE(std::string(error.what()).find("nema.htm"), std::string::npos);
+    }
+    EXPECT_EQ(set.size(), 1u);
+}
+
+}  // namespace
+}  // namespace history
