@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleText.h"
+#include "cli/HistoryCommand.h"
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/Clipboard.h"
@@ -91,6 +92,17 @@ int main(int argc, char** argv) {
     cx::InitXLSExportModule();
     cx::InitGridExportModule();
 
+    if (argc > 1 && std::string(argv[1]) == "history") {
+        try {
+            const int status =
+                cli::runHistoryCommand(std::vector<std::string>(argv + 2, argv + argc));
+            std::fflush(stdout);
+            return status;
+        } catch (const std::exception& error) {
+            printError(error.what());
+            return kFileProblem;
+        }
+    }
     const cli::ParseResult parsed =
         cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
