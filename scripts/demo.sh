@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# make demo: compares the two bundled sample pages and prints both results.
+# make demo: compares the two bundled sample pages and prints both results, then the
+# history and events of the six monthly sample pages.
 set -euo pipefail
 bin=${1:-build/bin}
 cd "$(dirname "$0")/.."
@@ -22,3 +23,11 @@ echo
 echo "Workbooks written:"
 echo "  $(pwd)/$changes"
 echo "  $(pwd)/$ranking"
+
+pages=(samples/istorija/*.htm)
+echo
+echo "== Istorija (${#pages[@]} stanja, samples/istorija) =="
+"$bin/stanjomer-cli" history "${pages[@]}"
+echo
+echo "== Događaji =="
+"$bin/stanjomer-cli" history --events "${pages[@]}"
