@@ -25,8 +25,25 @@ std::string thresholdText(double threshold) {
     return result;
 }
 
-std::string Event::text() const {
-    switch (kind) {
+EventValues History::valuesOf(const Event& event) const {
+    EventValues values;
+    if (event.entryBefore != kNoEntry) {
+        const SnapshotEntry& before = snapshots[event.snapshot - 1].entries[event.entryBefore];
+        values.sharesBefore = before.Cnt;
+        values.percentBefore = before.percent;
+        values.presentBefore = true;
+    }
+    if (event.entryAfter != kNoEntry) {
+        const SnapshotEntry& after = snapshots[event.snapshot].entries[event.entryAfter];
+        values.sharesAfter = after.Cnt;
+        values.percentAfter = after.percent;
+        values.presentAfter = true;
+    }
+    return values;
+}
+
+std::string History::textOf(const Event& event) const {
+    switch (event.kind) {
         case EventKind::NewHolder:
             return messages::kNewHolder;
         case EventKind::Left:
@@ -34,9 +51,9 @@ std::string Event::text() const {
         case EventKind::Returned:
             return messages::kHolderReturned;
         case EventKind::CrossedUp:
-            return messages::kCrossedUp + thresholdText(threshold) + " %";
+            return messages::kCrossedUp + thresholdText(thresholds[event.threshold]) + " %";
         case EventKind::CrossedDown:
-            return messages::kCrossedDown + thresholdText(threshold) + " %";
+            return messages::kCrossedDown + thresholdText(thresholds[event.threshold]) + " %";
     }
     return {};
 }

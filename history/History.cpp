@@ -16,21 +16,37 @@ namespace {
 
 using compare::kNoPartner;
 
+// Names are remembered by a 64-bit hash: an archive can hold a million distinct names.
+// Two names with one hash could only make a returner look like a newcomer.
+std::uint64_t nameKey(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
 // A track that may be the return of a holder who left: merged with it at the end, once
 // it is known that the name repeats in no snapshot.
 struct ReturnCandidate {
     std::uint32_t track = 0;
     std::uint32_t leftTrack = 0;
-    std::string name;
+    std::uint64_t name = 0;
     size_t eventIndex = 0;  // its "novi akcionar", which becomes "vratio se"
+};
+
+// The last holder that left under a name: its track and the entry it left from.
+struct LeftHolder {
+    std::uint32_t track = 0;
+    std::uint32_t snapshot = 0;
+    std::uint32_t entry = 0;
 };
 
 class Builder {
   public:
     Builder(std::span<const Snapshot> snapshots, std::vector<double> thresholds)
-        : snapshots_(snapshots), thresholds_(std::move(thresholds)) {
-        std::sort(thresholds_.begin(), thresholds_.end());
-        thresholds_.erase(std::unique(thresholds_.begin(), thresholds_.end()), thresholds_.end());
+        : snapshots_(snapshots) {
+        std::sort(thresholds.begin(), thresholds.end());
+        thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
+        if (thresholds.size() > 255)
+            thresholds.resize(255);
+        history_.thresholds = std::move(thresholds);
         history_.snapshots = snapshots;
         trackOf_.resize(snapshots.size());
     }
@@ -62,7 +78,7 @@ class Builder {
     void noteRepeatedNames(const compare::TMy_FirmaArray& list) {
         for (const auto& entry : list) {
             if (entry.DupNo == 1)
-                repeatedNames_.insert(entry.Name);
+                repeatedNames_.insert(nameKey(entry.Name));
         }
     }
 
@@ -102,28 +118,22 @@ class Builder {
             }
         }
 
-        const Snapshot& old = snapshots_[s - 1];
-        const Snapshot& now = snapshots_[s];
         for (std::uint32_t j = 0; j < current.size(); ++j) {
             if (start[j] == Start::Joined)
                 continue;
             Event base;
             base.snapshot = s;
             base.track = after[j];
-            base.sharesAfter = now.entries[j].Cnt;
-            base.percentAfter = now.entries[j].percent;
-            base.presentAfter = true;
+            base.entryAfter = j;
             if (start[j] == Start::Continued) {
-                const std::uint32_t p = partners.ofNew[j];
-                base.sharesBefore = old.entries[p].Cnt;
-                base.percentBefore = old.entries[p].percent;
-                base.presentBefore = true;
+                base.entryBefore = partners.ofNew[j];
             } else {
                 addEvent(base, EventKind::NewHolder);
-                const auto left = leftByName_.find(current[j].Name);
-                if (left != leftByName_.end()) {
+                const auto left = leftByName_.find(nameKey(current[j].Name));
+                if (left != leftByName_.end() &&
+                    snapshots_[left->second.snapshot].name(left->second.entry) == current[j].Name) {
                     returns_.push_back(
-                        {after[j], left->second, current[j].Name, history_.events.size() - 1});
+                        {after[j], left->second.track, left->first, history_.events.size() - 1});
                 }
             }
             addCrossings(base);
@@ -136,16 +146,14 @@ class Builder {
             Event base;
             base.snapshot = s;
             base.track = before[i];
-            base.sharesBefore = old.entries[i].Cnt;
-            base.percentBefore = old.entries[i].percent;
-            base.presentBefore = true;
+            base.entryBefore = i;
             addEvent(base, EventKind::Left);
             addCrossings(base);
-            leftByName_[previous[i].Name] = before[i];
+            leftByName_[nameKey(previous[i].Name)] = {before[i], s - 1, i};
         }
     }
 
-    void addEvent(const Event& base, EventKind kind, double threshold = 0) {
+    void addEvent(const Event& base, EventKind kind, std::uint8_t threshold = 0) {
         Event event = base;
         event.kind = kind;
         event.threshold = threshold;
@@ -153,13 +161,15 @@ class Builder {
     }
 
     void addCrossings(const Event& base) {
-        for (double t : thresholds_) {
-            if (base.percentBefore < t && t <= base.percentAfter)
-                addEvent(base, EventKind::CrossedUp, t);
+        const EventValues values = history_.valuesOf(base);
+        const std::vector<double>& thresholds = history_.thresholds;
+        for (size_t t = 0; t < thresholds.size(); ++t) {
+            if (values.percentBefore < thresholds[t] && thresholds[t] <= values.percentAfter)
+                addEvent(base, EventKind::CrossedUp, static_cast<std::uint8_t>(t));
         }
-        for (auto t = thresholds_.rbegin(); t != thresholds_.rend(); ++t) {
-            if (base.percentBefore >= *t && *t > base.percentAfter)
-                addEvent(base, EventKind::CrossedDown, *t);
+        for (size_t t = thresholds.size(); t-- > 0;) {
+            if (values.percentBefore >= thresholds[t] && thresholds[t] > values.percentAfter)
+                addEvent(base, EventKind::CrossedDown, static_cast<std::uint8_t>(t));
         }
     }
 
@@ -257,12 +267,11 @@ class Builder {
     }
 
     std::span<const Snapshot> snapshots_;
-    std::vector<double> thresholds_;
     History history_;
     std::vector<std::vector<std::uint32_t>> trackOf_;  // per snapshot, per entry
     std::uint32_t trackCount_ = 0;
-    std::unordered_set<std::string> repeatedNames_;
-    std::unordered_map<std::string, std::uint32_t> leftByName_;
+    std::unordered_set<std::uint64_t> repeatedNames_;
+    std::unordered_map<std::uint64_t, LeftHolder> leftByName_;
     std::vector<ReturnCandidate> returns_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "history/Snapshot.h"
@@ -18,7 +19,7 @@ inline constexpr std::uint32_t kNoTrack = UINT32_MAX;
 // (25 % is also where a takeover bid becomes mandatory).
 std::vector<double> defaultThresholds();
 
-enum class EventKind {
+enum class EventKind : std::uint8_t {
     NewHolder,    // first seen after the first snapshot
     Left,         // gone from the list
     Returned,     // back under a name that is unique in every snapshot
@@ -26,21 +27,27 @@ enum class EventKind {
     CrossedDown,  // before >= threshold > after
 };
 
+inline constexpr std::uint32_t kNoEntry = UINT32_MAX;
+
+// Small, because a long archive of large pages has millions: the holdings and percents
+// are the entries' (History::valuesOf).
 struct Event {
     std::uint32_t snapshot = 0;  // where it is seen (the pair ends there)
     std::uint32_t track = 0;
+    std::uint32_t entryBefore = kNoEntry;  // in the snapshot before; none when absent there
+    std::uint32_t entryAfter = kNoEntry;   // in `snapshot`; none when gone
     EventKind kind = EventKind::NewHolder;
-    double threshold = 0;  // crossings only
-    // Before is the snapshot before; an absent holder counts as 0 shares and 0 %.
+    std::uint8_t threshold = 0;  // crossings: index into History::thresholds
+};
+
+// An event's holdings and percents; an absent holder counts as 0 shares and 0 %.
+struct EventValues {
     std::int32_t sharesBefore = 0;
     std::int32_t sharesAfter = 0;
     double percentBefore = 0;
     double percentAfter = 0;
     bool presentBefore = false;
     bool presentAfter = false;
-
-    // "novi akcionar", "iza\x9aao", "vratio se", "pre\x9aao 25 %", "pao ispod 5 %".
-    std::string text() const;
 };
 
 // A holder in a snapshot: the snapshot and the entry's index in it.
@@ -59,7 +66,7 @@ struct TrackSummary {
 };
 
 struct Track {
-    std::string name;  // Windows-1250, as read
+    std::string_view name;  // Windows-1250, as read; held by the snapshots
     std::uint32_t firstCell = 0;
     std::uint32_t cellCount = 0;
     TrackSummary summary;
@@ -76,9 +83,10 @@ struct JoinedStart {
 
 struct History {
     std::span<const Snapshot> snapshots;
-    std::vector<Track> tracks;     // in order of first appearance
-    std::vector<TrackCell> cells;  // track after track, each in snapshot order
-    std::vector<Event> events;     // by snapshot
+    std::vector<double> thresholds;  // ascending
+    std::vector<Track> tracks;       // in order of first appearance
+    std::vector<TrackCell> cells;    // track after track, each in snapshot order
+    std::vector<Event> events;       // by snapshot
     std::vector<JoinedStart> joinedStarts;
 
     std::span<const TrackCell> cellsOf(const Track& track) const {
@@ -89,10 +97,13 @@ struct History {
     const SnapshotEntry& entryOf(const TrackCell& cell) const {
         return snapshots[cell.snapshot].entries[cell.entry];
     }
+    EventValues valuesOf(const Event& event) const;
+    // "novi akcionar", "iza\x9aao", "vratio se", "pre\x9aao 25 %", "pao ispod 5 %".
+    std::string textOf(const Event& event) const;
 };
 
 // Builds the history of `snapshots` (ordered by date). The snapshots must outlive it.
-// Fewer than two snapshots give tracks without events.
+// Fewer than two snapshots give tracks without events. At most 255 thresholds count.
 History buildHistory(std::span<const Snapshot> snapshots,
                      const std::vector<double>& thresholds = defaultThresholds());
 

@@ -88,14 +88,15 @@ void fillEventsTable(platform::TdxMemData& table, const History& history) {
         table.setInteger(recNumber, ++rowNumber);
         table.setString(datum, history.snapshots[event.snapshot].label());
         table.setString(name, history.tracks[event.track].name);
-        table.setString(dogadjaj, event.text());
-        if (event.presentBefore) {
-            table.setInteger(shares1, event.sharesBefore);
-            table.setCurrency(percent1, event.percentBefore);
+        table.setString(dogadjaj, history.textOf(event));
+        const EventValues values = history.valuesOf(event);
+        if (values.presentBefore) {
+            table.setInteger(shares1, values.sharesBefore);
+            table.setCurrency(percent1, values.percentBefore);
         }
-        if (event.presentAfter) {
-            table.setInteger(shares2, event.sharesAfter);
-            table.setCurrency(percent2, event.percentAfter);
+        if (values.presentAfter) {
+            table.setInteger(shares2, values.sharesAfter);
+            table.setCurrency(percent2, values.percentAfter);
         }
         table.Post();
     }

@@ -15,12 +15,13 @@ using test::Row;
 std::vector<std::string> eventLines(const History& history) {
     std::vector<std::string> lines;
     for (const Event& e : history.events) {
+        const EventValues v = history.valuesOf(e);
         char percents[64];
-        std::snprintf(percents, sizeof percents, "%.4f|%.4f", e.percentBefore, e.percentAfter);
-        lines.push_back(history.snapshots[e.snapshot].label() + "|" + history.tracks[e.track].name +
-                        "|" + e.text() + "|" +
-                        (e.presentBefore ? std::to_string(e.sharesBefore) : "-") + "|" +
-                        (e.presentAfter ? std::to_string(e.sharesAfter) : "-") + "|" + percents);
+        std::snprintf(percents, sizeof percents, "%.4f|%.4f", v.percentBefore, v.percentAfter);
+        lines.push_back(history.snapshots[e.snapshot].label() + "|" +
+                        std::string(history.tracks[e.track].name) + "|" + history.textOf(e) + "|" +
+                        (v.presentBefore ? std::to_string(v.sharesBefore) : "-") + "|" +
+                        (v.presentAfter ? std::to_string(v.sharesAfter) : "-") + "|" + percents);
     }
     return lines;
 }
@@ -100,7 +101,7 @@ TEST(HistoryEvents, AReturnUnderARepeatedNameIsANewHolder) {
     };
     const History history = buildHistory(snapshots);
     EXPECT_EQ(history.tracks.size(), 4u);
-    EXPECT_EQ(history.events.back().text(), "novi akcionar");
+    EXPECT_EQ(history.textOf(history.events.back()), "novi akcionar");
 }
 
 TEST(HistoryEvents, ThresholdsCanBeChanged) {

@@ -64,9 +64,9 @@ std::vector<HoldingRow> historyRows(const History& history, std::uint32_t s) {
                 EXPECT_EQ(before, nullptr);
                 old = history.snapshots[s - 1].entries[j->second].Cnt;
             }
-            rows.emplace_back(track.name, old, history.entryOf(*after).Cnt);
+            rows.emplace_back(std::string(track.name), old, history.entryOf(*after).Cnt);
         } else if (before && left.contains(t)) {
-            rows.emplace_back(track.name, history.entryOf(*before).Cnt, 0);
+            rows.emplace_back(std::string(track.name), history.entryOf(*before).Cnt, 0);
         }
     }
     std::sort(rows.begin(), rows.end());
@@ -146,7 +146,7 @@ TEST(HistoryInvariant, ANameUniqueInEverySnapshotKeepsOneTrackThroughAbsences) {
         }
         std::map<std::string, int> tracksOfName;
         for (const Track& track : history.tracks)
-            ++tracksOfName[track.name];
+            ++tracksOfName[std::string(track.name)];
         for (const auto& [name, most] : maxOccurrences) {
             if (most == 1) {
                 EXPECT_EQ(tracksOfName[name], 1) << name << ", seed " << seed;
