@@ -43,6 +43,17 @@ printf 'stanjomer-cli --page ranking --xls, two pages of 65,535 holders (no one 
 printf 'stanjomer-cli --page changes --xls, two pages of 65,535 holders:              %s s\n' \
   "$(timed "$bin/stanjomer-cli" --page changes --xls "$work/cli-changes.xls" "$old" "$new")"
 
+echo
+echo "== history: 52 weekly pages (read, tracks and events, grid tables) =="
+for n in 10000 100000; do
+  pages="$work/history-$n"
+  [ "$(ls "$pages"/*.htm 2> /dev/null | wc -l)" -eq 52 ] ||
+    "$bin/generate_history_pages" "$n" 52 "$pages" > /dev/null
+  printf 'N=%s: ' "$n"
+  "$bin/bench_history" "$pages"/*.htm
+done
+rm -rf "$work/history-100000"  # 1.1 GB; made again on the next run
+
 if [ -f bench/writer/run.sh ]; then
   bash bench/writer/run.sh "$build"
 fi

@@ -1,0 +1,69 @@
+// bench_history PAGE...: times reading the pages, building the history with its events
+// and filling the two history tables, and prints the times and the process's peak memory.
+// Each phase is given in time on the clock and in processor time: on a shared machine the
+// latter says more.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "history/HistoryGrids.h"
+#include "history/SnapshotSet.h"
+
+namespace {
+
+struct Stamp {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double processor = 0;
+    double peakMegabytes = 0;
+
+    Stamp() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+};
+
+void printPhase(const char* name, const Stamp& from, const Stamp& to) {
+    std::printf("  %-14s %7.3f s (processor %7.3f s)  peak memory so far %7.1f MB\n", name,
+                std::chrono::duration<double>(to.wall - from.wall).count(),
+                to.processor - from.processor, to.peakMegabytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_history PAGE PAGE...\n");
+        return 2;
+    }
+    const Stamp start;
+    history::SnapshotSet set;
+    std::uintmax_t bytes = 0;
+    for (int i = 1; i < argc; ++i) {
+        history::Snapshot snapshot = history::readSnapshot(argv[i]);
+        bytes += snapshot.byteCount;
+        set.add(std::move(snapshot));
+    }
+    const std::vector<history::Snapshot>& snapshots = set.snapshots();
+    const Stamp read;
+    const history::History built = history::buildHistory(snapshots);
+    const Stamp tracks;
+    const history::HistoryGrids grids(built);
+    const Stamp tables;
+
+    size_t entries = 0;
+    for (const auto& snapshot : snapshots)
+        entries += snapshot.entries.size();
+    std::printf("%zu pages, %zu entries, %.1f MB: %zu tracks, %zu events\n", snapshots.size(),
+                entries, static_cast<double>(bytes) / 1e6, built.tracks.size(),
+                built.events.size());
+    printPhase("read", start, read);
+    printPhase("tracks+events", read, tracks);
+    printPhase("grid tables", tracks, tables);
+    printPhase("all", start, tables);
+    return 0;
+}
