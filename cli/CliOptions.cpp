@@ -5,6 +5,7 @@ namespace cli {
 const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
+    "       stanjomer-cli --help | --version\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
     "  --page changes   \"Promena broja akcija\" (default)\n"
@@ -12,7 +13,24 @@ const char* const kUsage =
     "  --changed-only   \"Samo sa promenama\" (ranking only)\n"
     "  --first-12       \"Kopiraj prvih 12\" (default: all rows)\n"
     "  --xls FILE       save as an Excel workbook (FILE with the extension .xls) and print its "
-    "path\n";
+    "path\n"
+    "  --help           print this text and exit\n"
+    "  --version        print the version and exit\n"
+    "Exit status:\n"
+    "  0  success (also when the two pages do not differ)\n"
+    "  1  a file name is empty, names no file or cannot be read, or the workbook cannot be "
+    "written\n"
+    "  2  a usage error\n"
+    "  3  OLD or NEW holds no shareholder table (the result is still printed)\n";
+
+const char* const kUsageHint =
+    "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
+    "NEW\n"
+    "Try 'stanjomer-cli --help' for more information.\n";
+
+std::string versionText() {
+    return std::string("stanjomer-cli ") + STANJOMER_VERSION + "\n";
+}
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     CliOptions options;
@@ -26,6 +44,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (argument == "--") {
             optionsEnded = true;
+        } else if (argument == "--help") {
+            return {std::nullopt, {}, Request::Help};
+        } else if (argument == "--version") {
+            return {std::nullopt, {}, Request::Version};
         } else if (argument == "--changed-only") {
             options.changedOnly = true;
         } else if (argument == "--first-12") {
@@ -62,7 +84,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         return {std::nullopt, "expected two files, OLD and NEW"};
     options.oldFile = files[0];
     options.newFile = files[1];
-    return {options, {}};
+    return {options, {}, Request::Compare};
 }
 
 }  // namespace cli

@@ -18,13 +18,24 @@ struct CliOptions {
     std::string newFile;
 };
 
+// What the command line asks for besides a comparison.
+enum class Request { Compare, Help, Version };
+
 struct ParseResult {
     std::optional<CliOptions> options;
-    std::string error;  // set when options is empty
+    std::string error;  // set when options is empty and request is Compare
+    Request request = Request::Compare;
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
 
+// "--help": the synopsis, every option and every exit status.
 extern const char* const kUsage;
+
+// The text after a usage error: the synopsis and where to read more.
+extern const char* const kUsageHint;
+
+// "--version": the program's name and the project's version.
+std::string versionText();
 
 }  // namespace cli

@@ -105,8 +105,12 @@ int main(int argc, char** argv) {
     }
     const cli::ParseResult parsed =
         cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.request != cli::Request::Compare) {
+        std::cout << (parsed.request == cli::Request::Help ? cli::kUsage : cli::versionText());
+        return kSuccess;
+    }
     if (!parsed.options) {
-        std::cerr << "stanjomer-cli: " << parsed.error << '\n' << cli::kUsage;
+        std::cerr << "stanjomer-cli: " << parsed.error << '\n' << cli::kUsageHint;
         return kUsageError;
     }
     try {

@@ -61,6 +61,41 @@ TEST(ParseCommandLine, AcceptsTheDocumentedOptionsOnly) {
     EXPECT_TRUE(parseCommandLine({"--", "-a", "b"}).options);
 }
 
+TEST(ParseCommandLine, HelpAndVersionAnswerUnlessAnEarlierArgumentIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Request request;
+    };
+    const Case cases[] = {
+        {{"--help"}, Request::Help},
+        {{"--page", "ranking", "--help"}, Request::Help},
+        {{"--page", "x", "--help"}, Request::Compare},
+        {{"a", "b", "c", "--version"}, Request::Version},
+        {{"--version", "--help"}, Request::Version},
+        {{"--", "--help", "b"}, Request::Compare},
+        {{"--xls", "--help", "a", "b"}, Request::Compare},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).request, c.request) << c.arguments.front();
+    }
+}
+
+TEST(StanjomerCli, HelpListsEveryOptionAndExitStatusOnStandardOutput) {
+    test::TempDir dir;
+    const Outcome help = runTool("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty());
+    for (const char* text :
+         {"--page changes", "--page ranking", "--changed-only", "--first-12", "--xls FILE",
+          "--help", "--version", "  0  ", "  1  ", "  2  ", "  3  "}) {
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
+
+    const Outcome version = runTool("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("stanjomer-cli ") + STANJOMER_VERSION + "\n");
+}
+
 TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
     test::TempDir dir;
     const std::string oldFile = "'" + kSamples + "staro-stanje.htm'";
@@ -116,6 +151,8 @@ TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
     Outcome usage = runTool("--page sideways a b", dir);
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("usage:"), std::string::npos);
+    EXPECT_NE(usage.err.find("Try 'stanjomer-cli --help'"), std::string::npos);
+    EXPECT_TRUE(usage.out.empty());
 }
 
 }  // namespace
