@@ -1,5 +1,6 @@
 #pragma once
-// A text field with one browse button inside its right end.
+// A text field with one browse button inside its right end. A file dropped onto it (from a
+// file manager) puts that file's name in the field.
 
 #include <QLineEdit>
 #include <functional>
@@ -16,6 +17,9 @@ class ButtonEdit : public QLineEdit {
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     QAction* button_;

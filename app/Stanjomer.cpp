@@ -2,10 +2,13 @@
 // saved pages of the securities registry.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 #include <clocale>
 
 #include "app/Icons.h"
 #include "app/Main.h"
+#include "app/StartFiles.h"
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/Clipboard.h"
@@ -25,6 +28,18 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName(QStringLiteral("Stanjomer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Stanjomer"));
+    QApplication::setApplicationVersion(QStringLiteral(STANJOMER_VERSION));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        QStringLiteral("Compares two saved pages of the shareholder register."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("OLD"), QStringLiteral("the old state"),
+                                    QStringLiteral("[OLD"));
+    arguments.addPositionalArgument(QStringLiteral("NEW"), QStringLiteral("the new state"),
+                                    QStringLiteral("[NEW]]"));
+    arguments.process(application);  // --help and --version answer and exit here
     QApplication::setWindowIcon(app::programIcon());
     platform::qt::substituteMissingFonts();
     platform::qt::QtClipboard systemClipboard;
@@ -34,6 +49,10 @@ int main(int argc, char** argv) {
     {
         app::TformMain formMain;
         formMain.show();
+        // The window is on screen before the comparison's messages can appear over it.
+        QTimer::singleShot(0, &formMain, [&formMain, files = arguments.positionalArguments()] {
+            app::openStartFiles(formMain, files);
+        });
         status = QApplication::exec();
     }
     platform::setClipboardBackend(nullptr);
