@@ -5,8 +5,10 @@ ASAN_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz demo test test-normal test-asan fuzz format-check bench gui clean
+.PHONY: all deps build build-asan build-fuzz demo test test-normal test-asan fuzz format-check bench gui clean \
+        install package test-package
 
 all: build
 
@@ -26,14 +28,25 @@ build-fuzz: deps
 	    -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB > /dev/null
+	@ls $(BUILD)/stanjomer_*_amd64.deb
+
 demo: build
 	@bash scripts/demo.sh $(BUILD)/bin
 
-test: test-normal test-asan fuzz format-check
+test: test-normal test-package test-asan fuzz format-check
 
 test-normal: build
 	@echo "== tests (release build) =="
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+test-package: package
+	@echo "== package checks =="
+	@bash scripts/check-package.sh $(BUILD)
 
 test-asan: build-asan
 	@echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer) =="

@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev
   clang clang-format libclang-rt-14-dev          # libFuzzer targets and the sanitizer runtime
   qt6-base-dev qt6-svg-dev libgl-dev # the desktop program
+  # the Debian package: icons drawn from the SVG, CPack's dependency list, its checks
+  librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
   # test readers of the workbooks we write
   python3 python3-xlrd python3-olefile
   libreoffice-calc-nogui
