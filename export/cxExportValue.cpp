@@ -1,8 +1,9 @@
 #include "export/cxExportValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace cx {
 
@@ -191,10 +192,13 @@ bool BcdToDouble(std::string_view decimal, double& value) {
         normalized += '.';
         normalized += d.fraction;
     }
+    // A stream in the classic locale reads "." whatever the program's locale, rounds
+    // correctly as from_chars does, and exists in every C++ library we build with.
+    std::istringstream in(normalized);
+    in.imbue(std::locale::classic());
     double parsed = 0;
-    const auto result =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), parsed);
-    if (result.ec != std::errc())
+    in >> parsed;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof())
         return false;
     value = d.negative ? -parsed : parsed;
     return std::isfinite(value);

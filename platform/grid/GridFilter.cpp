@@ -23,7 +23,9 @@ std::partial_ordering compareValues(const FieldValue& a, const FieldValue& b) {
     double y = 0;
     if (asNumber(a, x) && asNumber(b, y))
         return x <=> y;
-    return fieldText(a) <=> fieldText(b);
+    // compare() orders bytes as <=> on std::string does, and every C++ library has it.
+    const int order = fieldText(a).compare(fieldText(b));
+    return order <=> 0;
 }
 
 }  // namespace
