@@ -67,8 +67,14 @@ CalendarDate modificationDate(const std::filesystem::path& file) {
     const auto written = std::filesystem::last_write_time(file, error);
     if (error)
         return {};
-    const auto system = std::chrono::file_clock::to_sys(written);
-    const auto days = std::chrono::floor<std::chrono::days>(system).time_since_epoch().count();
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // Older libc++ (Emscripten's) has no to_sys; its file clock counts from 1970 as the
+    // system clock does.
+    const auto sinceEpoch = written.time_since_epoch();
+#else
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(written).time_since_epoch();
+#endif
+    const auto days = std::chrono::floor<std::chrono::days>(sinceEpoch).count();
     return CalendarDate::fromDayNumber(days);
 }
 
