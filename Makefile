@@ -3,11 +3,13 @@ MAKEFLAGS  += --no-print-directory
 BUILD      := build
 ASAN_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
+WASM_BUILD := build/wasm
+WEB_PAGE   := $(BUILD)/web/stanjomer.html
 JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz demo test test-normal test-asan fuzz format-check bench gui clean \
+.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check bench gui clean \
         install package test-package
 
 all: build
@@ -35,10 +37,21 @@ package: build
 	@cd $(BUILD) && cpack -G DEB > /dev/null
 	@ls $(BUILD)/stanjomer_*_amd64.deb
 
-demo: build
-	@bash scripts/demo.sh $(BUILD)/bin
+# The browser page: the core compiled by Emscripten (JavaScript-based exceptions, as its
+# prebuilt libraries have no others) and bundled into one HTML file.
+web: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_CXX_FLAGS=-fexceptions -DSTANJOMER_GUI=OFF -DSTANJOMER_TESTS=OFF \
+	    -DSTANJOMER_BENCH=OFF > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j$(JOBS)
+	@mkdir -p $(dir $(WEB_PAGE)) && cp $(WASM_BUILD)/web/stanjomer.html $(WEB_PAGE)
 
-test: test-normal test-package test-asan fuzz format-check
+demo: build web
+	@bash scripts/demo.sh $(BUILD)/bin
+	@echo
+	@echo "The page (open it in a browser): $(CURDIR)/$(WEB_PAGE)"
+
+test: test-normal test-package test-web test-asan fuzz format-check
 
 test-normal: build
 	@echo "== tests (release build) =="
@@ -47,6 +60,12 @@ test-normal: build
 test-package: package
 	@echo "== package checks =="
 	@bash scripts/check-package.sh $(BUILD)
+
+# The page in headless Chromium, opened from disk, against the tool and the desktop grids.
+test-web: build web
+	@echo "== browser tests (headless Chromium) =="
+	@cd tests/web && STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin \
+	    /usr/bin/python3 -m unittest discover -p 'test_*.py' -v
 
 test-asan: build-asan
 	@echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer) =="

@@ -19,6 +19,8 @@ packages=(
   # benchmarks: peak memory, and the two peer writers
   time python3-xlwt libspreadsheet-writeexcel-perl
   libole-storage-lite-perl                      # lets WriteExcel write files over 7 MB
+  # the browser page: the core compiled to WebAssembly, tested in headless Chromium
+  emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -1,0 +1,183 @@
+"""Headless Debian Chromium driven by Selenium, with the page under test loaded from disk."""
+
+import os
+import pathlib
+import shutil
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def page_path():
+    return pathlib.Path(os.environ.get("STANJOMER_PAGE", ROOT / "build/web/stanjomer.html")).resolve()
+
+
+class Browser:
+    """One Chromium for a test file: language and download folder fixed at start."""
+
+    def __init__(self, language="sr", width=1100, height=800):
+        self.profile = tempfile.mkdtemp(prefix="stanjomer-chromium-")
+        self.downloads = tempfile.mkdtemp(prefix="stanjomer-downloads-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--no-first-run", f"--user-data-dir={self.profile}",
+                     f"--lang={language}", f"--window-size={width},{height}"):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {
+            "intl.accept_languages": language,
+            "download.default_directory": self.downloads,
+            "download.prompt_for_download": False,
+        })
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.open()
+
+    def open(self):
+        self.driver.get(page_path().as_uri())
+        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready"))
+
+    def quit(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.downloads, ignore_errors=True)
+
+    def wait_for(self, condition, timeout=60):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError("the page did not get there in time")
+            time.sleep(0.02)
+
+    def find(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def choose(self, slot, path):
+        """Chooses a file for "Staro stanje" (1) or "Novo stanje" (2) through the picker."""
+        picker = self.find(f'.file-field[data-slot="{slot}"] .picker')
+        picker.send_keys(str(pathlib.Path(path).resolve()))
+        self.wait_for(lambda: self.js(
+            "return document.getElementById(arguments[0]).value", f"editFile{slot}"))
+
+    def run(self):
+        """Presses "Prikaži promene" and waits until the grid is drawn."""
+        runs = int(self.js("return document.body.dataset.runs || 0"))
+        self.find("#btnOk").click()
+        self.wait_for(lambda: int(self.js("return document.body.dataset.runs || 0")) > runs)
+
+    def messages_shown(self):
+        """Dismisses and returns every message the last command showed, as (kind, text)."""
+        shown = []
+        while self.js("return !document.getElementById('message').hidden"):
+            box = self.find("#message")
+            shown.append((box.get_attribute("data-kind"), self.find("#messageText").text))
+            self.find("#messageOk").click()
+        return shown
+
+    def show_page(self, tab_id):
+        self.find(f"#{tab_id}").click()
+
+    def set_first_twelve(self, on):
+        """Chooses "Kopiraj prvih 12" or "Kopiraj sve" from the menu under "Clipboard"."""
+        self.find("#btnClipboard + .arrow").click()
+        self.find("#menuClipboard_Top" if on else "#menuClipboard_Sve").click()
+
+    def set_changed_only(self, on):
+        self.show_page("tabRedosled")
+        self.find("#checkPromena" if on else "#checkSvi").click()
+
+    def copy(self):
+        """Presses "Clipboard"; returns the text handed to the clipboard and the messages."""
+        self.js("""
+            const clipboard = {writeText: (text) => { window.copiedText = text; return Promise.resolve(); }};
+            Object.defineProperty(navigator, 'clipboard', {value: clipboard, configurable: true});
+            window.copiedText = null;""")
+        self.find("#btnClipboard").click()
+        self.wait_for(lambda: self.js("return !document.getElementById('message').hidden"))
+        return self.js("return window.copiedText"), self.messages_shown()
+
+    def download(self):
+        """Presses "Excel"; returns the path of the workbook the browser saved."""
+        before = set(os.listdir(self.downloads))
+        self.find("#btnExcel").click()
+
+        def finished():
+            names = set(os.listdir(self.downloads)) - before
+            done = [n for n in names if not n.endswith(".crdownload")]
+            return done and len(done) == len(names) and done
+        names = self.wait_for(finished)
+        assert len(names) == 1, names
+        return pathlib.Path(self.downloads) / names[0]
+
+    def screenshot(self, name):
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+        self.driver.save_screenshot(str(SCREENSHOTS / f"web-{name}.png"))
+
+    def grid(self, grid_id):
+        """Every row of a grid as drawn: the grid is scrolled through, page by page."""
+        return self.js("""
+            const grid = document.getElementById(arguments[0]);
+            const rows = new Map();
+            const step = Math.max(1, grid.clientHeight - 60);
+            for (let top = 0; ; top += step) {
+              grid.scrollTop = top;
+              grid.dispatchEvent(new Event('scroll'));
+              await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+              for (const row of grid.querySelectorAll('.grid-row')) {
+                rows.set(Number(row.dataset.index), Array.from(row.children).map((cell) =>
+                  [cell.textContent, cell.style.color || null]));
+              }
+              if (top + grid.clientHeight >= grid.scrollHeight) break;
+            }
+            grid.scrollTop = 0;
+            const header = Array.from(grid.querySelectorAll('.grid-header-row')).map((row) =>
+              Array.from(row.children).map((cell) => [cell.textContent, cell.style.color || null]));
+            return {header, rows: Array.from(rows.keys()).sort((a, b) => a - b).map((i) => rows.get(i))};
+        """, grid_id)
+
+
+BIN = pathlib.Path(os.environ.get("STANJOMER_BIN", ROOT / "build/bin")).resolve()
+SAMPLES = ROOT / "samples"
+OLD_SAMPLE = SAMPLES / "staro-stanje.htm"
+NEW_SAMPLE = SAMPLES / "novo-stanje.htm"
+SCREENSHOTS = ROOT / "build/screenshots"
+
+
+def cli(*arguments, locale="C"):
+    """stanjomer-cli's standard output for the arguments, run under a locale."""
+    import subprocess
+    env = dict(os.environ, LC_ALL=locale)
+    done = subprocess.run([str(BIN / "stanjomer-cli"), *map(str, arguments)], env=env,
+                          capture_output=True, check=False)
+    if done.returncode not in (0, 3):
+        raise AssertionError(f"stanjomer-cli failed: {done.stderr.decode()}")
+    return done.stdout.decode("utf-8")
+
+
+def desktop_grids(separator, old, new):
+    """The desktop window's grids for two pages, read from its Qt models."""
+    import json
+    import subprocess
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([str(BIN / "desktop_grids"), separator, str(old), str(new)], env=env,
+                          capture_output=True, check=True)
+    return json.loads(done.stdout.decode("utf-8"))
+
+
+def console_text(clipboard):
+    """The tool's line-end rule: CR LF becomes LF, and the text ends with one LF."""
+    text = clipboard.replace("\r\n", "\n")
+    return text if text.endswith("\n") else text + "\n"

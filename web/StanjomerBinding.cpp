@@ -1,0 +1,309 @@
+// The page's binding over the main window's workflow: the two chosen pages go into the
+// in-memory file system, the workflow runs there, and the page reads back messages, the
+// grids' visible rows, the clipboard text and the workbook's bytes. Texts cross to the
+// page as UTF-8; inside they stay Windows-1250.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "export/cxXLSExport.h"
+#include "gridexport/cxExportGrid4Link.h"
+#include "platform/Clipboard.h"
+#include "platform/CodePage.h"
+#include "platform/RegionalSettings.h"
+#include "web/GridRows.h"
+#include "web/WebHost.h"
+#include "workflow/MainWorkflow.h"
+
+namespace web {
+namespace {
+
+namespace fs = std::filesystem;
+using emscripten::val;
+
+// Each chosen page is kept under its slot; a run links them under their own names.
+constexpr const char* kStoreFolder = "/chosen";
+constexpr const char* kRunFolder = "/pages";
+
+const char* kindName(workflow::MessageKind kind) {
+    switch (kind) {
+        case workflow::MessageKind::Warning:
+            return "warning";
+        case workflow::MessageKind::Error:
+            return "error";
+        case workflow::MessageKind::Information:
+            break;
+    }
+    return "information";
+}
+
+const char* focusName(workflow::FocusTarget target) {
+    switch (target) {
+        case workflow::FocusTarget::EditFile1:
+            return "editFile1";
+        case workflow::FocusTarget::EditFile2:
+            return "editFile2";
+        case workflow::FocusTarget::GridPromene:
+            return "gridPromene";
+        case workflow::FocusTarget::GridRedosled:
+            break;
+    }
+    return "gridRedosled";
+}
+
+const char* alignmentName(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Center:
+            return "center";
+        case Alignment::Right:
+            return "right";
+        case Alignment::Left:
+            break;
+    }
+    return "left";
+}
+
+val cssColor(const std::optional<platform::grid::TColor>& color) {
+    if (!color)
+        return val::null();
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", *color & 0xff, (*color >> 8) & 0xff,
+                  (*color >> 16) & 0xff);
+    return val(std::string(text));
+}
+
+void initModules() {
+    static const bool done = [] {
+        cx::InitXLSExportModule();
+        cx::InitGridExportModule();
+        return true;
+    }();
+    (void)done;
+}
+
+class Stanjomer {
+  public:
+    Stanjomer() : main_(host_) {
+        initModules();
+        fs::create_directories(kStoreFolder);
+        fs::create_directories(WebHost::kWorkbookFolder);
+        main_.FormCreate();
+    }
+
+    // The group symbol of the browser's locale; "." when it has none or the program's
+    // code page cannot write it, as with the desktop's regional settings.
+    void setThousandsSeparator(const std::string& utf8) {
+        const std::string separator = platform::utf8ToCp1250(utf8);
+        const bool writable = !separator.empty() && platform::cp1250ToUtf8(separator) == utf8;
+        platform::setThousandsSeparator(writable ? separator : ".");
+    }
+
+    // Keeps a chosen page (slot 1 "Staro stanje", 2 "Novo stanje"); an empty name
+    // empties the field.
+    void setFile(int slot, const std::string& name, const val& bytes) {
+        names_[slotIndex(slot)] = name;
+        const fs::path stored = storedPath(slot);
+        std::error_code ignored;
+        fs::remove(stored, ignored);
+        if (name.empty())
+            return;
+        const std::vector<unsigned char> data =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        std::ofstream out(stored, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+    }
+
+    void setActivePage(int page) {
+        main_.activePage = page == 1 ? workflow::Page::Redosled : workflow::Page::Promena;
+    }
+    // "Pregled svih" (false) / "Samo sa promenama" (true).
+    void setSamoSaPromenama(bool on) {
+        main_.samoSaPromenama = on;
+        main_.checkPromena_Click();
+    }
+    // "Kopiraj prvih 12" (true) / "Kopiraj sve" (false).
+    void setFirstTwelve(bool on) {
+        if (on) {
+            main_.menuClipboard_TopClick();
+        } else {
+            main_.menuClipboard_SveClick();
+        }
+    }
+    bool firstTwelve() const { return main_.kopirajPrvih12(); }
+    bool commandsEnabled() const { return main_.commandsEnabled(); }
+
+    // "Prikaži promene".
+    val btnOkClick() {
+        host_.clear();
+        linkChosenPages();
+        try {
+            main_.btnOkClick();
+        } catch (const std::exception& error) {
+            host_.showMessage(workflow::MessageKind::Error, error.what());
+        }
+        return report();
+    }
+
+    // "Clipboard": the text the desktop would place, as UTF-8 with its CR LF line ends.
+    val btnClipboardClick() {
+        host_.clear();
+        platform::MemoryClipboard clipboard;
+        platform::setClipboardBackend(&clipboard);
+        try {
+            main_.btnClipboardClick();
+        } catch (const std::exception& error) {
+            host_.showMessage(workflow::MessageKind::Error, error.what());
+        }
+        platform::setClipboardBackend(nullptr);
+        val result = report();
+        result.set("text", platform::cp1250ToUtf8(clipboard.text()));
+        return result;
+    }
+
+    // "Excel": the workbook's name and bytes, written by the same writer into the
+    // in-memory file system and removed from it again.
+    val btnExcelClick() {
+        host_.clear();
+        val result = val::object();
+        try {
+            if (const auto written = main_.btnExcelClick()) {
+                std::ifstream in(*written, std::ios::binary);
+                const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                                       std::istreambuf_iterator<char>());
+                in.close();
+                std::error_code ignored;
+                fs::remove(*written, ignored);
+                result.set("name", written->filename().string());
+                result.set("bytes", val(emscripten::typed_memory_view(bytes.size(), bytes.data()))
+                                        .call<val>("slice"));
+            }
+        } catch (const std::exception& error) {
+            host_.showMessage(workflow::MessageKind::Error, error.what());
+        }
+        val messages = report();
+        result.set("messages", messages["messages"]);
+        return result;
+    }
+
+    val layout(int page) {
+        const GridLayout grid = gridLayout(view(page));
+        val bands = val::array();
+        for (const BandLayout& band : grid.bands) {
+            val item = val::object();
+            item.set("caption", band.caption);
+            item.set("color", cssColor(band.color));
+            item.set("columnCount", band.columnCount);
+            bands.call<void>("push", item);
+        }
+        val columns = val::array();
+        for (const ColumnLayout& column : grid.columns) {
+            val item = val::object();
+            item.set("caption", column.caption);
+            item.set("width", column.width);
+            item.set("align", std::string(alignmentName(column.alignment)));
+            item.set("headerColor", cssColor(column.headerColor));
+            columns.call<void>("push", item);
+        }
+        val result = val::object();
+        result.set("bands", bands);
+        result.set("columns", columns);
+        return result;
+    }
+
+    int rowCount(int page) { return static_cast<int>(view(page).DataController.RecordCount()); }
+
+    // Rows [first, first + count) of a page's grid: per row, per column, [text, colour].
+    val rows(int page, int first, int count) {
+        val result = val::array();
+        if (first < 0 || count <= 0)
+            return result;
+        for (const auto& cells :
+             gridRows(view(page), static_cast<size_t>(first), static_cast<size_t>(count))) {
+            val row = val::array();
+            for (const GridCell& cell : cells) {
+                val item = val::array();
+                item.call<void>("push", cell.text);
+                item.call<void>("push", cssColor(cell.color));
+                row.call<void>("push", item);
+            }
+            result.call<void>("push", row);
+        }
+        return result;
+    }
+
+  private:
+    static size_t slotIndex(int slot) { return slot == 2 ? 1 : 0; }
+    static fs::path storedPath(int slot) {
+        return fs::path(kStoreFolder) / (slot == 2 ? "novo" : "staro");
+    }
+
+    platform::grid::TcxCustomGridTableView& view(int page) {
+        if (page == 1)
+            return *main_.grids.viewRedosled;
+        return *main_.grids.viewPromene;
+    }
+
+    // The workflow sees each page under the name the user chose (messages name it); a
+    // second page of the same name gets a folder of its own.
+    void linkChosenPages() {
+        std::error_code ignored;
+        fs::remove_all(kRunFolder, ignored);
+        fs::create_directories(fs::path(kRunFolder) / "novo");
+        fs::current_path(kRunFolder);
+        const std::string& oldName = names_[0];
+        const std::string& newName = names_[1];
+        main_.editFile1 = oldName;
+        main_.editFile2 = newName == oldName ? fs::path("novo") / newName : fs::path(newName);
+        if (!oldName.empty())
+            fs::create_symlink(storedPath(1), main_.editFile1);
+        if (!newName.empty())
+            fs::create_symlink(storedPath(2), main_.editFile2);
+    }
+
+    val report() {
+        val messages = val::array();
+        for (const auto& [kind, text] : host_.messages) {
+            val item = val::object();
+            item.set("kind", std::string(kindName(kind)));
+            item.set("text", platform::cp1250ToUtf8(text));
+            messages.call<void>("push", item);
+        }
+        val result = val::object();
+        result.set("messages", messages);
+        result.set("focus", host_.focus ? val(std::string(focusName(*host_.focus))) : val::null());
+        result.set("commandsEnabled", main_.commandsEnabled());
+        return result;
+    }
+
+    WebHost host_;
+    workflow::MainWorkflow main_;
+    std::string names_[2];
+};
+
+}  // namespace
+}  // namespace web
+
+EMSCRIPTEN_BINDINGS(stanjomer) {
+    emscripten::class_<web::Stanjomer>("Stanjomer")
+        .constructor<>()
+        .function("setThousandsSeparator", &web::Stanjomer::setThousandsSeparator)
+        .function("setFile", &web::Stanjomer::setFile)
+        .function("setActivePage", &web::Stanjomer::setActivePage)
+        .function("setSamoSaPromenama", &web::Stanjomer::setSamoSaPromenama)
+        .function("setFirstTwelve", &web::Stanjomer::setFirstTwelve)
+        .function("firstTwelve", &web::Stanjomer::firstTwelve)
+        .function("commandsEnabled", &web::Stanjomer::commandsEnabled)
+        .function("btnOkClick", &web::Stanjomer::btnOkClick)
+        .function("btnClipboardClick", &web::Stanjomer::btnClipboardClick)
+        .function("btnExcelClick", &web::Stanjomer::btnExcelClick)
+        .function("layout", &web::Stanjomer::layout)
+        .function("rowCount", &web::Stanjomer::rowCount)
+        .function("rows", &web::Stanjomer::rows);
+}
