@@ -80,8 +80,10 @@ fuzz: build-fuzz
 format-check: deps
 	@bash scripts/format-check.sh
 
-bench: build
+bench: build web
 	@bash bench/run.sh $(BUILD)
+	@echo
+	@STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin /usr/bin/python3 bench/web_bench.py
 
 gui: build
 	@$(BUILD)/bin/stanjomer
