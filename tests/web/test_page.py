@@ -1,6 +1,7 @@
 """The page in headless Chromium with a Serbian browser language (digits grouped with "."),
 opened from disk: grids, clipboard text, workbooks and messages against the desktop."""
 
+import base64
 import pathlib
 import shutil
 import tempfile
@@ -128,6 +129,24 @@ class SerbianPageTest(unittest.TestCase):
                     self.browser.screenshot("poruka")
                 self.assertEqual(self.browser.messages_shown(), messages)
                 self.assertEqual(self.browser.js("return document.activeElement.id"), focused)
+
+    def test_dropped_pages_are_compared_as_chosen_ones(self):
+        for slot, path in ((1, OLD_SAMPLE), (2, NEW_SAMPLE)):
+            self.browser.js("""
+                const [slot, name, encoded] = arguments;
+                const bytes = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
+                const transfer = new DataTransfer();
+                transfer.items.add(new File([bytes], name));
+                document.querySelector(`.file-field[data-slot="${slot}"]`).dispatchEvent(
+                    new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+                """, slot, path.name, base64.b64encode(path.read_bytes()).decode())
+        self.assertEqual(self.browser.js("return document.getElementById('editFile2').value"),
+                         NEW_SAMPLE.name)
+        self.browser.run()
+        self.assertEqual(self.browser.messages_shown(), [])
+        shown = self.browser.grid("gridPromene")
+        self.assertEqual([[text for text, _ in row] for row in shown["rows"]],
+                         [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]])
 
     def test_commands_are_disabled_until_the_first_run(self):
         for button in ("#btnExcel", "#btnClipboard"):
