@@ -7,8 +7,8 @@ import shutil
 import tempfile
 import unittest
 
-from browser import (Browser, NEW_SAMPLE, OLD_SAMPLE, ROOT, cli, console_text,
-                     desktop_grids)
+from browser import (Browser, NEW_SAMPLE, OLD_SAMPLE, cli, console_text, desktop_grids,
+                     page_path)
 
 NO_TABLE = pathlib.Path(__file__).parent / "fixtures" / "bez-tabele.htm"
 
@@ -147,6 +147,12 @@ class SerbianPageTest(unittest.TestCase):
         shown = self.browser.grid("gridPromene")
         self.assertEqual([[text for text, _ in row] for row in shown["rows"]],
                          [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]])
+
+    def test_page_is_one_file_under_3_mb_that_loads_nothing_else(self):
+        self.assertLess(page_path().stat().st_size, 3 * 1024 * 1024)
+        self.compare_samples()
+        self.assertEqual(self.browser.js(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
 
     def test_commands_are_disabled_until_the_first_run(self):
         for button in ("#btnExcel", "#btnClipboard"):
