@@ -6,6 +6,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,18 +16,25 @@
 
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
+#include "history/Messages.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/RegionalSettings.h"
 #include "web/GridRows.h"
+#include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "workflow/MainWorkflow.h"
+#include "workflow/Messages.h"
 
 namespace web {
 namespace {
 
 namespace fs = std::filesystem;
 using emscripten::val;
+
+// The grids by page number: the two result pages, then the history's two grids.
+constexpr int kPageIstorija = 2;
+constexpr int kPageDogadjaji = 3;
 
 // Each chosen page is kept under its slot; a run links them under their own names.
 constexpr const char* kStoreFolder = "/chosen";
@@ -120,7 +129,9 @@ class Stanjomer {
                   static_cast<std::streamsize>(data.size()));
     }
 
+    // 0 "Promena broja akcija", 1 "Promena redosleda", 2 and 3 the history's grids.
     void setActivePage(int page) {
+        activePage_ = page;
         main_.activePage = page == 1 ? workflow::Page::Redosled : workflow::Page::Promena;
     }
     // "Pregled svih" (false) / "Samo sa promenama" (true).
@@ -157,7 +168,16 @@ class Stanjomer {
         platform::MemoryClipboard clipboard;
         platform::setClipboardBackend(&clipboard);
         try {
-            main_.btnClipboardClick();
+            if (activePage_ >= kPageIstorija) {
+                withHistoryRestricted(
+                    [](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
+                        view.CopyViewToClipboard(true);
+                    });
+                host_.showMessage(workflow::MessageKind::Information,
+                                  workflow::messages::kCopiedToClipboard);
+            } else {
+                main_.btnClipboardClick();
+            }
         } catch (const std::exception& error) {
             host_.showMessage(workflow::MessageKind::Error, error.what());
         }
@@ -173,7 +193,8 @@ class Stanjomer {
         host_.clear();
         val result = val::object();
         try {
-            if (const auto written = main_.btnExcelClick()) {
+            if (const auto written =
+                    activePage_ >= kPageIstorija ? saveHistoryWorkbook() : main_.btnExcelClick()) {
                 std::ifstream in(*written, std::ios::binary);
                 const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                                        std::istreambuf_iterator<char>());
@@ -238,13 +259,127 @@ class Stanjomer {
         return result;
     }
 
+    // ---- "Istorija" ----
+
+    // Takes a page into the history's list; returns what was left out, as messages.
+    val historyAddPage(const std::string& name, const val& bytes, double modifiedMs) {
+        const std::vector<unsigned char> data =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        const auto day = static_cast<std::int64_t>(std::floor(modifiedMs / 86400000.0));
+        host_.clear();
+        for (const std::string& notice : history_.addPage(
+                 name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                 day)) {
+            host_.showMessage(workflow::MessageKind::Warning, notice);
+        }
+        return report();
+    }
+
+    void historyRemovePage(int index) {
+        if (index >= 0)
+            history_.removePage(static_cast<size_t>(index));
+    }
+
+    // Builds the history of the pages in the list.
+    val historyBuild() {
+        host_.clear();
+        for (const std::string& message : history_.rebuild())
+            host_.showMessage(workflow::MessageKind::Warning, message);
+        return report();
+    }
+
+    // The list: per page its name, its date's label and where the date came from.
+    val historyPages() {
+        val result = val::array();
+        for (const SnapshotItem& item : history_.pages()) {
+            val entry = val::object();
+            entry.set("name", item.fileName);
+            entry.set("label", item.label);
+            entry.set("dateSource", std::string(dateSourceName(item.dateSource)));
+            result.call<void>("push", entry);
+        }
+        return result;
+    }
+
+    void historySetChangedOnly(bool on) { history_.setChangedOnly(on); }
+
+    // A chart's data for the holder in a row of the history grid.
+    val historySeries(int viewRow) {
+        const HolderSeries series =
+            history_.seriesOfRow(viewRow < 0 ? SIZE_MAX : static_cast<size_t>(viewRow));
+        val labels = val::array();
+        val shares = val::array();
+        val percents = val::array();
+        const auto& snapshots = history_.built().snapshots;
+        for (size_t s = 0; s < snapshots.size(); ++s) {
+            labels.call<void>("push", snapshots[s].label());
+            shares.call<void>("push", series.present[s] ? val(series.shares[s]) : val::null());
+            percents.call<void>("push", series.present[s] ? val(series.percents[s]) : val::null());
+        }
+        val thresholds = val::array();
+        for (double threshold : history_.thresholds())
+            thresholds.call<void>("push", threshold);
+        val result = val::object();
+        result.set("labels", labels);
+        result.set("shares", shares);
+        result.set("percents", percents);
+        result.set("thresholds", thresholds);
+        return result;
+    }
+
   private:
+    static const char* dateSourceName(history::DateSource source) {
+        switch (source) {
+            case history::DateSource::Page:
+                return "page";
+            case history::DateSource::FileName:
+                return "fileName";
+            case history::DateSource::ModificationTime:
+                break;
+        }
+        return "modificationTime";
+    }
+
+    // The active history grid with the first-12 restriction (when chosen) around `action`.
+    template <class Action>
+    void withHistoryRestricted(Action action) {
+        history::HistoryGrids& grids = history_.grids();
+        const bool events = activePage_ == kPageDogadjaji;
+        auto& grid = events ? grids.gridDogadjaji : grids.gridIstorija;
+        auto& view = events ? *grids.viewDogadjaji : *grids.viewIstorija;
+        if (main_.kopirajPrvih12())
+            grids.restrictToFirstTwelve(view);
+        struct Lift {
+            history::HistoryGrids& grids;
+            platform::grid::TcxGridDBTableView& view;
+            ~Lift() { grids.liftRestriction(view); }
+        } lift{grids, view};
+        action(grid, view);
+    }
+
+    // "Excel" on a history grid: "Istorija.xls" or "Događaji.xls", as the tool names them.
+    std::optional<fs::path> saveHistoryWorkbook() {
+        const std::string name = activePage_ == kPageDogadjaji
+                                     ? history::messages::kDefaultEventsWorkbook
+                                     : history::messages::kDefaultHistoryWorkbook;
+        const std::string programName = std::string(WebHost::kWorkbookFolder) + "/" + name;
+        withHistoryRestricted(
+            [&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
+                cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
+            });
+        return fs::path(platform::cp1250ToUtf8(programName));
+    }
+
     static size_t slotIndex(int slot) { return slot == 2 ? 1 : 0; }
     static fs::path storedPath(int slot) {
         return fs::path(kStoreFolder) / (slot == 2 ? "novo" : "staro");
     }
 
     platform::grid::TcxCustomGridTableView& view(int page) {
+        if (page == kPageIstorija)
+            return *history_.grids().viewIstorija;
+        if (page == kPageDogadjaji)
+            return *history_.grids().viewDogadjaji;
         if (page == 1)
             return *main_.grids.viewRedosled;
         return *main_.grids.viewPromene;
@@ -284,6 +419,8 @@ class Stanjomer {
 
     WebHost host_;
     workflow::MainWorkflow main_;
+    WebHistory history_;
+    int activePage_ = 0;
     std::string names_[2];
 };
 
@@ -305,5 +442,11 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("btnExcelClick", &web::Stanjomer::btnExcelClick)
         .function("layout", &web::Stanjomer::layout)
         .function("rowCount", &web::Stanjomer::rowCount)
-        .function("rows", &web::Stanjomer::rows);
+        .function("rows", &web::Stanjomer::rows)
+        .function("historyAddPage", &web::Stanjomer::historyAddPage)
+        .function("historyRemovePage", &web::Stanjomer::historyRemovePage)
+        .function("historyBuild", &web::Stanjomer::historyBuild)
+        .function("historyPages", &web::Stanjomer::historyPages)
+        .function("historySetChangedOnly", &web::Stanjomer::historySetChangedOnly)
+        .function("historySeries", &web::Stanjomer::historySeries);
 }

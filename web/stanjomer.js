@@ -6,6 +6,8 @@
   const $ = (selector, root = document) => root.querySelector(selector);
   const kPromena = 0;
   const kRedosled = 1;
+  const kIstorija = 2;
+  const kDogadjaji = 3;
 
   // The group symbol of the browser's locale; the core groups every number in threes
   // itself, since some locales leave four-digit numbers ungrouped.
@@ -64,6 +66,7 @@
       this.canvas.append(this.header, this.body);
       element.append(this.canvas);
       this.frame = 0;
+      this.onSelect = null;
       element.addEventListener('scroll', () => this.schedule());
       element.addEventListener('keydown', (event) => this.onKey(event));
       element.addEventListener('mousedown', (event) => {
@@ -125,6 +128,7 @@
       this.element.scrollTop = 0;
       this.element.setAttribute('aria-rowcount', rowCount + this.header.childElementCount);
       this.render();
+      if (this.onSelect) this.onSelect(rowCount ? 0 : -1);
     }
 
     schedule() {
@@ -170,6 +174,7 @@
       row.setAttribute('aria-rowindex', index + 1 + this.header.childElementCount);
       row.setAttribute('aria-selected', index === this.selected ? 'true' : 'false');
       const columns = this.layout.columns;
+      while (row.childElementCount > columns.length) row.lastChild.remove();
       while (row.childElementCount < columns.length) {
         const cell = document.createElement('div');
         cell.setAttribute('role', 'gridcell');
@@ -195,6 +200,7 @@
         this.element.scrollTop = top + this.rowHeight - viewport;
       }
       this.render();
+      if (this.onSelect) this.onSelect(this.selected);
     }
 
     onKey(event) {
@@ -223,8 +229,11 @@
   const grids = {};
   const fields = {};
 
+  const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
+
   function activePage() {
-    return $('#tabRedosled').getAttribute('aria-selected') === 'true' ? kRedosled : kPromena;
+    if (selected('tabIstorija')) return selected('tabDogadjaji') ? kDogadjaji : kIstorija;
+    return selected('tabRedosled') ? kRedosled : kPromena;
   }
 
   function focusTarget(target) {
@@ -408,8 +417,8 @@
   }
 
   // ---- Pages: tabs with arrow keys, as a tab list should. ----
-  function setUpTabs() {
-    const tabs = Array.from(document.querySelectorAll('[role="tab"]'));
+  function setUpTabs(tabList) {
+    const tabs = Array.from(tabList.querySelectorAll('[role="tab"]'));
     const show = (tab) => {
       for (const other of tabs) {
         const on = other === tab;
@@ -440,15 +449,163 @@
     }
   }
 
+  // ---- "Istorija": the list of pages, the history and events grids, and the chart. ----
+  const dateSources = {
+    page: 'datum sa strane',
+    fileName: 'datum iz naziva datoteke',
+    modificationTime: 'datum izmene datoteke',
+  };
+  let historySelected = -1;
+
+  function showHistoryPages() {
+    const list = $('#historyFiles');
+    const pages = core.historyPages();
+    historySelected = Math.min(historySelected, pages.length - 1);
+    if (historySelected < 0 && pages.length) historySelected = 0;
+    list.replaceChildren(...pages.map((page, index) => {
+      const item = document.createElement('li');
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', String(index === historySelected));
+      item.dataset.index = index;
+      item.title = page.name;
+      const source = document.createElement('span');
+      source.className = 'source';
+      source.textContent = ` (${dateSources[page.dateSource]})`;
+      item.append(`${page.label}  ${page.name}`, source);
+      return item;
+    }));
+    $('#btnHistoryRemove').disabled = historySelected < 0;
+  }
+
+  function rebuildHistory(messages) {
+    const result = core.historyBuild();
+    for (const page of [kIstorija, kDogadjaji]) {
+      grids[page].setLayout(core.layout(page));
+      grids[page].reload(core.rowCount(page));
+    }
+    showHistoryPages();
+    if (core.historyPages().length >= 2) setCommandsEnabled(true);
+    showMessages(messages.concat(result.messages));
+  }
+
+  async function addHistoryPages(files) {
+    let messages = [];
+    for (const file of files) {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      messages = messages.concat(core.historyAddPage(file.name, bytes, file.lastModified).messages);
+    }
+    rebuildHistory(messages);
+    document.body.dataset.historyBuilds = String(Number(document.body.dataset.historyBuilds || 0) + 1);
+  }
+
+  function drawChart(row) {
+    const svg = $('#historyChart');
+    const percent = $('#chartPercent').checked;
+    const data = core.historySeries(row);
+    const values = percent ? data.percents : data.shares;
+    const title = row >= 0 ? (core.rows(kIstorija, row, 1)[0] || [['']])[0][0] : '';
+    $('#chartTitle').textContent = title;
+    const width = 640;
+    const height = 180;
+    const left = 56;
+    const bottom = 20;
+    const top = 8;
+    const limits = percent ? data.thresholds : [];
+    const max = Math.max(1, ...values.filter((v) => v !== null), ...limits.filter((t) => t <= 100)) * 1.05;
+    const x = (i) => left + (values.length > 1 ? i * (width - left - 12) / (values.length - 1) : 0);
+    const y = (v) => top + (height - top - bottom) * (1 - v / max);
+    const parts = [`<line class="axis" x1="${left}" y1="${height - bottom}" x2="${width}" y2="${height - bottom}"/>`,
+      `<line class="axis" x1="${left}" y1="${top}" x2="${left}" y2="${height - bottom}"/>`,
+      `<text x="${left - 4}" y="${top + 8}" text-anchor="end">${Math.round(max).toLocaleString(navigator.language)}</text>`];
+    for (const threshold of limits) {
+      if (threshold >= max) continue;
+      parts.push(`<line class="threshold" x1="${left}" y1="${y(threshold)}" x2="${width}" y2="${y(threshold)}"/>`,
+        `<text x="${left - 4}" y="${y(threshold) + 3}" text-anchor="end">${threshold} %</text>`);
+    }
+    data.labels.forEach((label, i) => {
+      parts.push(`<text x="${x(i)}" y="${height - 6}" text-anchor="middle">${label}</text>`);
+    });
+    // An absent holder breaks the line.
+    let path = '';
+    values.forEach((v, i) => {
+      if (v === null) return;
+      path += (i && values[i - 1] !== null ? 'L' : 'M') + x(i) + ' ' + y(v);
+      parts.push(`<circle cx="${x(i)}" cy="${y(v)}" r="2.5" fill="#1f6fc5"/>`);
+    });
+    if (path) parts.push(`<path class="series" d="${path}"/>`);
+    svg.innerHTML = parts.join('');
+    svg.dataset.points = String(values.filter((v) => v !== null).length);
+  }
+
+  function setUpHistory() {
+    const picker = $('#historyPicker');
+    $('#btnHistoryAdd').addEventListener('click', () => picker.click());
+    picker.addEventListener('change', () => {
+      const files = Array.from(picker.files);
+      picker.value = '';
+      if (files.length) addHistoryPages(files);
+    });
+    const drop = $('#historyDrop');
+    drop.addEventListener('dragover', (event) => {
+      event.preventDefault();
+      drop.classList.add('drop-target');
+    });
+    drop.addEventListener('dragleave', () => drop.classList.remove('drop-target'));
+    drop.addEventListener('drop', (event) => {
+      event.preventDefault();
+      drop.classList.remove('drop-target');
+      if (event.dataTransfer.files.length) addHistoryPages(Array.from(event.dataTransfer.files));
+    });
+    const remove = () => {
+      if (historySelected < 0) return;
+      core.historyRemovePage(historySelected);
+      rebuildHistory([]);
+    };
+    $('#btnHistoryRemove').addEventListener('click', remove);
+    const list = $('#historyFiles');
+    list.addEventListener('click', (event) => {
+      const item = event.target.closest('li');
+      if (!item) return;
+      historySelected = Number(item.dataset.index);
+      showHistoryPages();
+    });
+    list.addEventListener('keydown', (event) => {
+      const count = list.childElementCount;
+      const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+      if (step && count) {
+        historySelected = Math.max(0, Math.min(count - 1, historySelected + step));
+        showHistoryPages();
+      } else if (event.key === 'Delete') {
+        remove();
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+    $('#checkIstorijaPromena').addEventListener('change', (event) => {
+      core.historySetChangedOnly(event.target.checked);
+      grids[kIstorija].reload(core.rowCount(kIstorija));
+    });
+    grids[kIstorija].onSelect = drawChart;
+    for (const radio of document.querySelectorAll('input[name="chart"]')) {
+      radio.addEventListener('change', () => drawChart(grids[kIstorija].selected));
+    }
+    drawChart(-1);
+  }
+
   async function start() {
     core = new (await createStanjomerCore()).Stanjomer();
     core.setThousandsSeparator(localeGroupSymbol());
     grids[kPromena] = new VirtualGrid($('#gridPromene'), kPromena);
     grids[kRedosled] = new VirtualGrid($('#gridRedosled'), kRedosled);
-    grids[kPromena].setLayout(core.layout(kPromena));
-    grids[kRedosled].setLayout(core.layout(kRedosled));
+    grids[kIstorija] = new VirtualGrid($('#gridIstorija'), kIstorija);
+    grids[kDogadjaji] = new VirtualGrid($('#gridDogadjaji'), kDogadjaji);
+    for (const page of [kPromena, kRedosled, kIstorija, kDogadjaji]) {
+      grids[page].setLayout(core.layout(page));
+    }
     document.querySelectorAll('.file-field').forEach(setUpFileField);
-    setUpTabs();
+    document.querySelectorAll('[role="tablist"]').forEach(setUpTabs);
+    setUpHistory();
     setUpRadioButtons();
     setUpMenu();
     $('#messageOk').addEventListener('click', showNextMessage);

@@ -1,0 +1,62 @@
+#pragma once
+// The page "Istorija" without its markup: the list of chosen pages (snapshots), the
+// history built from them with its two grids, and the series a chart of one holder draws.
+// Pages come in as bytes with their names; texts stay Windows-1250 inside.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "history/HistoryGrids.h"
+#include "history/SnapshotSet.h"
+
+namespace web {
+
+struct SnapshotItem {
+    std::string fileName;  // UTF-8, as chosen
+    std::string label;     // "01.03.2026."
+    history::DateSource dateSource = history::DateSource::ModificationTime;
+};
+
+struct HolderSeries {
+    std::vector<double> shares;    // per snapshot; 0 where the holder is absent
+    std::vector<double> percents;  // per snapshot; 0 where the holder is absent
+    std::vector<bool> present;
+};
+
+class WebHistory {
+  public:
+    WebHistory();
+
+    // Takes a page; `modifiedDay` (days since 1970) dates it when neither the page nor its
+    // name does. Returns what was left out and why (Windows-1250), as the window reports.
+    std::vector<std::string> addPage(const std::string& fileName, std::string_view bytes,
+                                     std::int64_t modifiedDay);
+    void removePage(size_t index);
+    std::vector<SnapshotItem> pages() const;
+
+    // Builds the history of the pages taken; a message when there are fewer than two.
+    std::vector<std::string> rebuild();
+
+    void setChangedOnly(bool on);
+    bool changedOnly() const { return changedOnly_; }
+
+    history::HistoryGrids& grids() { return *grids_; }
+    const history::History& built() const { return *history_; }
+    std::vector<double> thresholds() const { return history_->thresholds; }
+
+    // The holder shown in a row of the history grid (a row the view shows).
+    HolderSeries seriesOfRow(size_t viewRow);
+
+  private:
+    history::SnapshotSet set_;
+    std::unordered_set<std::string> names_;
+    std::unique_ptr<history::History> history_;
+    std::unique_ptr<history::HistoryGrids> grids_;
+    bool changedOnly_ = false;
+};
+
+}  // namespace web
