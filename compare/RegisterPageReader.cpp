@@ -9,6 +9,7 @@
 
 #include "compare/CRHoV_Util.h"
 #include "compare/detail/RegisterPageScanner.h"
+#include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 
 namespace compare {
@@ -222,7 +223,7 @@ std::string GetCellText(std::string_view item) {
 }
 
 TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(platform::openForReading(fileName),
                                                          &std::fclose);
     if (!file) {
         throw platform::EInOutError(

@@ -1,71 +1,24 @@
 #include "platform/CodePage.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+
+#include "platform/detail/SystemCodePage.h"
 
 namespace platform {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-std::string iconvName(unsigned codePage) {
-    switch (codePage) {
-        case 65001:
-            return "UTF-8";
-        case 20127:
-            return "ASCII";
-        case 28591:
-            return "ISO-8859-1";
-        default:
-            return "CP" + std::to_string(codePage);
-    }
-}
-
 bool isMultiByte(unsigned codePage) {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
            codePage == 1361 || codePage == 65001;
 }
 
-struct IconvHandle {
-    iconv_t cd;
-    explicit IconvHandle(iconv_t h) : cd(h) {}
-    ~IconvHandle() {
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd);
-    }
-    bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); }
-};
-
-// Converts one chunk with iconv; returns the UTF-16 units, or nothing when the
-// input is not valid in that code page.
-bool iconvToWide(const std::string& from, std::string_view in, std::u16string& out) {
-    IconvHandle h(iconv_open("UTF-16LE", from.c_str()));
-    if (!h.valid())
-        return false;
-    std::string src(in);
-    std::string dst(src.size() * 4 + 8, '\0');
-    char* inPtr = src.data();
-    size_t inLeft = src.size();
-    char* outPtr = dst.data();
-    size_t outLeft = dst.size();
-    if (iconv(h.cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
-        return false;
-    size_t produced = dst.size() - outLeft;
-    out.clear();
-    for (size_t i = 0; i + 1 < produced; i += 2) {
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(dst[i]) |
-                                            (static_cast<unsigned char>(dst[i + 1]) << 8)));
-    }
-    return true;
-}
-
-// A single-byte code page as two lookup tables, built once from iconv.
+// A single-byte code page as two lookup tables, built once from the system converter.
 struct SingleByteTable {
     std::array<char16_t, 256> toWide{};
     std::unordered_map<char16_t, char> fromWide;
@@ -78,12 +31,12 @@ const SingleByteTable& singleByteTable(unsigned codePage) {
     auto& slot = tables[codePage];
     if (!slot) {
         slot = std::make_unique<SingleByteTable>();
-        const std::string name = iconvName(codePage);
         for (unsigned b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
             std::u16string wide;
             char16_t unit = static_cast<char16_t>(b);  // undefined bytes keep their value
-            if (iconvToWide(name, std::string_view(&byte, 1), wide) && wide.size() == 1) {
+            if (detail::systemToWide(codePage, std::string_view(&byte, 1), wide) &&
+                wide.size() == 1) {
                 unit = wide[0];
             }
             slot->toWide[b] = unit;
@@ -107,13 +60,13 @@ std::u16string multiByteToWide(unsigned codePage, std::string_view bytes) {
         return out;
     }
     std::u16string out;
-    if (iconvToWide(iconvName(codePage), bytes, out))
+    if (detail::systemToWide(codePage, bytes, out))
         return out;
     // Invalid input: convert byte by byte where possible, replacing the rest.
     out.clear();
     for (char b : bytes) {
         std::u16string one;
-        if (iconvToWide(iconvName(codePage), std::string_view(&b, 1), one) && !one.empty()) {
+        if (detail::systemToWide(codePage, std::string_view(&b, 1), one) && !one.empty()) {
             out += one;
         } else {
             out.push_back(kReplacement);
@@ -135,25 +88,7 @@ std::string wideToMultiByte(unsigned codePage, std::u16string_view text) {
         }
         return out;
     }
-    IconvHandle h(iconv_open(iconvName(codePage).c_str(), "UTF-16LE"));
-    std::string out;
-    if (!h.valid())
-        return std::string(text.size(), '?');
-    for (char16_t unit : text) {
-        char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-        char buf[8];
-        char* inPtr = in;
-        size_t inLeft = 2;
-        char* outPtr = buf;
-        size_t outLeft = sizeof buf;
-        if (iconv(h.cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            iconv(h.cd, nullptr, nullptr, nullptr, nullptr);
-            out.push_back('?');
-        } else {
-            out.append(buf, sizeof buf - outLeft);
-        }
-    }
-    return out;
+    return detail::systemFromWide(codePage, text);
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {

@@ -9,7 +9,12 @@ namespace platform {
 
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           int errorNumber) {
-    return what + " \"" + utf8ToCp1250(path.string()) + "\": " + systemErrorReason(errorNumber);
+#ifdef _WIN32
+    const std::string name = wideToMultiByte(kAnsiCodePage, path.u16string());
+#else
+    const std::string name = utf8ToCp1250(path.string());
+#endif
+    return what + " \"" + name + "\": " + systemErrorReason(errorNumber);
 }
 
 bool fileExists(const std::filesystem::path& path) {

@@ -154,5 +154,26 @@ TEST(ReadFirmaArray, NamesTheFileWhenItCannotBeRead) {
     }
 }
 
+// A name outside ASCII (wide-character calls on Windows), read and named in messages.
+TEST(ReadFirmaArray, OpensAndNamesAFileWithSerbianLetters) {
+    test::TempDir dir;
+    const auto file = dir.path() / std::filesystem::path(u"Promena \u2013 \u010ca\u010dak.htm");
+    std::ofstream(file, std::ios::binary) << kHead + row("1.", "Ana", "10") + "[Povratak\n";
+    EXPECT_EQ(describe(ReadFirmaArray(file)), "1|ANA|10\n");
+
+    std::filesystem::remove(file);
+    try {
+        ReadFirmaArray(file);
+        ADD_FAILURE() << "no error for a removed file";
+    } catch (const platform::EInOutError& error) {
+        // The program's code page: "–" is 0x96, "Č" 0xC8, "č" 0xE8.
+        EXPECT_NE(std::string(error.what())
+                      .find("Promena \x96 \xc8"
+                            "a\xe8"
+                            "ak.htm"),
+                  std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace compare
