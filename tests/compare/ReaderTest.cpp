@@ -5,6 +5,7 @@
 
 #include "compare/CRHoV_Util.h"
 #include "compare/detail/RegisterPageScanner.h"
+#include "platform/FileSystem.h"
 #include "platform/InOutError.h"
 #include "tests/TempDir.h"
 
@@ -158,7 +159,14 @@ TEST(ReadFirmaArray, NamesTheFileWhenItCannotBeRead) {
 TEST(ReadFirmaArray, OpensAndNamesAFileWithSerbianLetters) {
     test::TempDir dir;
     const auto file = dir.path() / std::filesystem::path(u"Promena \u2013 \u010ca\u010dak.htm");
-    std::ofstream(file, std::ios::binary) << kHead + row("1.", "Ana", "10") + "[Povratak\n";
+    {
+        // Written through the platform's file calls, which take wide names on Windows.
+        const std::string page = kHead + row("1.", "Ana", "10") + "[Povratak\n";
+        platform::WritableFile out;
+        ASSERT_EQ(platform::createNewFile(file, out), 0);
+        ASSERT_EQ(out.write(page.data(), page.size()), 0);
+        ASSERT_EQ(out.close(), 0);
+    }
     EXPECT_EQ(describe(ReadFirmaArray(file)), "1|ANA|10\n");
 
     std::filesystem::remove(file);
