@@ -5,12 +5,13 @@ ASAN_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 WASM_BUILD := build/wasm
 WEB_PAGE   := $(BUILD)/web/stanjomer.html
+WIN_BUILD  := build/windows
 JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
 .PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check bench gui clean \
-        install package test-package
+        install package test-package build-windows test-windows
 
 all: build
 
@@ -51,7 +52,13 @@ demo: build web
 	@echo
 	@echo "The page (open it in a browser): $(CURDIR)/$(WEB_PAGE)"
 
-test: test-normal test-package test-web test-asan fuzz format-check
+test: test-normal test-package test-web test-windows test-asan fuzz format-check
+
+# The core, the tool and the core suites for Windows (MinGW-w64), tested under Wine.
+build-windows: deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-normal: build
 	@echo "== tests (release build) =="
@@ -66,6 +73,10 @@ test-web: build web
 	@echo "== browser tests (headless Chromium) =="
 	@cd tests/web && STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin \
 	    /usr/bin/python3 -m unittest discover -p 'test_*.py' -v
+
+test-windows: build-windows
+	@echo "== tests (Windows build under Wine) =="
+	@ctest --test-dir $(WIN_BUILD) --output-on-failure -j$(JOBS)
 
 test-asan: build-asan
 	@echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer) =="

@@ -11,6 +11,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev # the desktop program
   # the Debian package: icons drawn from the SVG, CPack's dependency list, its checks
   librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
+  # the Windows build of the core and the tool, its tests under Wine (a Serbian UTF-8
+  # locale compiled from the "locales" sources)
+  g++-mingw-w64-x86-64-posix wine wine64 locales
   # test readers of the workbooks we write
   python3 python3-xlrd python3-olefile
   libreoffice-calc-nogui

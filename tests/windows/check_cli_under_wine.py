@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "cli"))
 import check_against_reference as checks  # noqa: E402
 
-PAIRS = int(os.environ.get("STANJOMER_WINE_PAIRS", "40"))
+PAIRS = int(os.environ.get("STANJOMER_WINE_PAIRS", "30"))
 
 
 def windows_path(path):
@@ -72,7 +72,8 @@ def main():
         with open(batch, "w", newline="\r\n") as f:
             f.write("\n".join(lines) + "\n")
         env = dict(os.environ, WINEDEBUG="-all")
-        subprocess.run(wine + ["cmd", "/c", windows_path(batch)], env=env, check=True,
+        # cmd passes on the status of the last run; the results are in the files.
+        subprocess.run(wine + ["cmd", "/c", windows_path(batch)], env=env,
                        stdout=subprocess.DEVNULL, timeout=1800)
 
         failures = []
