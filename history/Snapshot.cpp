@@ -9,6 +9,7 @@
 
 #include "compare/detail/RegisterPageScanner.h"
 #include "history/PageHead.h"
+#include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 
 namespace history {
@@ -200,7 +201,7 @@ Snapshot snapshotFromBytes(std::string fileName, std::string_view bytes,
 }
 
 Snapshot readSnapshot(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(platform::openForReading(file),
                                                            &std::fclose);
     if (!stream) {
         throw platform::EInOutError(
