@@ -1,10 +1,13 @@
 #include "cli/CliOptions.h"
 
+#include "cli/HistoryOptions.h"
+
 namespace cli {
 
 const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
+    "       stanjomer-cli history [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
@@ -15,13 +18,23 @@ const char* const kUsage =
     "  --xls FILE       save as an Excel workbook (FILE with the extension .xls) and print its "
     "path\n"
     "  --help           print this text and exit\n"
-    "  --version        print the version and exit\n"
+    "  --version        print the version and exit\n";
+
+namespace {
+
+const char* const kExitStatuses =
     "Exit status:\n"
     "  0  success (also when the two pages do not differ)\n"
     "  1  a file name is empty, names no file or cannot be read, or the workbook cannot be "
     "written\n"
     "  2  a usage error\n"
     "  3  OLD or NEW holds no shareholder table (the result is still printed)\n";
+
+}  // namespace
+
+std::string helpText() {
+    return std::string(kUsage) + "\n" + kHistoryUsage + "\n" + kExitStatuses;
+}
 
 const char* const kUsageHint =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "

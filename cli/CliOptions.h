@@ -29,8 +29,11 @@ struct ParseResult {
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
 
-// "--help": the synopsis, every option and every exit status.
+// The synopsis and the options of a comparison of two pages.
 extern const char* const kUsage;
+
+// "--help": the synopsis, every option (the history's too) and every exit status.
+std::string helpText();
 
 // The text after a usage error: the synopsis and where to read more.
 extern const char* const kUsageHint;

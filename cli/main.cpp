@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     const cli::ParseResult parsed =
         cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.request != cli::Request::Compare) {
-        std::cout << (parsed.request == cli::Request::Help ? cli::kUsage : cli::versionText());
+        std::cout << (parsed.request == cli::Request::Help ? cli::helpText() : cli::versionText());
         return kSuccess;
     }
     if (!parsed.options) {
