@@ -21,6 +21,7 @@
 #include "app/AnchoredPanel.h"
 #include "app/ButtonEdit.h"
 #include "app/FormSupport.h"
+#include "app/HistoryPage.h"
 #include "app/Icons.h"
 #include "app/LinkLabel.h"
 #include "app/MakerInfo.h"
@@ -229,10 +230,21 @@ QWidget* TformMain::createPages() {
 
     pages->addTab(tabPromena, glyph("promena"), toQString("Promena broja akcija"));
     pages->addTab(tabRedosled, glyph("redosled"), toQString("Promena redosleda"));
+    tabIstorija = new HistoryPage(workflow_);
+    pages->addTab(tabIstorija, glyph("redosled"), toQString("Istorija"));
     pages->setCurrentIndex(0);
 
-    connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+    // "Excel" and "Clipboard" serve the history page's grids while it shows.
+    auto enableCommands = [this] {
+        const bool on = pages->currentWidget() == tabIstorija ? tabIstorija->commandsEnabled()
+                                                              : workflow_.commandsEnabled();
+        btnExcel->setEnabled(on);
+        btnClipboard->setEnabled(on);
+    };
+    tabIstorija->onCommandsEnabled = [enableCommands](bool) { enableCommands(); };
+    connect(pages, &QTabWidget::currentChanged, this, [this, enableCommands](int index) {
         workflow_.activePage = index == 0 ? workflow::Page::Promena : workflow::Page::Redosled;
+        enableCommands();
     });
     connect(checkPromena, &QRadioButton::toggled, this, [this] { checkPromena_Click(); });
     return pages;
@@ -401,10 +413,14 @@ void TformMain::btnCloseClick() {
 }
 
 void TformMain::btnExcelClick() {
+    if (pages->currentWidget() == tabIstorija)
+        return runCommand([this] { tabIstorija->btnExcelClick(); });
     runCommand([this] { workflow_.btnExcelClick(); });
 }
 
 void TformMain::btnClipboardClick() {
+    if (pages->currentWidget() == tabIstorija)
+        return runCommand([this] { tabIstorija->btnClipboardClick(); });
     runCommand([this] { workflow_.btnClipboardClick(); });
 }
 

@@ -27,6 +27,7 @@ class GridControl;
 namespace app {
 
 class ButtonEdit;
+class HistoryPage;
 
 class TformMain : public QMainWindow, public workflow::WorkflowHost {
     Q_OBJECT
@@ -63,6 +64,7 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     QTabWidget* pages;
     QWidget* tabPromena;
     QWidget* tabRedosled;
+    HistoryPage* tabIstorija;  // "Istorija": many pages of one issuer
     platform::qt::GridControl* gridPromene;
     platform::qt::GridControl* gridRedosled;
     QRadioButton* checkPregled;  // "Pregled svih"

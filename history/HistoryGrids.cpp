@@ -88,7 +88,7 @@ HistoryGrids::HistoryGrids(const History& history)
       textRed(coloredTextStyle("textRed", kFallColor)),
       srcIstorija{&dbIstorija},
       srcDogadjaji{&dbDogadjaji} {
-    fillHistoryTable(dbIstorija, history);
+    trackOfRow = fillHistoryTable(dbIstorija, history);
     fillEventsTable(dbDogadjaji, history);
     dbIstorija.setOnFilterRecord(changedRow);
 
@@ -98,6 +98,7 @@ HistoryGrids::HistoryGrids(const History& history)
     viewIstorija->Name = "viewIstorija";
     viewIstorija->DataController.setDataSource(&srcIstorija);
     setUpOptions(*viewIstorija);
+    viewIstorija->OptionsSelection.MultiSelect = true;  // the chart follows the holders chosen
     addHidden(*viewIstorija, "RecNumber");
     addHidden(*viewIstorija, "RecNumDiff");
     addColumn(*viewIstorija, "Name", 280, nullptr, TAlignment::taLeftJustify);

@@ -25,8 +25,9 @@ class HoldingEditProperties : public platform::grid::TcxCurrencyEditProperties {
 
 // Fields: Name ("Akcionar"), S0 ... (one per snapshot, its label; empty where the holder
 // is absent), Promena (last - first), Udeo ("Udeo %", the last percent), RecNumber,
-// RecNumDiff (on rows with a change). Rows ordered by the last holding, largest first.
-void fillHistoryTable(platform::TdxMemData& table, const History& history);
+// RecNumDiff (on rows with a change). Rows ordered by the last holding, largest first;
+// returns the track of each row.
+std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const History& history);
 // Fields: Datum, Name ("Akcionar"), Dogadjaj ("Događaj"), Shares1 ("Staro stanje"),
 // Shares2 ("Novo stanje"), Percent1 ("Stari %"), Percent2 ("Novi %"), RecNumber.
 void fillEventsTable(platform::TdxMemData& table, const History& history);
@@ -55,6 +56,7 @@ class HistoryGrids {
     platform::grid::TcxGrid gridDogadjaji;
     platform::grid::TcxGridDBTableView* viewIstorija = nullptr;
     platform::grid::TcxGridDBTableView* viewDogadjaji = nullptr;
+    std::vector<std::uint32_t> trackOfRow;  // of dbIstorija
 };
 
 }  // namespace history

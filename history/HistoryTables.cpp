@@ -14,7 +14,7 @@ std::string HoldingEditProperties::displayText(const platform::FieldValue& value
     return TcxCurrencyEditProperties::displayText(value);
 }
 
-void fillHistoryTable(platform::TdxMemData& table, const History& history) {
+std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const History& history) {
     table.addField("Name", TFieldType::ftString, "Akcionar");
     for (size_t s = 0; s < history.snapshots.size(); ++s) {
         table.addField("S" + std::to_string(s), TFieldType::ftInteger,
@@ -58,6 +58,7 @@ void fillHistoryTable(platform::TdxMemData& table, const History& history) {
             table.setInteger(recNumDiff, ++changeNumber);
         table.Post();
     }
+    return order;
 }
 
 void fillEventsTable(platform::TdxMemData& table, const History& history) {

@@ -14,6 +14,7 @@ packages=(
   # the Windows build of the core and the tool, its tests under Wine (a Serbian UTF-8
   # locale compiled from the "locales" sources)
   g++-mingw-w64-x86-64-posix wine wine64 locales
+  qt6-charts-dev libqt6opengl6-dev   # the chart of the history page (Charts needs OpenGL's CMake files)
   # test readers of the workbooks we write
   python3 python3-xlrd python3-olefile
   libreoffice-calc-nogui

@@ -159,9 +159,10 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.menuClipboard_Sve->isChecked());
 
         // Pages, tabs and radio buttons.
-        QCOMPARE(form.pages->count(), 2);
+        QCOMPARE(form.pages->count(), 3);
         QCOMPARE(form.pages->tabText(0), QString("Promena broja akcija"));
         QCOMPARE(form.pages->tabText(1), QString("Promena redosleda"));
+        QCOMPARE(form.pages->tabText(2), QString("Istorija"));
         QCOMPARE(form.pages->tabBar()->tabRect(0).size(), QSize(224, 28));
         QVERIFY(!form.pages->tabIcon(0).isNull() && !form.pages->tabIcon(1).isNull());
         QCOMPARE(form.pages->currentIndex(), 0);

@@ -1,0 +1,403 @@
+#include "app/HistoryPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/HistoryChart.h"
+#include "gridexport/cxExportGrid4Link.h"
+#include "history/Messages.h"
+#include "platform/CodePage.h"
+#include "platform/InOutError.h"
+#include "platform/ProgramFolder.h"
+#include "platform/qt/GridControl.h"
+#include "platform/qt/QtText.h"
+#include "workflow/Messages.h"
+
+namespace app {
+namespace {
+
+using platform::qt::toQString;
+
+// The holders the chart shows when none is chosen: the largest ones.
+constexpr size_t kChartedByDefault = 5;
+
+const char* dateSourceText(history::DateSource source) {
+    switch (source) {
+        case history::DateSource::Page:
+            return "datum sa stranice";
+        case history::DateSource::FileName:
+            return "datum iz imena datoteke";
+        case history::DateSource::ModificationTime:
+            return "datum izmene datoteke";
+    }
+    return "";
+}
+
+QDate qDate(const history::CalendarDate& date) {
+    return QDate(date.year, date.month, date.day);
+}
+
+std::int64_t dayNumber(const QDate& date) {
+    return history::CalendarDate{date.year(), date.month(), date.day()}.dayNumber();
+}
+
+}  // namespace
+
+HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
+    : QWidget(parent), main_(main) {
+    setObjectName("tabIstorija");
+    setAcceptDrops(true);
+
+    listFiles = new QListWidget;
+    listFiles->setObjectName("listFiles");
+    listFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    btnAdd = new QPushButton(toQString("Dodaj..."));
+    btnAdd->setObjectName("btnAdd");
+    btnAdd->setToolTip(
+        toQString("Dodavanje sa\xe8uvanih stranica (mo\x9e"
+                  "e i prevla\xe8"
+                  "enjem)"));
+    btnRemove = new QPushButton(toQString("Ukloni"));
+    btnRemove->setObjectName("btnRemove");
+    editFrom = new QDateEdit;
+    editFrom->setObjectName("editFrom");
+    editTo = new QDateEdit;
+    editTo->setObjectName("editTo");
+    for (QDateEdit* edit : {editFrom, editTo}) {
+        edit->setDisplayFormat("dd.MM.yyyy.");
+        edit->setCalendarPopup(true);
+    }
+    checkPromena = new QCheckBox(toQString("Samo sa promenama"));
+    checkPromena->setObjectName("checkPromenaIstorija");
+    radioShares = new QRadioButton(toQString("Broj akcija"));
+    radioShares->setObjectName("radioShares");
+    radioPercent = new QRadioButton(toQString("Udeo %"));
+    radioPercent->setObjectName("radioPercent");
+    radioShares->setChecked(true);
+    progress = new QProgressBar;
+    progress->setObjectName("progressReading");
+    labelReading = new QLabel;
+    labelReading->setObjectName("labelReading");
+    btnCancel = new QPushButton(toQString("Prekini"));
+    btnCancel->setObjectName("btnCancel");
+    labelNotice = new QLabel;
+    labelNotice->setObjectName("labelNotice");
+    for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
+        reading->hide();
+
+    auto* files = new QWidget;
+    auto* filesLayout = new QVBoxLayout(files);
+    filesLayout->setContentsMargins(0, 0, 0, 0);
+    filesLayout->addWidget(listFiles, 1);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(btnAdd);
+    fileButtons->addWidget(btnRemove);
+    filesLayout->addLayout(fileButtons);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(toQString("Od")));
+    range->addWidget(editFrom);
+    range->addWidget(new QLabel(toQString("do")));
+    range->addWidget(editTo);
+    filesLayout->addLayout(range);
+
+    chart = new HistoryChart;
+    auto* chartBox = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartBox);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto* chartChoice = new QHBoxLayout;
+    chartChoice->addWidget(radioShares);
+    chartChoice->addWidget(radioPercent);
+    chartChoice->addStretch(1);
+    chartChoice->addWidget(checkPromena);
+    chartLayout->addLayout(chartChoice);
+    chartLayout->addWidget(chart, 1);
+
+    auto* top = new QSplitter(Qt::Horizontal);
+    top->addWidget(files);
+    top->addWidget(chartBox);
+    top->setStretchFactor(1, 2);
+
+    gridPages = new QTabWidget;
+    gridPages->setObjectName("gridPages");
+    gridPages->setTabPosition(QTabWidget::South);
+    gridPages->addTab(new QWidget, toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(new QWidget, toQString(history::messages::kEventsCaption));
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(top);
+    split->addWidget(gridPages);
+    split->setStretchFactor(1, 1);
+
+    auto* readingStrip = new QHBoxLayout;
+    readingStrip->addWidget(labelNotice, 1);
+    readingStrip->addWidget(labelReading, 1);
+    readingStrip->addWidget(progress, 1);
+    readingStrip->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(split, 1);
+    layout->addLayout(readingStrip);
+
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    connect(editFrom, &QDateEdit::dateChanged, this, [this] { rebuild(); });
+    connect(editTo, &QDateEdit::dateChanged, this, [this] { rebuild(); });
+    connect(checkPromena, &QCheckBox::toggled, this, [this](bool on) {
+        if (grids_) {
+            grids_->setChangedOnly(on);
+            gridIstorija->syncWithView();
+        }
+    });
+    connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
+    rebuild();
+}
+
+HistoryPage::~HistoryPage() {
+    // The grid controls listen to the history's tables: they go first.
+    delete gridIstorija;
+    delete gridDogadjaji;
+}
+
+void HistoryPage::btnAddClick() {
+    const QStringList files =
+        QFileDialog::getOpenFileNames(this, toQString("Sa\xe8uvane stranice"), QString(),
+                                      toQString("Stranice (*.htm *.html);;Sve datoteke (*)"));
+    if (!files.isEmpty())
+        addFiles(files);
+}
+
+void HistoryPage::addFiles(const QStringList& files) {
+    cancelled_ = false;
+    progress->setRange(0, static_cast<int>(files.size()));
+    progress->setValue(0);
+    for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
+        reading->show();
+    labelNotice->hide();
+    std::string problems;
+    for (qsizetype i = 0; i < files.size() && !cancelled_; ++i) {
+        const std::filesystem::path file(files[i].toStdU16String());
+        labelReading->setText(QFileInfo(files[i]).fileName());
+        progress->setValue(static_cast<int>(i));
+        // The window answers (and "Prekini" is heard) between two files.
+        QApplication::processEvents();
+        if (cancelled_)
+            break;
+        if (set_.containsFile(file)) {
+            set_.noteSameFileTwice(file.string());
+            continue;
+        }
+        try {
+            set_.add(history::readSnapshot(file));
+        } catch (const platform::EInOutError& error) {
+            problems += std::string(error.what()) + "\n";
+        }
+    }
+    for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
+        reading->hide();
+    for (const std::string& notice : set_.notices())
+        problems += notice + "\n";
+    set_.clearNotices();
+    refillList();
+    resetDateRange();
+    rebuild();
+    if (!problems.empty()) {
+        problems.pop_back();
+        main_.host().showMessage(workflow::MessageKind::Warning, problems);
+    }
+}
+
+void HistoryPage::btnRemoveClick() {
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : listFiles->selectedItems())
+        rows.push_back(listFiles->row(item));
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows)
+        set_.remove(static_cast<size_t>(row));
+    refillList();
+    resetDateRange();
+    rebuild();
+}
+
+void HistoryPage::refillList() {
+    listFiles->clear();
+    for (const history::Snapshot& snapshot : set_.snapshots()) {
+        const QString name = QString::fromStdString(snapshot.fileName);
+        auto* item =
+            new QListWidgetItem(toQString(snapshot.label()) + "  " + QFileInfo(name).fileName() +
+                                "  (" + toQString(dateSourceText(snapshot.dateSource)) + ")");
+        item->setToolTip(name);
+        listFiles->addItem(item);
+    }
+}
+
+void HistoryPage::resetDateRange() {
+    const auto& all = set_.snapshots();
+    rebuilding_ = true;
+    if (!all.empty()) {
+        editFrom->setDateRange(qDate(all.front().date), qDate(all.back().date));
+        editTo->setDateRange(qDate(all.front().date), qDate(all.back().date));
+        editFrom->setDate(qDate(all.front().date));
+        editTo->setDate(qDate(all.back().date));
+    }
+    rebuilding_ = false;
+}
+
+void HistoryPage::rebuild() {
+    if (rebuilding_)
+        return;
+    delete gridIstorija;
+    delete gridDogadjaji;
+    gridIstorija = nullptr;
+    gridDogadjaji = nullptr;
+    grids_.reset();
+    history_.reset();
+
+    const auto& all = set_.snapshots();
+    const auto [first, count] =
+        set_.dateRange(dayNumber(editFrom->date()), dayNumber(editTo->date()));
+    std::span<const history::Snapshot> chosen;
+    if (count >= 2) {
+        chosen = std::span<const history::Snapshot>(all).subspan(first, count);
+        labelNotice->clear();
+    } else {
+        labelNotice->setText(toQString(history::messages::kTooFewSnapshots));
+    }
+    labelNotice->setVisible(count < 2);
+    hasHistory_ = count >= 2;
+    history_ = std::make_unique<history::History>(history::buildHistory(chosen));
+    grids_ = std::make_unique<history::HistoryGrids>(*history_);
+    grids_->setChangedOnly(checkPromena->isChecked());
+
+    gridIstorija = new platform::qt::GridControl(grids_->gridIstorija);
+    gridIstorija->setObjectName("gridIstorija");
+    gridDogadjaji = new platform::qt::GridControl(grids_->gridDogadjaji);
+    gridDogadjaji->setObjectName("gridDogadjaji");
+    const int showing = gridPages->currentIndex();
+    for (int page = 0; page < 2; ++page) {
+        QWidget* holder = gridPages->widget(page);
+        delete holder->layout();
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QWidget* grid = page == 0 ? static_cast<QWidget*>(gridIstorija) : gridDogadjaji;
+        layout->addWidget(grid);
+        grid->show();  // a widget added to a page already shown stays hidden until told
+    }
+    gridPages->setCurrentIndex(showing);
+    connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateChart(); });
+    updateChart();
+    if (onCommandsEnabled)
+        onCommandsEnabled(hasHistory_);
+}
+
+void HistoryPage::updateChart() {
+    if (!hasHistory_ || !grids_) {
+        chart->show(nullptr, {}, false);
+        return;
+    }
+    std::vector<std::uint32_t> tracks;
+    for (size_t row : grids_->viewIstorija->DataController.SelectedRecords)
+        tracks.push_back(grids_->trackOfRow.at(row));
+    if (tracks.empty()) {
+        const auto& rows = grids_->viewIstorija->DataController.viewRows();
+        for (size_t i = 0; i < rows.size() && i < kChartedByDefault; ++i)
+            tracks.push_back(grids_->trackOfRow.at(rows[i]));
+    }
+    chart->show(history_.get(), tracks, radioPercent->isChecked());
+}
+
+void HistoryPage::withActiveGrid(
+    const std::function<void(platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView&)>&
+        action) {
+    const bool events = gridPages->currentIndex() == 1;
+    auto& grid = events ? grids_->gridDogadjaji : grids_->gridIstorija;
+    auto& view = events ? *grids_->viewDogadjaji : *grids_->viewIstorija;
+    const bool firstTwelve = main_.kopirajPrvih12();
+    if (firstTwelve)
+        grids_->restrictToFirstTwelve(view);
+    struct Lift {
+        history::HistoryGrids& grids;
+        platform::grid::TcxGridDBTableView& view;
+        bool on;
+        ~Lift() {
+            if (on)
+                grids.liftRestriction(view);
+        }
+    } lift{*grids_, view, firstTwelve};
+    action(grid, view);
+}
+
+std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
+    if (!hasHistory_)
+        return std::nullopt;
+    const bool events = gridPages->currentIndex() == 1;
+    bool openAfter = true;
+    std::filesystem::path fileName =
+        platform::programFolder() / std::filesystem::path(platform::cp1250ToUtf8(
+                                        events ? history::messages::kDefaultEventsWorkbook
+                                               : history::messages::kDefaultHistoryWorkbook));
+    workflow::WorkflowHost& host = main_.host();
+    if (!host.selectExcelFile(fileName, openAfter))
+        return std::nullopt;
+    if (fileName.empty()) {
+        host.showMessage(workflow::MessageKind::Warning, workflow::messages::kNoFileChosen);
+        return std::nullopt;
+    }
+    const std::string nativeName = fileName.string();
+    const std::string programName = platform::utf8ToCp1250(nativeName);
+    if (platform::cp1250ToUtf8(programName) != nativeName) {
+        throw cx::EcxGridExport(
+            cx::GridExportMessage(cx::TcxGridExportMessage::CantCreateExportOutputFile));
+    }
+    const std::filesystem::path written = cx::ChangeFileExtension(nativeName, "xls");
+    withActiveGrid([&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
+        cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
+        if (openAfter)
+            host.shellOpen(written);
+    });
+    return written;
+}
+
+void HistoryPage::btnClipboardClick() {
+    if (!hasHistory_)
+        return;
+    withActiveGrid([](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
+        view.CopyViewToClipboard(true);
+    });
+    main_.host().showMessage(workflow::MessageKind::Information,
+                             workflow::messages::kCopiedToClipboard);
+}
+
+void HistoryPage::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void HistoryPage::dropEvent(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    if (!files.isEmpty())
+        addFiles(files);
+}
+
+}  // namespace app

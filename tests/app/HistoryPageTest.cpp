@@ -1,0 +1,220 @@
+// The window's page "Istorija" on the offscreen platform: adding, removing and dropping
+// pages, the chart's series, "Excel" and "Clipboard" on both grids, and a screenshot.
+
+#include <QDateEdit>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "app/HistoryChart.h"
+#include "app/HistoryPage.h"
+#include "app/Main.h"
+#include "platform/Clipboard.h"
+#include "platform/RegionalSettings.h"
+#include "platform/qt/GridControl.h"
+#include "platform/qt/GridTableModel.h"
+#include "tests/TempDir.h"
+
+using app::HistoryPage;
+using workflow::MessageKind;
+
+namespace {
+
+const std::filesystem::path kPages = apptest::kSamples / "istorija";
+
+QString str(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QStringList samplePages(std::initializer_list<const char*> names) {
+    QStringList files;
+    for (const char* name : names)
+        files << str(kPages / name);
+    return files;
+}
+
+const std::initializer_list<const char*> kSix = {"2026-01-01.htm", "2026-02-01.htm",
+                                                 "2026-03-01.htm", "2026-04-01.htm",
+                                                 "2026-05-01.htm", "2026-06-01.htm"};
+
+// The main window on its history page, with messages recorded and saves going to a
+// temporary folder without a dialog.
+class Form : public app::TformMain {
+  public:
+    Form() {
+        setMessagePresenter([this](MessageKind kind, const QString& text) {
+            messages << QString::fromLatin1(kind == MessageKind::Warning ? "warning: "
+                                            : kind == MessageKind::Error ? "error: "
+                                                                         : "information: ") +
+                            text;
+        });
+        pages->setCurrentWidget(tabIstorija);
+    }
+    bool selectExcelFile(std::filesystem::path& fileName, bool& openAfter) override {
+        proposed = fileName;
+        fileName = folder.path() / fileName.filename();
+        openAfter = false;
+        return true;
+    }
+    HistoryPage& page() { return *tabIstorija; }
+
+    test::TempDir folder;
+    std::filesystem::path proposed;
+    QStringList messages;
+};
+
+int lineCount(const std::string& text) {
+    return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+}  // namespace
+
+class HistoryPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        apptest::startUp();
+        platform::setThousandsSeparator(".");
+        platform::setClipboardBackend(&clipboard_);
+    }
+    void cleanupTestCase() { platform::setClipboardBackend(nullptr); }
+
+    void addingPagesListsThemByDateAndBuildsTheHistory() {
+        Form form;
+        QVERIFY(!form.btnExcel->isEnabled());
+        form.page().addFiles(samplePages({"2026-03-01.htm", "2026-01-01.htm"}));
+        QCOMPARE(form.page().listFiles->count(), 2);
+        QVERIFY(form.page().listFiles->item(0)->text().startsWith("01.01.2026."));
+        QVERIFY(form.page().listFiles->item(0)->text().contains("datum sa stranice"));
+        QCOMPARE(form.page().gridIstorija->model()->rowCount(), 14);
+        QCOMPARE(form.page().gridIstorija->model()->headerData(1, Qt::Horizontal).toString(),
+                 QString("01.01.2026."));
+        QVERIFY(form.btnExcel->isEnabled());
+        QVERIFY(form.btnClipboard->isEnabled());
+        form.pages->setCurrentIndex(0);
+        QVERIFY2(!form.btnExcel->isEnabled(), "no comparison run yet");
+        QVERIFY(form.messages.isEmpty());
+    }
+
+    void problemsAreShownInOneWarning() {
+        Form form;
+        test::TempDir dir;
+        const auto empty = dir.write("prazna.htm", "<html></html>");
+        form.page().addFiles(samplePages({"2026-01-01.htm", "2026-01-01.htm"})
+                             << str(empty) << str(dir.path() / "nema.htm"));
+        QCOMPARE(form.messages.size(), 1);
+        QVERIFY(form.messages[0].contains("dva puta"));
+        QVERIFY(form.messages[0].contains("prazna.htm"));
+        QVERIFY(form.messages[0].contains("nema.htm"));
+        QCOMPARE(form.page().listFiles->count(), 1);
+        QVERIFY(form.page().labelNotice->text().contains("bar dva stanja"));
+        QVERIFY(!form.btnExcel->isEnabled());
+    }
+
+    void removingAndDroppingPages() {
+        Form form;
+        form.page().addFiles(samplePages(kSix));
+        QCOMPARE(form.page().listFiles->count(), 6);
+        form.page().listFiles->item(5)->setSelected(true);
+        QTest::mouseClick(form.page().btnRemove, Qt::LeftButton);
+        QCOMPARE(form.page().listFiles->count(), 5);
+        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 8);  // name, 5 dates, 2
+
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(str(kPages / "2026-06-01.htm"))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form.page(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form.page(), &drop);
+        QCOMPARE(form.page().listFiles->count(), 6);
+        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 9);
+    }
+
+    void theDateRangeChoosesTheSnapshots() {
+        Form form;
+        form.page().addFiles(samplePages(kSix));
+        form.page().editFrom->setDate(QDate(2026, 3, 1));
+        form.page().editTo->setDate(QDate(2026, 5, 1));
+        QCOMPARE(form.page().currentHistory()->snapshots.size(), size_t{3});
+        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 6);
+    }
+
+    void theChartShowsTheChosenHoldersAndTheThresholds() {
+        Form form;
+        form.page().addFiles(samplePages(kSix));
+        app::HistoryChart& chart = *form.page().chart;
+        QCOMPARE(chart.thresholdSeriesCount(), 0);
+        auto* grid = form.page().gridIstorija;
+        grid->selectRow(0);
+        QCOMPARE(chart.holderSeriesCount(), 1);
+        QCOMPARE(chart.chart()->series().front()->name(), QString("INVESTICIONI FOND MORAVA A.D."));
+        grid->selectionModel()->select(grid->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(chart.holderSeriesCount(), 2);
+        form.page().radioPercent->setChecked(true);
+        QVERIFY(chart.thresholdSeriesCount() >= 6);  // 5 ... 30 % around a holder of 27 %
+        QCOMPARE(chart.chart()->series().size(),
+                 chart.holderSeriesCount() + chart.thresholdSeriesCount());
+    }
+
+    void clipboardAndExcelServeBothGrids() {
+        Form form;
+        form.page().addFiles(samplePages(kSix));
+        form.menuClipboard_TopClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 13);
+        QVERIFY(clipboard_.text().starts_with("Akcionar\t01.01.2026."));
+        QCOMPARE(form.messages.back(),
+                 QString("information: Informacije su iskopirane na clipboard."));
+
+        form.page().gridPages->setCurrentIndex(1);
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QVERIFY(clipboard_.text().starts_with("Datum\tAkcionar"));
+        QCOMPARE(lineCount(clipboard_.text()), 11);
+
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.proposed.filename().string(), std::string("Doga\xC4\x91"
+                                                                "aji.xls"));
+        QVERIFY(std::filesystem::exists(form.folder.path() / form.proposed.filename()));
+        form.page().gridPages->setCurrentIndex(0);
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.proposed.filename().string(), std::string("Istorija.xls"));
+        QVERIFY(std::filesystem::exists(form.folder.path() / "Istorija.xls"));
+        QVERIFY(!form.page().grids()->viewIstorija->DataController.Filter.Active());
+        QCOMPARE(form.messages.size(), 2);  // the two copies; no error
+    }
+
+    void screenshotOfThePage() {
+        Form form;
+        form.resize(1000, 700);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.page().addFiles(samplePages(kSix));
+        form.page().radioPercent->setChecked(true);
+        auto* grid = form.page().gridIstorija;
+        grid->selectRow(0);
+        grid->selectionModel()->select(grid->model()->index(1, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(grid->isVisible());
+        QTest::qWait(50);  // the chart lays its axes out from the event loop
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija.png")));
+    }
+
+  private:
+    platform::MemoryClipboard clipboard_;
+};
+
+QTEST_MAIN(HistoryPageTest)
+#include "HistoryPageTest.moc"
