@@ -9,12 +9,12 @@ packages=(
   googletest libgtest-dev libgmock-dev
   clang clang-format libclang-rt-14-dev          # libFuzzer targets and the sanitizer runtime
   qt6-base-dev qt6-svg-dev libgl-dev # the desktop program
+  qt6-charts-dev libqt6opengl6-dev   # the chart of the history page (Charts needs OpenGL's CMake files)
   # the Debian package: icons drawn from the SVG, CPack's dependency list, its checks
   librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
   # the Windows build of the core and the tool, its tests under Wine (a Serbian UTF-8
   # locale compiled from the "locales" sources)
   g++-mingw-w64-x86-64-posix wine wine64 locales
-  qt6-charts-dev libqt6opengl6-dev   # the chart of the history page (Charts needs OpenGL's CMake files)
   # test readers of the workbooks we write
   python3 python3-xlrd python3-olefile
   libreoffice-calc-nogui
