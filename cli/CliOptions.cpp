@@ -9,6 +9,7 @@ const char* const kUsage =
     "NEW\n"
     "       stanjomer-cli history [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
+    "       stanjomer-cli history [OPTION]... PAGE...  (see 'stanjomer-cli history --help')\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
     "  --page changes   \"Promena broja akcija\" (default)\n"

@@ -67,6 +67,10 @@ int saveWorkbook(const std::string& fileName, platform::grid::TcxGrid& grid) {
 
 int runHistoryCommand(const std::vector<std::string>& arguments) {
     const HistoryParseResult parsed = parseHistoryCommandLine(arguments);
+    if (!parsed.options && parsed.error.empty()) {
+        std::cout << kHistoryUsage;
+        return kSuccess;
+    }
     if (!parsed.options) {
         std::cerr << "stanjomer-cli: " << parsed.error << '\n' << kHistoryUsage;
         return kUsageError;

@@ -17,7 +17,10 @@ const char* const kHistoryUsage =
     "  --changed-only     \"Samo sa promenama\": holders whose holding changed\n"
     "  --first-12         \"Kopiraj prvih 12\" (default: all rows)\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
-    "its path\n";
+    "its path\n"
+    "  --help             print this text and exit\n"
+    "Exit status: as for two pages; 1 and 3 name the pages concerned, the others are still "
+    "read.\n";
 
 namespace {
 
@@ -63,6 +66,8 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
         std::string value;
         if (argument == "--") {
             optionsEnded = true;
+        } else if (argument == "--help") {
+            return {std::nullopt, {}};
         } else if (argument == "--events") {
             options.events = true;
         } else if (argument == "--changed-only") {

@@ -18,7 +18,7 @@ struct HistoryOptions {
 
 struct HistoryParseResult {
     std::optional<HistoryOptions> options;
-    std::string error;
+    std::string error;  // empty with no options: --help was asked for
 };
 
 // `arguments` follow the word "history".

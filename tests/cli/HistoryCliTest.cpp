@@ -133,6 +133,10 @@ TEST(HistoryTool, ProblemsAreNamedAndLeaveTheirExitStatus) {
     EXPECT_NE(one.err.find("bar dva stanja"), std::string::npos);
     EXPECT_EQ(one.out, "Akcionar\tPromena\tUdeo %\n");
 
+    const Outcome help = runHistory("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--thresholds"), std::string::npos);
+
     const Outcome usage = runHistory("--bogus" + two, dir);
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("usage: stanjomer-cli history"), std::string::npos);
