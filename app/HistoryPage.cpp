@@ -35,6 +35,19 @@ using platform::qt::toQString;
 // The holders the chart shows when none is chosen: the largest ones.
 constexpr size_t kChartedByDefault = 5;
 
+// Where the percents came from, when not from the page's own cells.
+const char* percentSourceText(history::PercentSource source) {
+    switch (source) {
+        case history::PercentSource::Page:
+            return "";
+        case history::PercentSource::Computed:
+            return ", % izra\xe8unat";
+        case history::PercentSource::Mixed:
+            return ", % delom izra\xe8unat";
+    }
+    return "";
+}
+
 const char* dateSourceText(history::DateSource source) {
     switch (source) {
         case history::DateSource::Page:
@@ -189,6 +202,10 @@ void HistoryPage::addFiles(const QStringList& files) {
     for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
         reading->show();
     labelNotice->hide();
+    // Events are processed while reading: the list must not change under the reading.
+    btnAdd->setEnabled(false);
+    btnRemove->setEnabled(false);
+    setAcceptDrops(false);
     std::string problems;
     for (qsizetype i = 0; i < files.size() && !cancelled_; ++i) {
         const std::filesystem::path file(files[i].toStdU16String());
@@ -210,6 +227,9 @@ void HistoryPage::addFiles(const QStringList& files) {
     }
     for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
         reading->hide();
+    btnAdd->setEnabled(true);
+    btnRemove->setEnabled(true);
+    setAcceptDrops(true);
     for (const std::string& notice : set_.notices())
         problems += notice + "\n";
     set_.clearNotices();
@@ -240,7 +260,8 @@ void HistoryPage::refillList() {
         const QString name = QString::fromStdString(snapshot.fileName);
         auto* item =
             new QListWidgetItem(toQString(snapshot.label()) + "  " + QFileInfo(name).fileName() +
-                                "  (" + toQString(dateSourceText(snapshot.dateSource)) + ")");
+                                "  (" + toQString(dateSourceText(snapshot.dateSource)) +
+                                toQString(percentSourceText(snapshot.percentSource)) + ")");
         item->setToolTip(name);
         listFiles->addItem(item);
     }

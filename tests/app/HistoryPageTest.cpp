@@ -119,6 +119,26 @@ class HistoryPageTest : public QObject {
         QVERIFY(!form.btnExcel->isEnabled());
     }
 
+    void theListTellsWhereDatesAndPercentsCameFrom() {
+        Form form;
+        test::TempDir dir;
+        std::string page = apptest::page({{"A", 1}, {"B", 3}});
+        for (size_t at = page.find("0,1"); at != std::string::npos; at = page.find("0,1"))
+            page.replace(at, 3, "n/a");
+        const auto named = dir.write("2026-02-01.htm", page);
+        const auto undated = dir.write("stanje.htm", page);
+        form.page().addFiles({str(named), str(undated)});
+        QCOMPARE(form.page().listFiles->count(), 2);
+        QStringList texts;
+        for (int i = 0; i < 2; ++i)
+            texts << form.page().listFiles->item(i)->text();
+        QVERIFY2(
+            texts.join('|').contains("2026-02-01.htm  (datum iz imena datoteke, % izra\u010Dunat)"),
+            qPrintable(texts.join('|')));
+        QVERIFY2(texts.join('|').contains("stanje.htm  (datum izmene datoteke, % izra\u010Dunat)"),
+                 qPrintable(texts.join('|')));
+    }
+
     void removingAndDroppingPages() {
         Form form;
         form.page().addFiles(samplePages(kSix));
