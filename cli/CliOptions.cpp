@@ -9,7 +9,6 @@ const char* const kUsage =
     "NEW\n"
     "       stanjomer-cli history [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
-    "       stanjomer-cli history [OPTION]... PAGE...  (see 'stanjomer-cli history --help')\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
     "  --page changes   \"Promena broja akcija\" (default)\n"
@@ -34,7 +33,7 @@ const char* const kExitStatuses =
 }  // namespace
 
 std::string helpText() {
-    return std::string(kUsage) + "\n" + kHistoryUsage + "\n" + kExitStatuses;
+    return std::string(kUsage) + "\n" + kExitStatuses + "\n" + kHistoryUsage;
 }
 
 const char* const kUsageHint =
