@@ -90,7 +90,7 @@ std::vector<Snapshot> generatedSequence(std::uint32_t seed, int pages) {
                 rows.push_back({name, counts[random() % std::size(counts)], "1,0"});
         }
         std::shuffle(rows.begin(), rows.end(), random);
-        char date[16];
+        char date[32];  // room for any two ints, which the compiler checks against
         std::snprintf(date, sizeof date, "%02d.%02d.2026", p + 1, 1 + p % 12);
         snapshots.push_back(test::snapshotOf(date, rows));
     }
