@@ -38,7 +38,11 @@ int main(int argc, char** argv) {
     arguments.addPositionalArgument(QStringLiteral("OLD"), QStringLiteral("the old state"),
                                     QStringLiteral("[OLD"));
     arguments.addPositionalArgument(QStringLiteral("NEW"), QStringLiteral("the new state"),
-                                    QStringLiteral("[NEW]]"));
+                                    QStringLiteral("[NEW"));
+    arguments.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("more than two files: the pages of the history (\"Istorija\")"),
+        QStringLiteral("[FILE...]]]"));
     arguments.process(application);  // --help and --version answer and exit here
     QApplication::setWindowIcon(app::programIcon());
     platform::qt::substituteMissingFonts();

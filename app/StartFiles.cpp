@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QUrl>
 
 #include "app/ButtonEdit.h"
+#include "app/HistoryPage.h"
 #include "app/Main.h"
 
 namespace app {
@@ -24,6 +26,14 @@ bool isExistingFile(const QString& name) {
 }  // namespace
 
 void openStartFiles(TformMain& form, const QStringList& files) {
+    if (files.size() > 2) {
+        QStringList names;
+        for (const QString& file : files)
+            names << fieldText(file);
+        form.pages->setCurrentWidget(form.tabIstorija);
+        form.tabIstorija->addFiles(names);
+        return;
+    }
     ButtonEdit* fields[] = {form.editFile1, form.editFile2};
     const qsizetype given = std::min<qsizetype>(files.size(), std::size(fields));
     for (qsizetype i = 0; i < given; ++i)

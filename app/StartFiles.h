@@ -9,9 +9,10 @@ namespace app {
 
 class TformMain;
 
-// Fills editFile1 and editFile2 from the first two files (relative names are made absolute,
-// "file:" addresses local) and, when both name existing files, runs the comparison as
-// "Prikaži promene" would. Names beyond the second are not used.
+// One or two files fill editFile1 and editFile2 (relative names are made absolute, "file:"
+// addresses local) and, when both name existing files, the comparison runs as
+// "Prikaži promene" would. More than two are the pages of a history: they go to the page
+// "Istorija", which is shown.
 void openStartFiles(TformMain& form, const QStringList& files);
 
 }  // namespace app

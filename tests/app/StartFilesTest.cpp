@@ -6,10 +6,12 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "AppTestSupport.h"
 #include "app/ButtonEdit.h"
+#include "app/HistoryPage.h"
 #include "app/Main.h"
 #include "app/MakerInfo.h"
 #include "app/StartFiles.h"
@@ -74,8 +76,6 @@ class StartFilesTest : public QObject {
         QTest::newRow("file addresses") << QStringList{QUrl::fromLocalFile(oldFile).toString(),
                                                        QUrl::fromLocalFile(newFile).toString()}
                                         << oldFile << newFile << true;
-        QTest::newRow("a third is left out")
-            << QStringList{oldFile, newFile, oldFile} << oldFile << newFile << true;
     }
 
     void startFiles() {
@@ -95,6 +95,23 @@ class StartFilesTest : public QObject {
         QCOMPARE(form.workflow().commandsEnabled(), compared);
         QCOMPARE(form.workflow().grids.viewPromene->DataController.RecordCount() > 0, compared);
         // Names that are not two existing files are only filled in, never reported.
+        QCOMPARE(form.messages, QStringList{});
+    }
+
+    void moreThanTwoFilesGoToTheHistoryPage() {
+        const auto folder = apptest::kSamples / "istorija";
+        const QStringList files{native(folder / "2026-01-01.htm"),
+                                native(folder / "2026-02-01.htm"),
+                                native(folder / "2026-03-01.htm")};
+        Form form;
+        app::openStartFiles(form, files);
+        QCOMPARE(form.pages->currentWidget(), form.tabIstorija);
+        QCOMPARE(form.tabIstorija->snapshots().size(), size_t{3});
+        QVERIFY(form.tabIstorija->commandsEnabled());
+        // The two fields and the comparison are left alone.
+        QCOMPARE(form.editFile1->text(), QString());
+        QCOMPARE(form.editFile2->text(), QString());
+        QVERIFY(!form.workflow().commandsEnabled());
         QCOMPARE(form.messages, QStringList{});
     }
 
