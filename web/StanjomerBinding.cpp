@@ -280,12 +280,15 @@ class Stanjomer {
             history_.removePage(static_cast<size_t>(index));
     }
 
-    // Builds the history of the pages in the list.
-    val historyBuild() {
-        host_.clear();
-        for (const std::string& message : history_.rebuild())
-            host_.showMessage(workflow::MessageKind::Warning, message);
-        return report();
+    // Builds the history of the pages in the date range (days since 1970; the whole list
+    // when `from` > `to`). False when fewer than two pages fall in it.
+    bool historyBuild(double from, double to) {
+        if (from > to) {
+            history_.resetDateRange();
+        } else {
+            history_.setDateRange(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to));
+        }
+        return history_.rebuild();
     }
 
     // The list: per page its name, its date's label and where the date came from.
@@ -295,7 +298,10 @@ class Stanjomer {
             val entry = val::object();
             entry.set("name", item.fileName);
             entry.set("label", item.label);
-            entry.set("dateSource", std::string(dateSourceName(item.dateSource)));
+            entry.set("day", static_cast<double>(item.day));
+            entry.set("dateSource", std::string(dateSourceText(item.dateSource)));
+            entry.set("percentSource",
+                      platform::cp1250ToUtf8(percentSourceText(item.percentSource)));
             result.call<void>("push", entry);
         }
         return result;
@@ -328,16 +334,28 @@ class Stanjomer {
     }
 
   private:
-    static const char* dateSourceName(history::DateSource source) {
+    // The list's texts, as the window's list has them.
+    static const char* dateSourceText(history::DateSource source) {
         switch (source) {
             case history::DateSource::Page:
-                return "page";
+                return "datum sa stranice";
             case history::DateSource::FileName:
-                return "fileName";
+                return "datum iz imena datoteke";
             case history::DateSource::ModificationTime:
                 break;
         }
-        return "modificationTime";
+        return "datum izmene datoteke";
+    }
+    static const char* percentSourceText(history::PercentSource source) {
+        switch (source) {
+            case history::PercentSource::Computed:
+                return ", % izra\xe8unat";
+            case history::PercentSource::Mixed:
+                return ", % delom izra\xe8unat";
+            case history::PercentSource::Page:
+                break;
+        }
+        return "";
     }
 
     // The active history grid with the first-12 restriction (when chosen) around `action`.

@@ -1,6 +1,5 @@
 #include "web/WebHistory.h"
 
-#include "history/Messages.h"
 #include "platform/CodePage.h"
 
 namespace web {
@@ -34,25 +33,33 @@ void WebHistory::removePage(size_t index) {
 
 std::vector<SnapshotItem> WebHistory::pages() const {
     std::vector<SnapshotItem> items;
-    for (const history::Snapshot& snapshot : set_.snapshots())
-        items.push_back({snapshot.fileName, snapshot.label(), snapshot.dateSource});
+    for (const history::Snapshot& snapshot : set_.snapshots()) {
+        items.push_back({snapshot.fileName, snapshot.label(), snapshot.date.dayNumber(),
+                         snapshot.dateSource, snapshot.percentSource});
+    }
     return items;
 }
 
-std::vector<std::string> WebHistory::rebuild() {
-    std::vector<std::string> messages;
-    std::span<const history::Snapshot> snapshots = set_.snapshots();
-    if (snapshots.size() < 2) {
-        // One page alone is no history; none at all needs no message.
-        if (!snapshots.empty())
-            messages.emplace_back(history::messages::kTooFewSnapshots);
-        snapshots = {};
-    }
+void WebHistory::setDateRange(std::int64_t from, std::int64_t to) {
+    from_ = from;
+    to_ = to;
+}
+
+void WebHistory::resetDateRange() {
+    from_ = INT64_MIN;
+    to_ = INT64_MAX;
+}
+
+bool WebHistory::rebuild() {
+    const auto [first, count] = set_.dateRange(from_, to_);
+    std::span<const history::Snapshot> chosen;
+    if (count >= 2)
+        chosen = std::span<const history::Snapshot>(set_.snapshots()).subspan(first, count);
     grids_.reset();
-    history_ = std::make_unique<history::History>(history::buildHistory(snapshots));
+    history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(changedOnly_);
-    return messages;
+    return count >= 2;
 }
 
 void WebHistory::setChangedOnly(bool on) {
@@ -67,33 +74,14 @@ HolderSeries WebHistory::seriesOfRow(size_t viewRow) {
     series.shares.assign(count, 0);
     series.percents.assign(count, 0);
     series.present.assign(count, false);
-    auto& view = *grids_->viewIstorija;
-    const auto& rows = view.DataController.viewRows();
+    const auto& rows = grids_->viewIstorija->DataController.viewRows();
     if (viewRow >= rows.size())
         return series;
-    // The row's name and holdings name its track (tracks alike in both are drawn alike).
-    const platform::TdxMemData& table = grids_->dbIstorija;
-    const size_t row = rows[viewRow];
-    const std::string name = platform::grid::fieldText(table.value(row, table.fieldIndex("Name")));
-    for (const history::Track& track : h.tracks) {
-        if (track.name != name)
-            continue;
-        bool same = true;
-        for (size_t s = 0; s < count && same; ++s) {
-            const platform::FieldValue shown =
-                table.value(row, table.fieldIndex("S" + std::to_string(s)));
-            const auto* holding = std::get_if<std::int64_t>(&shown);
-            const history::TrackCell* cell = h.cellAt(track, static_cast<std::uint32_t>(s));
-            same = cell ? holding && *holding == h.entryOf(*cell).Cnt : holding == nullptr;
-        }
-        if (!same)
-            continue;
-        for (const history::TrackCell& cell : h.cellsOf(track)) {
-            series.shares[cell.snapshot] = h.entryOf(cell).Cnt;
-            series.percents[cell.snapshot] = h.entryOf(cell).percent;
-            series.present[cell.snapshot] = true;
-        }
-        break;
+    const history::Track& track = h.tracks[grids_->trackOfRow.at(rows[viewRow])];
+    for (const history::TrackCell& cell : h.cellsOf(track)) {
+        series.shares[cell.snapshot] = h.entryOf(cell).Cnt;
+        series.percents[cell.snapshot] = h.entryOf(cell).percent;
+        series.present[cell.snapshot] = true;
     }
     return series;
 }

@@ -18,7 +18,9 @@ namespace web {
 struct SnapshotItem {
     std::string fileName;  // UTF-8, as chosen
     std::string label;     // "01.03.2026."
+    std::int64_t day = 0;  // days since 1970
     history::DateSource dateSource = history::DateSource::ModificationTime;
+    history::PercentSource percentSource = history::PercentSource::Page;
 };
 
 struct HolderSeries {
@@ -38,8 +40,14 @@ class WebHistory {
     void removePage(size_t index);
     std::vector<SnapshotItem> pages() const;
 
-    // Builds the history of the pages taken; a message when there are fewer than two.
-    std::vector<std::string> rebuild();
+    // The dates whose pages the history takes (days since 1970, both included); the
+    // whole list until set.
+    void setDateRange(std::int64_t from, std::int64_t to);
+    void resetDateRange();
+
+    // Builds the history of the pages in the date range; false (and an empty history)
+    // when they are fewer than two.
+    bool rebuild();
 
     void setChangedOnly(bool on);
     bool changedOnly() const { return changedOnly_; }
@@ -57,6 +65,8 @@ class WebHistory {
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
     bool changedOnly_ = false;
+    std::int64_t from_ = INT64_MIN;
+    std::int64_t to_ = INT64_MAX;
 };
 
 }  // namespace web

@@ -450,12 +450,9 @@
   }
 
   // ---- "Istorija": the list of pages, the history and events grids, and the chart. ----
-  const dateSources = {
-    page: 'datum sa strane',
-    fileName: 'datum iz naziva datoteke',
-    modificationTime: 'datum izmene datoteke',
-  };
   let historySelected = -1;
+  const isoDate = (day) => new Date(day * 86400000).toISOString().slice(0, 10);
+  const dayOf = (input) => Math.floor(Date.parse(input.value) / 86400000);
 
   function showHistoryPages() {
     const list = $('#historyFiles');
@@ -470,22 +467,35 @@
       item.title = page.name;
       const source = document.createElement('span');
       source.className = 'source';
-      source.textContent = ` (${dateSources[page.dateSource]})`;
+      source.textContent = `  (${page.dateSource}${page.percentSource})`;
       item.append(`${page.label}  ${page.name}`, source);
       return item;
     }));
     $('#btnHistoryRemove').disabled = historySelected < 0;
   }
 
-  function rebuildHistory(messages) {
-    const result = core.historyBuild();
+  // A changed list takes its whole date range again.
+  function resetDateRange() {
+    const pages = core.historyPages();
+    for (const input of [$('#editFrom'), $('#editTo')]) {
+      input.min = pages.length ? isoDate(pages[0].day) : '';
+      input.max = pages.length ? isoDate(pages[pages.length - 1].day) : '';
+    }
+    $('#editFrom').value = $('#editFrom').min;
+    $('#editTo').value = $('#editTo').max;
+  }
+
+  function rebuildHistory() {
+    const from = $('#editFrom').value ? dayOf($('#editFrom')) : 1;
+    const to = $('#editTo').value ? dayOf($('#editTo')) : 0;
+    const built = core.historyBuild(from, to);
+    $('#historyNotice').hidden = built;
     for (const page of [kIstorija, kDogadjaji]) {
       grids[page].setLayout(core.layout(page));
       grids[page].reload(core.rowCount(page));
     }
     showHistoryPages();
-    if (core.historyPages().length >= 2) setCommandsEnabled(true);
-    showMessages(messages.concat(result.messages));
+    if (built) setCommandsEnabled(true);
   }
 
   async function addHistoryPages(files) {
@@ -494,7 +504,9 @@
       const bytes = new Uint8Array(await file.arrayBuffer());
       messages = messages.concat(core.historyAddPage(file.name, bytes, file.lastModified).messages);
     }
-    rebuildHistory(messages);
+    resetDateRange();
+    rebuildHistory();
+    showMessages(messages);
     document.body.dataset.historyBuilds = String(Number(document.body.dataset.historyBuilds || 0) + 1);
   }
 
@@ -559,7 +571,8 @@
     const remove = () => {
       if (historySelected < 0) return;
       core.historyRemovePage(historySelected);
-      rebuildHistory([]);
+      resetDateRange();
+      rebuildHistory();
     };
     $('#btnHistoryRemove').addEventListener('click', remove);
     const list = $('#historyFiles');
@@ -586,6 +599,9 @@
       core.historySetChangedOnly(event.target.checked);
       grids[kIstorija].reload(core.rowCount(kIstorija));
     });
+    for (const input of [$('#editFrom'), $('#editTo')]) {
+      input.addEventListener('change', rebuildHistory);
+    }
     grids[kIstorija].onSelect = drawChart;
     for (const radio of document.querySelectorAll('input[name="chart"]')) {
       radio.addEventListener('change', () => drawChart(grids[kIstorija].selected));

@@ -43,7 +43,7 @@ class HistoryPageTest(unittest.TestCase):
         self.assertEqual(self.browser.messages_shown(), [])
         listed = self.listed()
         self.assertEqual(len(listed), len(PAGES))
-        self.assertTrue(listed[0].startswith("01.01.2026.  2026-01-01.htm ("), listed[0])
+        self.assertEqual(listed[0], "01.01.2026.  2026-01-01.htm  (datum sa stranice)")
         self.assertEqual([item.split("  ")[1].split(" ")[0] for item in listed],
                          [page.name for page in PAGES])
         self.browser.screenshot("istorija")
@@ -103,19 +103,43 @@ class HistoryPageTest(unittest.TestCase):
         self.assertGreater(self.browser.js(
             "return document.querySelectorAll('#historyChart .threshold').length"), 0)
 
+    def notice_shown(self):
+        return self.browser.js("return !document.getElementById('historyNotice').hidden")
+
     def test_notices_for_a_page_given_twice_and_too_few_pages(self):
+        self.assertTrue(self.notice_shown())
         self.add_pages(PAGES[:1])
-        self.assertEqual(self.browser.messages_shown(),
-                         [("warning", "Za istoriju su potrebna bar dva stanja.")])
+        self.assertEqual(self.browser.messages_shown(), [])
+        self.assertTrue(self.notice_shown())
+        self.assertEqual(self.browser.find("#historyNotice").text,
+                         "Za istoriju su potrebna bar dva stanja.")
         self.add_pages(PAGES[:2])
         self.assertEqual(self.browser.messages_shown(),
                          [("warning", f"Datoteka je navedena dva puta: {PAGES[0].name}")])
+        self.assertFalse(self.notice_shown())
         self.assertEqual(len(self.listed()), 2)
         self.browser.find("#btnHistoryRemove").click()
-        self.assertEqual(self.browser.messages_shown(),
-                         [("warning", "Za istoriju su potrebna bar dva stanja.")])
+        self.assertTrue(self.notice_shown())
         self.assertEqual(len(self.listed()), 1)
 
+    def test_date_range_chooses_the_pages_of_the_history(self):
+        self.add_pages(PAGES)
+        header = ("return Array.from(document.querySelectorAll('#gridIstorija .grid-header-cell'),"
+                  " (cell) => cell.textContent)")
+        self.assertIn("01.01.2026.", self.browser.js(header))
+        self.browser.js("""
+            const from = document.getElementById('editFrom');
+            from.value = '2026-03-01';
+            from.dispatchEvent(new Event('change'));""")
+        shown = self.browser.js(header)
+        self.assertNotIn("01.02.2026.", shown)
+        self.assertEqual([c for c in shown if c.endswith(".2026.")],
+                         ["01.03.2026.", "01.04.2026.", "01.05.2026.", "01.06.2026."])
+        self.browser.js("""
+            const to = document.getElementById('editTo');
+            to.value = '2026-03-01';
+            to.dispatchEvent(new Event('change'));""")
+        self.assertTrue(self.notice_shown())
 
 if __name__ == "__main__":
     unittest.main()
