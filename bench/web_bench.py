@@ -1,6 +1,6 @@
 """make bench, the browser page: a pair of 100,000-holder pages, from pressing
-"Prikaži promene" to the grid drawn, in headless Chromium, beside the native figure
-for the same pair (read + compare + fill, bench_compare)."""
+"Prikaži promene" to the grid drawn, in headless Chromium, beside the desktop's figure
+for the same pair (bench_desktop_run) and the native data work (bench_compare)."""
 
 import pathlib
 import subprocess
@@ -26,6 +26,9 @@ def main():
 
     native = subprocess.run([str(BIN / "bench_compare"), str(old), str(new)], check=True,
                             capture_output=True, text=True).stdout.strip()
+    desktop = min((subprocess.run([str(BIN / "bench_desktop_run"), str(old), str(new)],
+                                  check=True, capture_output=True, text=True).stdout.strip()
+                   for _ in range(RUNS)), key=lambda line: float(line.split(": ")[1].split(" ")[0]))
 
     browser = Browser(language="sr")
     try:
@@ -43,6 +46,7 @@ def main():
     print(f"== the browser page, {HOLDERS:,} holders per page (headless Chromium) ==")
     print(f"press \"Prikaži promene\" to grid drawn: best {min(times):.3f} s, "
           f"runs {', '.join(f'{t:.3f}' for t in times)} s; {rows} row elements in the document")
+    print(f"{desktop}  (best of {RUNS})")
     print(f"native read + compare + fill, same pair: {native}")
 
 

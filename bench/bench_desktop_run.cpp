@@ -1,0 +1,57 @@
+// bench_desktop_run OLD NEW: the desktop's figure for a page pair, from "Prikaži promene"
+// to both result grids drawn (the window's grid controls on Qt's offscreen platform),
+// beside which make bench puts the browser page's figure.
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/qt/GridControl.h"
+#include "workflow/MainWorkflow.h"
+
+namespace {
+
+class QuietHost : public workflow::WorkflowHost {
+  public:
+    void showMessage(workflow::MessageKind, const std::string&) override {}
+    void setHourglassCursor(bool) override {}
+    void setFocus(workflow::FocusTarget) override {}
+    void setCommandsEnabled(bool) override {}
+    bool selectExcelFile(std::filesystem::path&, bool&) override { return false; }
+    void shellOpen(const std::filesystem::path&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_desktop_run OLD NEW\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QuietHost host;
+    workflow::MainWorkflow main(host);
+    main.FormCreate();
+    main.editFile1 = argv[1];
+    main.editFile2 = argv[2];
+    platform::qt::GridControl promene(main.grids.gridPromene);
+    platform::qt::GridControl redosled(main.grids.gridRedosled);
+    for (auto* grid : {&promene, &redosled}) {
+        grid->resize(1000, 600);
+        grid->show();
+    }
+    QApplication::processEvents();
+
+    const auto start = std::chrono::steady_clock::now();
+    main.btnOkClick();
+    QApplication::processEvents();
+    // grab() paints each grid now, as the screen would at the next frame.
+    promene.grab();
+    redosled.grab();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("desktop, press to both grids drawn (Qt offscreen): %.3f s  rows %zu + %zu\n",
+                seconds, main.dbPromene.rowCount(), main.dbRedosled.rowCount());
+    return 0;
+}
