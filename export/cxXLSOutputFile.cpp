@@ -70,7 +70,11 @@ void TcxXLSOutputFile::Discard() {
 }
 
 void TcxXLSOutputFile::Commit() {
-    int error = file_.close();
+    // The bytes reach the disk before the name does, and the name before "saved" is
+    // reported: a power cut never leaves an empty workbook under the target's name.
+    int error = file_.sync();
+    if (const int closeError = file_.close(); error == 0)
+        error = closeError;
     if (error == 0)
         error = platform::replaceFile(tempPath_, targetPath_);
     if (error != 0) {
@@ -79,6 +83,8 @@ void TcxXLSOutputFile::Commit() {
                                                 displayName_, std::strerror(error)));
     }
     tempPath_.clear();
+    // The rename is done; a file system that cannot sync a folder keeps it all the same.
+    platform::syncFolder(folderOf(targetPath_));
 }
 
 }  // namespace cx::detail

@@ -22,6 +22,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   # benchmarks: peak memory, and the two peer writers
   time python3-xlwt libspreadsheet-writeexcel-perl
+  strace                                        # the save's order of system calls
   libole-storage-lite-perl                      # lets WriteExcel write files over 7 MB
   # the browser page: the core compiled to WebAssembly, tested in headless Chromium
   emscripten chromium chromium-driver python3-selenium

@@ -1,5 +1,6 @@
 // Writes the workbooks that the real readers (xlrd, LibreOffice, olefile) check:
 //   xls_sample_writer fixed <folder>            the fixed samples
+//   xls_sample_writer small <folder>            one.xls alone
 //   xls_sample_writer random <folder> <seed> <count>
 //                                               random sheets, each with a JSON file of
 //                                               what a reader must find in it
@@ -347,11 +348,17 @@ int main(int argc, char** argv) {
         WriteLarge(folder);
         return 0;
     }
+    if (argc >= 3 && std::string(argv[1]) == "small") {
+        WriteSmall(argv[2]);
+        return 0;
+    }
     if (argc >= 5 && std::string(argv[1]) == "random") {
         WriteRandom(argv[2], static_cast<unsigned>(std::stoul(argv[3])), std::stoi(argv[4]));
         return 0;
     }
-    std::fprintf(stderr,
-                 "usage: xls_sample_writer fixed <folder> | random <folder> <seed> <count>\n");
+    std::fprintf(
+        stderr,
+        "usage: xls_sample_writer fixed <folder> | small <folder> | random <folder> <seed> "
+        "<count>\n");
     return 2;
 }
