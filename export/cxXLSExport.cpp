@@ -130,10 +130,12 @@ void TcxXLSExportProvider::WriteSheet(detail::TcxByteStream& out) {
     WriteBof(out, kBofWorksheet);
     // An unprepared sheet has no cells: 0 rows and 0 columns.
     WriteDimensions(out, std::max(sheetRows_, 0), std::max(sheetColumns_, 0));
-    WriteWindow2(out, gridLinesShown_);
     columnRecords_.WriteRecords(out);
     rowRecords_.WriteRecords(out);
     cellStore_.WriteRecords(out);
+    // The sheet's window settings follow the cell table: strict readers (Apache POI)
+    // refuse a sheet whose WINDOW2 comes before it.
+    WriteWindow2(out, gridLinesShown_);
     WriteMergedCells(out, mergedRanges_);
     WriteEof(out);
 }

@@ -1,7 +1,11 @@
 """What the reader checks of our workbooks share: collected failures, opening a workbook
-with xlrd (any warning it logs is a failure) and the strict compound-file check."""
+with xlrd (any warning it logs is a failure), the strict compound-file check and Apache
+POI's reading compared with xlrd's."""
 import io
 import os
+import re
+import subprocess
+import tempfile
 
 import olefile
 import xlrd
@@ -33,3 +37,90 @@ def check_container(path):
         check(size == len(ole.openstream("Workbook").read()), "%s: stream size" % path)
     finally:
         ole.close()
+
+
+POI_CLASSPATH = ["/usr/share/java/poi.jar", "/usr/share/java/commons-collections4.jar",
+                 "/usr/share/java/commons-math3.jar"]
+
+
+def _unescape(text):
+    return re.sub(r"\\(.)", lambda m: {"t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(1)),
+                  text)
+
+
+def poi_books(paths):
+    """Reads the workbooks with Apache POI (Debian's JRE): {path: [(sheet name, cells,
+    fills, merges)]}, cells {(r, c): (kind, value)}, fills {(r, c): (r, g, b) or None},
+    merges [(first row, row after, first column, column after)] as xlrd gives them."""
+    with tempfile.TemporaryDirectory(prefix="poi-") as classes:
+        classpath = ":".join(POI_CLASSPATH)
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PoiCells.java")
+        subprocess.run(["javac", "-nowarn", "-cp", classpath, "-d", classes, source], check=True)
+        result = subprocess.run(["java", "-cp", classes + ":" + classpath, "PoiCells"] + paths,
+                                capture_output=True, timeout=600)
+    books, sheets = {}, None
+    for line in result.stdout.decode("utf-8").splitlines():
+        fields = line.split("\t")
+        if fields[0] == "book":
+            sheets = books.setdefault(_unescape(fields[1]), [])
+        elif fields[0] == "sheet":
+            sheets.append((_unescape(fields[1]), {}, {}, []))
+        elif fields[0] == "cell":
+            r, c, kind, value = int(fields[1]), int(fields[2]), fields[3], fields[4]
+            sheets[-1][1][(r, c)] = (kind, float(value) if kind in ("n", "b") else _unescape(value))
+        elif fields[0] == "fill":
+            colour = fields[3]
+            sheets[-1][2][(int(fields[1]), int(fields[2]))] = (
+                None if colour == "none" else tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4)))
+        elif fields[0] == "merge":
+            r1, r2, c1, c2 = map(int, fields[1:])
+            sheets[-1][3].append((r1, r2 + 1, c1, c2 + 1))
+    reasons = [line for line in result.stderr.decode("utf-8").splitlines() if "Exception" in line]
+    check(result.returncode == 0, "POI refused a workbook: %s" % (reasons[:1] or result.returncode))
+    return books
+
+
+def check_with_poi(paths):
+    """POI must read every workbook cell for cell as xlrd does: values, kinds, fills, merges."""
+    books = poi_books(paths)
+    for path in paths:
+        name = os.path.basename(path)
+        if path not in books:
+            failures.append("%s: POI read nothing" % name)
+            continue
+        book = open_book(path)
+        poi = books[path]
+        check([s[0] for s in poi] == book.sheet_names(), "%s: POI sheets %r" % (name, [s[0] for s in poi]))
+        for index, (_, cells, fills, merges) in enumerate(poi[:book.nsheets]):
+            sh = book.sheet_by_index(index)
+            check(sorted(merges) == sorted(sh.merged_cells), "%s: POI merges %r" % (name, merges))
+            wrong = 0
+            for r in range(sh.nrows):
+                for c in range(sh.ncols):
+                    cell = sh.cell(r, c)
+                    if cell.ctype == xlrd.XL_CELL_EMPTY:
+                        want = None
+                    elif cell.ctype == xlrd.XL_CELL_BLANK:
+                        want = ("blank", "")
+                    elif cell.ctype == xlrd.XL_CELL_TEXT:
+                        want = ("s", cell.value)
+                    elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                        want = ("b", float(cell.value))
+                    else:
+                        want = ("n", float(cell.value))
+                    got = cells.get((r, c))
+                    if got != want and wrong < 5:
+                        wrong += 1
+                        failures.append("%s: POI cell %d,%d %r, xlrd %r" % (name, r, c, got, want))
+                    if want is None:
+                        continue
+                    xf = book.xf_list[sh.cell_xf_index(r, c)]
+                    fill = (book.colour_map.get(xf.background.pattern_colour_index)
+                            if xf.background.fill_pattern == 1 else None)
+                    if fills.get((r, c)) != fill and wrong < 5:
+                        wrong += 1
+                        failures.append("%s: POI fill %d,%d %r, xlrd %r" % (name, r, c,
+                                                                          fills.get((r, c)), fill))
+            check(len(cells) == sum(1 for r in range(sh.nrows) for c in range(sh.ncols)
+                                    if sh.cell(r, c).ctype != xlrd.XL_CELL_EMPTY),
+                  "%s: POI found %d cells" % (name, len(cells)))

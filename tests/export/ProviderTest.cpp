@@ -72,10 +72,12 @@ TEST_F(ProviderTest, OneByOneSheetIs1050PlusTwoPerNameCharacter) {
     EXPECT_EQ(xlstest::U16At(stream, position), 0x0809);
     EXPECT_EQ(xlstest::U16At(stream, position + 6), 0x0010);
     EXPECT_EQ(Hex(stream, position + 20, 1052 - position - 20),
-              // DIMENSIONS, WINDOW2, BLANK with XF 17, EOF
+              // DIMENSIONS, BLANK with XF 17, WINDOW2 (after the cells, where strict
+              // readers look for it), EOF
               "00 02 0E 00 00 00 00 00 01 00 00 00 00 00 01 00 00 00 "
+              "01 02 06 00 00 00 00 00 11 00 "
               "3E 02 12 00 B4 06 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00 "
-              "01 02 06 00 00 00 00 00 11 00 0A 00 00 00");
+              "0A 00 00 00");
     // The palette as written: slot 55 holds the edge grey.
     const auto* palette = Find(records, 0x0092);
     EXPECT_EQ(Hex(palette->data, 2 + 4 * 55, 4), "A0 A0 A0 00");

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the workbooks our writer made with real readers and checks what they find.
 
-    check_readers.py fixed <xls_sample_writer>           fixed samples: xlrd, olefile, LibreOffice
+    check_readers.py fixed <xls_sample_writer>           fixed samples: xlrd, olefile, POI, LibreOffice
     check_readers.py random <xls_sample_writer> <seed> <count>   random sheets through xlrd
 """
 import csv
@@ -14,7 +14,7 @@ import tempfile
 import xlrd
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xls_readers import check, check_container, failures, open_book  # noqa: E402
+from xls_readers import check, check_container, check_with_poi, failures, open_book  # noqa: E402
 
 
 def rgb(color):
@@ -34,6 +34,7 @@ def check_fixed(writer):
                  "large.xls"]
         for name in names:
             check_container(os.path.join(work, name))
+        check_with_poi([os.path.join(work, name) for name in names])
         check(os.path.getsize(os.path.join(work, "large.xls")) > 7 * 1024 * 1024,
               "large.xls is not over 7 MB")
 

@@ -15,7 +15,7 @@ import xlrd
 GREEN, RED, BUTTON_FACE = (0, 160, 0), (160, 0, 0), (240, 240, 240)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xls_readers import check, check_container, failures, open_book  # noqa: E402
+from xls_readers import check, check_container, check_with_poi, failures, open_book  # noqa: E402
 
 
 def font_and_fill(book, sheet, r, c):
@@ -168,6 +168,7 @@ def main():
         limit = check_sheet_limit(tool, work)
         changes = os.path.join(work, "Promena broja akcija.xls")
         ranking = os.path.join(work, "Promena redosleda.xls")
+        check_with_poi([changes, ranking])
         rows = libreoffice_rows(work, [changes, ranking, limit])
         check(rows[changes][:2] and rows[changes][0][0] == "Kupovina" and rows[changes][0][4] == "Prodaja"
               and rows[changes][1] == ["Akcionar", "Staro", "Novo", "Razlika"] * 2, "LO changes %r" % rows[changes][:2])
