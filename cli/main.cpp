@@ -12,6 +12,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleText.h"
 #include "cli/HistoryCommand.h"
+#include "cli/StandardOutput.h"
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/Clipboard.h"
@@ -28,7 +29,7 @@ void printError(const std::string& programText) {
     std::cerr << "stanjomer-cli: " << platform::cp1250ToUtf8(programText) << '\n';
 }
 
-int run(const cli::CliOptions& options) {
+int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     cli::ConsoleHost host;
     workflow::MainWorkflow main(host);
     main.FormCreate();
@@ -71,7 +72,7 @@ int run(const cli::CliOptions& options) {
             printError(host.messages.back().second);
             return kFileProblem;
         }
-        std::cout << written->string() << '\n';
+        output.write(written->string() + '\n');
         return status;
     }
 
@@ -80,7 +81,7 @@ int run(const cli::CliOptions& options) {
     main.btnClipboardClick();
     platform::setClipboardBackend(nullptr);
     const std::string out = cli::clipboardTextForConsole(clipboard.text());
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    output.write(out);
     return status;
 }
 
@@ -113,12 +114,16 @@ int main(int argc, char** argv) {
         std::cerr << "stanjomer-cli: " << parsed.error << '\n' << cli::kUsageHint;
         return kUsageError;
     }
+    cli::StandardOutput output;
+    int status = kFileProblem;
     try {
-        const int status = run(*parsed.options);
-        std::fflush(stdout);
-        return status;
+        status = run(*parsed.options, output);
     } catch (const std::exception& error) {
         printError(error.what());
+    }
+    if (const int error = output.finish(); error != 0) {
+        printError(cli::standardOutputFailure(error));
         return kFileProblem;
     }
+    return status;
 }

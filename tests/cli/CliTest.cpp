@@ -155,5 +155,22 @@ TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
     EXPECT_TRUE(usage.out.empty());
 }
 
+TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
+    test::TempDir dir;
+    const std::string pages =
+        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
+    const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";
+    // Large and small results alike: a write fails, or only the final flush does.
+    for (const std::string& options :
+         {std::string(), std::string("--page ranking --first-12 "), "--xls " + workbook}) {
+        Outcome full = runTool(options + pages + " >/dev/full", dir);
+        EXPECT_EQ(full.status, 1) << options;
+        EXPECT_NE(full.err.find("stanjomer-cli: Gre\xc5\xa1ka pri pisanju na standardni izlaz: "
+                                "nema mesta na disku"),
+                  std::string::npos)
+            << options << full.err;
+    }
+}
+
 }  // namespace
 }  // namespace cli
