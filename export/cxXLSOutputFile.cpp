@@ -30,31 +30,44 @@ std::filesystem::path NativePathOf(std::u16string_view outputFileName) {
 }
 
 TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string displayName)
-    : targetPath_(std::move(targetPath)), displayName_(std::move(displayName)) {
-    if (!targetPath_.has_filename())
-        failCreate(targetPath_, EISDIR);
+    : displayName_(std::move(displayName)) {
+    if (!targetPath.has_filename())
+        failCreate(targetPath, EISDIR);
+    // A link stays a link: the file it names is the one replaced.
+    if (const int error = platform::resolveLinks(targetPath, targetPath_); error != 0)
+        failCreate(targetPath, error);
     // A target that exists must be a file we may replace.
     platform::FileStatus status;
-    if (platform::fileStatus(targetPath_, status) == 0) {
+    const bool replacing = platform::fileStatus(targetPath_, status) == 0;
+    if (replacing) {
         if (status.isFolder)
             failCreate(targetPath_, EISDIR);
         if (const int error = platform::checkWritable(targetPath_); error != 0)
             failCreate(targetPath_, error);
     }
+    const std::filesystem::path folder = folderOf(targetPath_);
     static unsigned counter = 0;
     const std::string stem =
         "." + targetPath_.filename().string() + ".~" + std::to_string(platform::currentProcessId());
     int error = 0;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        tempPath_ = folderOf(targetPath_) / (stem + "-" + std::to_string(counter++) + ".tmp");
+        tempPath_ = folder / (stem + "-" + std::to_string(counter++) + ".tmp");
         error = platform::createNewFile(tempPath_, file_);
-        if (error == 0)
-            return;
         if (error != EEXIST)
             break;
     }
-    tempPath_.clear();
-    failCreate(targetPath_, error);
+    if (error != 0) {
+        tempPath_.clear();
+        // Without the right to write in the folder no new file can take the target's place.
+        failCreate(error == EACCES ? folder : targetPath_, error);
+    }
+    // The replacement keeps the rights, owner and group of the file it replaces.
+    if (replacing) {
+        if (const int accessError = file_.copyAccess(status); accessError != 0) {
+            Discard();
+            failCreate(targetPath_, accessError);
+        }
+    }
 }
 
 TcxXLSOutputFile::~TcxXLSOutputFile() {

@@ -10,6 +10,16 @@
 
 namespace platform {
 
+// What a save needs to know of an existing path (links followed).
+struct FileStatus {
+    bool isFolder = false;
+    bool isRegular = false;
+    unsigned permissions = 0;  // POSIX permission bits (07777); a Windows file may ignore them
+    long long owner = -1;      // user and group ids; -1 where the system has none
+    long long group = -1;
+    unsigned long long links = 1;  // names the file has (hard links)
+};
+
 // A file open for writing. Closed when destroyed.
 class WritableFile {
   public:
@@ -27,6 +37,9 @@ class WritableFile {
     int sync();
     // Closes the file; the error of the last delayed write shows here.
     int close();
+    // Gives the file the rights of `status` (a file it replaces), and its owner and group
+    // where the process may set them; failing to set the owner is no error.
+    int copyAccess(const FileStatus& status);
 
     // The descriptor (POSIX) or HANDLE (Windows) as an integer; kNoHandle when closed.
     std::intptr_t nativeHandle() const { return handle_; }
@@ -39,11 +52,9 @@ class WritableFile {
     std::intptr_t handle_ = kNoHandle;
 };
 
-// What a save needs to know of an existing path (links followed).
-struct FileStatus {
-    bool isFolder = false;
-    bool isRegular = false;
-};
+// `path` with its symbolic links followed to the file they finally name (which need not
+// exist); ELOOP for a loop of links.
+int resolveLinks(const std::filesystem::path& path, std::filesystem::path& resolved);
 
 // Creates `path` for writing; fails with EEXIST when anything exists under that name.
 int createNewFile(const std::filesystem::path& path, WritableFile& file);

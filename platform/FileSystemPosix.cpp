@@ -63,6 +63,14 @@ int WritableFile::close() {
     return resultOf(::close(fd));
 }
 
+int WritableFile::copyAccess(const FileStatus& status) {
+    const int fd = descriptorOf(handle_);
+    // The owner first: a change of owner clears the set-id bits that the mode then restores.
+    if (::fchown(fd, static_cast<uid_t>(status.owner), static_cast<gid_t>(status.group)) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(status.group));
+    return resultOf(::fchmod(fd, static_cast<mode_t>(status.permissions & 07777)));
+}
+
 int createNewFile(const std::filesystem::path& path, WritableFile& file) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -78,7 +86,29 @@ int fileStatus(const std::filesystem::path& path, FileStatus& status) {
         return errno;
     status.isFolder = S_ISDIR(info.st_mode);
     status.isRegular = S_ISREG(info.st_mode);
+    status.permissions = info.st_mode & 07777;
+    status.owner = info.st_uid;
+    status.group = info.st_gid;
+    status.links = info.st_nlink;
     return 0;
+}
+
+int resolveLinks(const std::filesystem::path& path, std::filesystem::path& resolved) {
+    constexpr int kMaxLinks = 40;  // as the kernel allows in one path
+    std::filesystem::path current = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            resolved = current;
+            return 0;
+        }
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return error.value();
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return ELOOP;
 }
 
 int checkWritable(const std::filesystem::path& path) {
