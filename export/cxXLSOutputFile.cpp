@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "export/cxExport.h"
 #include "export/detail/cxXLSOutputFile.h"
@@ -11,6 +12,19 @@ namespace cx::detail {
 namespace {
 
 constexpr int kTemporaryNameAttempts = 100;
+constexpr int kRandomLetters = 6;
+
+// ".stanjomer-PID-XXXXXX.tmp": short whatever the target's length, not guessable in
+// advance, and carrying the process id by which a later save knows a stale one.
+std::string temporaryName(std::mt19937_64& random) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string letters;
+    for (int i = 0; i < kRandomLetters; ++i)
+        letters += kLetters[pick(random)];
+    return ".stanjomer-" + std::to_string(platform::currentProcessId()) + "-" + letters + ".tmp";
+}
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -46,12 +60,11 @@ TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string
             failCreate(targetPath_, error);
     }
     const std::filesystem::path folder = folderOf(targetPath_);
-    static unsigned counter = 0;
-    const std::string stem =
-        "." + targetPath_.filename().string() + ".~" + std::to_string(platform::currentProcessId());
+    std::random_device seed;
+    std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
     int error = 0;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        tempPath_ = folder / (stem + "-" + std::to_string(counter++) + ".tmp");
+        tempPath_ = folder / temporaryName(random);
         error = platform::createNewFile(tempPath_, file_);
         if (error != EEXIST)
             break;

@@ -77,4 +77,13 @@ int removeFile(const std::filesystem::path& path);
 // The id of this process.
 long currentProcessId();
 
+// True while a process with the id `processId` runs (on this machine).
+bool processIsRunning(long processId);
+
+// Has `path` deleted should the process be ended by an interrupt or termination signal
+// (Ctrl+C, kill, the file size limit) before forgetOnInterrupt(the returned id); the
+// deletion is async-signal-safe, the signal then takes its course. -1 when it cannot.
+int removeOnInterrupt(const std::filesystem::path& path);
+void forgetOnInterrupt(int id);
+
 }  // namespace platform

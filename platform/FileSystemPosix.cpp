@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "platform/FileSystem.h"
@@ -18,6 +22,54 @@ int descriptorOf(std::intptr_t handle) {
 
 int resultOf(int status) {
     return status == 0 ? 0 : errno;
+}
+
+// Paths to delete when a signal ends the process: fixed storage, so the handler neither
+// allocates nor locks.
+constexpr int kInterruptSlots = 16;
+constexpr std::size_t kInterruptPathBytes = 4096;
+struct InterruptSlot {
+    volatile std::sig_atomic_t used;
+    char path[kInterruptPathBytes];
+};
+InterruptSlot gInterruptSlots[kInterruptSlots];
+std::mutex gInterruptMutex;
+
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr int kInterruptSignalCount = sizeof kInterruptSignals / sizeof kInterruptSignals[0];
+struct sigaction gPreviousActions[kInterruptSignalCount];
+bool gHandlersInstalled = false;
+
+extern "C" void removeFilesAndResignal(int signalNumber) {
+    const int savedErrno = errno;
+    for (InterruptSlot& slot : gInterruptSlots) {
+        if (slot.used)
+            ::unlink(slot.path);
+    }
+    // The signal takes the course it had before (by default: the process ends); it is
+    // blocked during this handler and arrives as soon as the handler returns.
+    for (int i = 0; i < kInterruptSignalCount; ++i) {
+        if (kInterruptSignals[i] == signalNumber)
+            ::sigaction(signalNumber, &gPreviousActions[i], nullptr);
+    }
+    ::raise(signalNumber);
+    errno = savedErrno;
+}
+
+void installInterruptHandlers() {
+    if (gHandlersInstalled)
+        return;
+    gHandlersInstalled = true;
+    for (int i = 0; i < kInterruptSignalCount; ++i) {
+        struct sigaction action {};
+        action.sa_handler = removeFilesAndResignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(kInterruptSignals[i], &action, &gPreviousActions[i]);
+        // A signal the process ignores (a background job's Ctrl+C) stays ignored.
+        if (gPreviousActions[i].sa_handler == SIG_IGN)
+            ::sigaction(kInterruptSignals[i], &gPreviousActions[i], nullptr);
+    }
 }
 
 }  // namespace
@@ -134,6 +186,37 @@ int removeFile(const std::filesystem::path& path) {
 
 long currentProcessId() {
     return static_cast<long>(::getpid());
+}
+
+bool processIsRunning(long processId) {
+    if (processId <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+int removeOnInterrupt(const std::filesystem::path& path) {
+    const std::string& text = path.native();
+    if (text.size() >= kInterruptPathBytes)
+        return -1;
+    std::lock_guard<std::mutex> lock(gInterruptMutex);
+    installInterruptHandlers();
+    for (int id = 0; id < kInterruptSlots; ++id) {
+        InterruptSlot& slot = gInterruptSlots[id];
+        if (slot.used)
+            continue;
+        std::memcpy(slot.path, text.c_str(), text.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);  // the path before the flag
+        slot.used = 1;
+        return id;
+    }
+    return -1;
+}
+
+void forgetOnInterrupt(int id) {
+    if (id < 0 || id >= kInterruptSlots)
+        return;
+    std::lock_guard<std::mutex> lock(gInterruptMutex);
+    gInterruptSlots[id].used = 0;
 }
 
 }  // namespace platform

@@ -7,7 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
+
+#include "export/detail/cxXLSOutputFile.h"
 
 #include "tests/Unprivileged.h"
 #include "tests/export/XlsTestSupport.h"
@@ -19,10 +23,10 @@ using namespace cx;
 
 const std::string kOldContent = "old workbook";
 
-// Saves a one-cell workbook as `target`: "" or the error's text.
-std::string save(const fs::path& target) {
+// Saves a one-cell workbook as `target` (program text, Windows-1250): "" or the error's text.
+std::string save(const std::string& target) {
     try {
-        TcxExportProviderRef p = TcxExport::CreateProvider(kExportTypeXLS, target.string());
+        TcxExportProviderRef p = TcxExport::CreateProvider(kExportTypeXLS, target);
         TcxExportCellStyle base = xlstest::BaseStyle();
         p->AddBaseStyle(base);
         p->PrepareSheet(1, 1, false);
@@ -32,6 +36,9 @@ std::string save(const fs::path& target) {
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+std::string save(const fs::path& target) {
+    return save(target.string());
 }
 
 std::string contentOf(const fs::path& path) {
@@ -139,6 +146,49 @@ TEST(Save, AFolderWithoutWriteRightsIsNamedInTheError) {
     });
     EXPECT_EQ(result, "");
     EXPECT_EQ(entriesIn(folder), 1u);
+}
+
+TEST(Save, TemporaryNamesAreShortUnguessableAndCarryTheProcessId) {
+    test::TempDir dir;
+    const std::regex pattern("\\.stanjomer-" + std::to_string(::getpid()) +
+                             "-[A-Za-z0-9]{6}\\.tmp");
+    std::set<std::string> names;
+    for (const std::string& target : {std::string("a.xls"), std::string(200, 'n') + ".xls"}) {
+        for (int i = 0; i < 3; ++i) {
+            cx::detail::TcxXLSOutputFile file(dir.path() / target, target);
+            const std::string name = file.TemporaryPath().filename().string();
+            EXPECT_TRUE(std::regex_match(name, pattern)) << name;
+            EXPECT_EQ(file.TemporaryPath().parent_path(), dir.path());
+            names.insert(name);
+        }
+    }
+    EXPECT_EQ(names.size(), 6u);
+}
+
+TEST(Save, NamesMadeBeforehandDoNotBlockASave) {
+    test::TempDir dir;
+    // The names a predictable scheme would try (a counter from 0), taken by someone else.
+    for (int i = 0; i < 1000; ++i) {
+        dir.write(".r.xls.~" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp", "");
+        dir.write(".stanjomer-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp",
+                  "");
+    }
+    EXPECT_EQ(save(dir.path() / "r.xls"), "");
+    EXPECT_TRUE(isWorkbook(dir.path() / "r.xls"));
+}
+
+TEST(Save, ANameAsLongAsTheSystemAllowsCanBeSaved) {
+    test::TempDir dir;
+    // 122 letters "š" (two bytes each in the file system) and "abcdefg.xls": 255 bytes.
+    const std::string programName = std::string(122, '\x9a') + "abcdefg.xls";
+    std::string utf8Name;
+    for (int i = 0; i < 122; ++i)
+        utf8Name += "\xc5\xa1";
+    utf8Name += "abcdefg.xls";
+    ASSERT_EQ(utf8Name.size(), 255u);
+    EXPECT_EQ(save(dir.path().string() + "/" + programName), "");
+    EXPECT_TRUE(isWorkbook(dir.path() / utf8Name));
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
 }  // namespace
