@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <regex>
+#include <utility>
 
 #include "export/cxExport.h"
 #include "export/detail/cxXLSOutputFile.h"
@@ -28,6 +30,23 @@ std::string temporaryName(std::mt19937_64& random) {
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Deletes the temporary files that saves of processes now gone left in `folder` (a
+// process killed outright cannot clean up after itself).
+void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+    static const std::regex kOurs(R"(\.stanjomer-([0-9]{1,9})-[A-Za-z0-9]{6}\.tmp)");
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        std::smatch match;
+        if (!std::regex_match(name, match, kOurs))
+            continue;
+        const long processId = std::stol(match[1].str());
+        if (processId != platform::currentProcessId() && !platform::processIsRunning(processId))
+            platform::removeFile(entries->path());
+    }
 }
 
 [[noreturn]] void failCreate(const std::filesystem::path& path, int error) {
@@ -60,6 +79,7 @@ TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string
             failCreate(targetPath_, error);
     }
     const std::filesystem::path folder = folderOf(targetPath_);
+    removeStaleTemporaryFiles(folder);
     std::random_device seed;
     std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
     int error = 0;
@@ -74,6 +94,8 @@ TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string
         // Without the right to write in the folder no new file can take the target's place.
         failCreate(error == EACCES ? folder : targetPath_, error);
     }
+    // Ctrl+C, kill or the file size limit during the save take the temporary file along.
+    interruptId_ = platform::removeOnInterrupt(tempPath_);
     // The replacement keeps the rights, owner and group of the file it replaces.
     if (replacing) {
         if (const int accessError = file_.copyAccess(status); accessError != 0) {
@@ -93,6 +115,7 @@ void TcxXLSOutputFile::Discard() {
         platform::removeFile(tempPath_);
         tempPath_.clear();
     }
+    platform::forgetOnInterrupt(std::exchange(interruptId_, -1));
 }
 
 void TcxXLSOutputFile::Commit() {
@@ -109,6 +132,7 @@ void TcxXLSOutputFile::Commit() {
                                                 displayName_, std::strerror(error)));
     }
     tempPath_.clear();
+    platform::forgetOnInterrupt(std::exchange(interruptId_, -1));
     // The rename is done; a file system that cannot sync a folder keeps it all the same.
     platform::syncFolder(folderOf(targetPath_));
 }

@@ -34,6 +34,7 @@ class TcxXLSOutputFile {
     std::string displayName_;
     std::filesystem::path tempPath_;
     platform::WritableFile file_;
+    int interruptId_ = -1;  // platform::removeOnInterrupt's registration of tempPath_
 };
 
 // The file-system path of a file name given as Windows-1250 text with "\" or "/"

@@ -2,9 +2,12 @@
 // Checks of rights run as an unprivileged user (tests/Unprivileged.h).
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -189,6 +192,45 @@ TEST(Save, ANameAsLongAsTheSystemAllowsCanBeSaved) {
     EXPECT_EQ(save(dir.path().string() + "/" + programName), "");
     EXPECT_TRUE(isWorkbook(dir.path() / utf8Name));
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(Save, ASaveEndedByASignalLeavesNoTemporaryFile) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+        test::TempDir dir;
+        const fs::path target = dir.write("keep.xls", kOldContent);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            TcxExportProviderRef p = TcxExport::CreateProvider(kExportTypeXLS, target.string());
+            ::raise(signalNumber);  // the save is under way: its temporary file exists
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << signalNumber;
+        EXPECT_EQ(entriesIn(dir.path()), 1u) << "signal " << signalNumber;
+        EXPECT_EQ(contentOf(target), kOldContent);
+    }
+}
+
+TEST(Save, RemovesTemporaryFilesOfSavesWhoseProcessIsGone) {
+    test::TempDir dir;
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = ".stanjomer-" + std::to_string(gone) + "-aB3xY9.tmp";
+    const std::string running = ".stanjomer-" + std::to_string(::getppid()) + "-aB3xY9.tmp";
+    const std::string foreign = ".report.xls.~" + std::to_string(gone) + "-0.tmp";
+    for (const std::string& name : {stale, running, foreign})
+        dir.write(name, "partial");
+    ASSERT_EQ(save(dir.path() / "r.xls"), "");
+    EXPECT_FALSE(fs::exists(dir.path() / stale));
+    EXPECT_TRUE(fs::exists(dir.path() / running));  // another save may be writing it
+    EXPECT_TRUE(fs::exists(dir.path() / foreign));  // not ours
 }
 
 }  // namespace
