@@ -19,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/RegionalSettings.h"
+#include "workflow/ExportMessageTexts.h"
 #include "workflow/Messages.h"
 
 namespace {
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     platform::loadRegionalSettingsFromLocale();
     cx::InitXLSExportModule();
     cx::InitGridExportModule();
+    // The export library's messages in Serbian, as the window shows them.
+    cx::InitExportSupport(workflow::exportMessageText, {}, true);
 
     if (argc > 1 && std::string(argv[1]) == "history") {
         try {

@@ -66,6 +66,10 @@ std::string BuiltInMessage(TcxExportMessage id) {
             return "List index out of bounds (%1)";
         case TcxExportMessage::WriteFailed:
             return "Error writing the file \"%1\": %2";
+        case TcxExportMessage::CannotCreateOutputFile:
+            return "Can't create the export output file \"%1\": %2";
+        case TcxExportMessage::NoRightsInFolder:
+            return "no rights to write in the folder \"%1\"";
     }
     return {};
 }

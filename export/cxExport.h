@@ -55,6 +55,8 @@ enum class TcxExportMessage {
     CannotReplaceOutputFile,  // %1 = file name, %2 = reason
     ListIndexOutOfBounds,     // %1 = the index
     WriteFailed,              // %1 = file name, %2 = reason
+    CannotCreateOutputFile,   // %1 = file name, %2 = reason
+    NoRightsInFolder,         // %1 = folder name (a reason, in CannotCreateOutputFile)
 };
 
 // Returns the text of a message; a host may install its own (translations).

@@ -9,6 +9,7 @@
 #include "export/detail/cxXLSOutputFile.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "platform/SystemErrorText.h"
 
 namespace cx::detail {
 namespace {
@@ -49,8 +50,10 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
     }
 }
 
-[[noreturn]] void failCreate(const std::filesystem::path& path, int error) {
-    throw EFCreateError(platform::fileErrorText("Cannot create file", path, error));
+// The name of a folder as the program writes it (Windows-1250).
+std::string programTextOf(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return platform::utf8ToCp1250(std::string(utf8.begin(), utf8.end()));
 }
 
 }  // namespace
@@ -65,18 +68,22 @@ std::filesystem::path NativePathOf(std::u16string_view outputFileName) {
 TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string displayName)
     : displayName_(std::move(displayName)) {
     if (!targetPath.has_filename())
-        failCreate(targetPath, EISDIR);
+        FailCreate(EISDIR);
     // A link stays a link: the file it names is the one replaced.
     if (const int error = platform::resolveLinks(targetPath, targetPath_); error != 0)
-        failCreate(targetPath, error);
+        FailCreate(error);
     // A target that exists must be a file we may replace.
     platform::FileStatus status;
-    const bool replacing = platform::fileStatus(targetPath_, status) == 0;
+    const int statusError = platform::fileStatus(targetPath_, status);
+    // A name too long, or a path through a file, fails now rather than at the rename.
+    if (statusError != 0 && statusError != ENOENT)
+        FailCreate(statusError);
+    const bool replacing = statusError == 0;
     if (replacing) {
         if (status.isFolder)
-            failCreate(targetPath_, EISDIR);
+            FailCreate(EISDIR);
         if (const int error = platform::checkWritable(targetPath_); error != 0)
-            failCreate(targetPath_, error);
+            FailCreate(error);
     }
     const std::filesystem::path folder = folderOf(targetPath_);
     removeStaleTemporaryFiles(folder);
@@ -92,7 +99,12 @@ TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string
     if (error != 0) {
         tempPath_.clear();
         // Without the right to write in the folder no new file can take the target's place.
-        failCreate(error == EACCES ? folder : targetPath_, error);
+        if (error == EACCES) {
+            throw EFCreateError(FormatExportMessage(
+                TcxExportMessage::CannotCreateOutputFile, displayName_,
+                FormatExportMessage(TcxExportMessage::NoRightsInFolder, programTextOf(folder))));
+        }
+        FailCreate(error);
     }
     // Ctrl+C, kill or the file size limit during the save take the temporary file along.
     interruptId_ = platform::removeOnInterrupt(tempPath_);
@@ -100,9 +112,14 @@ TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string
     if (replacing) {
         if (const int accessError = file_.copyAccess(status); accessError != 0) {
             Discard();
-            failCreate(targetPath_, accessError);
+            FailCreate(accessError);
         }
     }
+}
+
+void TcxXLSOutputFile::FailCreate(int error) const {
+    throw EFCreateError(FormatExportMessage(TcxExportMessage::CannotCreateOutputFile, displayName_,
+                                            platform::systemErrorReason(error)));
 }
 
 TcxXLSOutputFile::~TcxXLSOutputFile() {
@@ -129,7 +146,7 @@ void TcxXLSOutputFile::Commit() {
     if (error != 0) {
         Discard();
         throw EcxExportData(FormatExportMessage(TcxExportMessage::CannotReplaceOutputFile,
-                                                displayName_, std::strerror(error)));
+                                                displayName_, platform::systemErrorReason(error)));
     }
     tempPath_.clear();
     platform::forgetOnInterrupt(std::exchange(interruptId_, -1));

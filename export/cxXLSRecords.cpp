@@ -3,6 +3,7 @@
 #include "export/cxExport.h"
 #include "export/detail/cxXLSRecords.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemErrorText.h"
 
 namespace cx::detail {
 
@@ -18,8 +19,8 @@ void TcxByteStream::Flush() {
     if (file_ == nullptr)
         return;
     if (const int error = file_->write(buffer_.data(), buffer_.size()); error != 0) {
-        throw EWriteError(
-            FormatExportMessage(TcxExportMessage::WriteFailed, fileName_, std::strerror(error)));
+        throw EWriteError(FormatExportMessage(TcxExportMessage::WriteFailed, fileName_,
+                                              platform::systemErrorReason(error)));
     }
     flushed_ += buffer_.size();
     buffer_.clear();

@@ -10,8 +10,9 @@ TcxGridCustomExport::TcxGridCustomExport(const std::string& fileName, int export
     : view_(view), grid_(grid), exportType_(exportType), fileName_(fileName) {
     try {
         provider_ = TcxExport::CreateProvider(exportType, fileName);
-    } catch (const EFCreateError&) {
-        throw EcxGridExport(GridExportMessage(TcxGridExportMessage::CantCreateExportOutputFile));
+    } catch (const EFCreateError& error) {
+        // The file's name and the reason come with the error (the library's own message).
+        throw EcxGridExport(error.what());
     }
 }
 

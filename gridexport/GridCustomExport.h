@@ -15,7 +15,8 @@ namespace cx {
 class TcxGridCustomExport {
   public:
     // Creates the provider (and with it the output file). A file that cannot be created
-    // raises EcxGridExport "Can't create the export output file"; other failures pass.
+    // raises EcxGridExport "Can't create the export output file "<name>": <reason>";
+    // other failures pass.
     TcxGridCustomExport(const std::string& fileName, int exportType,
                         platform::grid::TcxCustomGridView& view, platform::grid::TcxGrid& grid);
     virtual ~TcxGridCustomExport() = default;

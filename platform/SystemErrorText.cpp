@@ -31,6 +31,11 @@ constexpr ReasonText kReasons[] = {
      "ka ulaza/izlaza na ure\xf0"
      "aju"},
     {ENOMEM, "nema dovoljno memorije"},
+    {EILSEQ,
+     "ime sadr\x9e"
+     "i znak koji kodna strana programa ne mo\x9e"
+     "e da zapi\x9a"
+     "e"},
     {EMFILE,
      "otvoreno je previ\x9a"
      "e datoteka"},

@@ -35,6 +35,11 @@ std::string exportMessageText(cx::TcxExportMessage id) {
         case TcxExportMessage::WriteFailed:
             return "Gre\x9a"
                    "ka pri pisanju datoteke \"%1\": %2";
+        case TcxExportMessage::CannotCreateOutputFile:
+            return "Excel datoteka \"%1\" ne mo\x9e"
+                   "e da se napravi: %2";
+        case TcxExportMessage::NoRightsInFolder:
+            return "nema prava upisa u folder \"%1\"";
     }
     return cx::BuiltInMessage(id);
 }

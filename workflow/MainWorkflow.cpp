@@ -1,10 +1,14 @@
 #include "workflow/MainWorkflow.h"
 
+#include <cerrno>
+
 #include "compare/ResultTables.h"
+#include "export/cxExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
 
 namespace workflow {
@@ -202,7 +206,8 @@ std::optional<std::filesystem::path> MainWorkflow::btnExcelClick() {
     // A name the program's code page cannot write would be saved under another name.
     if (platform::cp1250ToUtf8(programName) != nativeName) {
         throw cx::EcxGridExport(
-            cx::GridExportMessage(cx::TcxGridExportMessage::CantCreateExportOutputFile));
+            cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile, programName,
+                                    platform::systemErrorReason(EILSEQ)));
     }
     // The workbook is written under the name with its extension made ".xls".
     const std::filesystem::path written = cx::ChangeFileExtension(nativeName, "xls");

@@ -30,6 +30,9 @@ class TcxXLSOutputFile {
     void Discard();
 
   private:
+    // EFCreateError naming the target and the reason for the error number `error`.
+    [[noreturn]] void FailCreate(int error) const;
+
     std::filesystem::path targetPath_;
     std::string displayName_;
     std::filesystem::path tempPath_;

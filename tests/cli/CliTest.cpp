@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "cli/CliOptions.h"
 #include "cli/ConsoleText.h"
 #include "tests/TempDir.h"
+#include "tests/Unprivileged.h"
 
 namespace cli {
 namespace {
@@ -145,7 +152,12 @@ TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
     Outcome unwritable = runTool(
         "--xls '" + (dir.path() / "no" / "x.xls").string() + "' " + oldFile + " " + newFile, dir);
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("Can't create the export output file"), std::string::npos);
+    EXPECT_NE(unwritable.err.find("Excel datoteka \"" + (dir.path() / "no" / "x.xls").string() +
+                                  "\" ne mo\xc5\xbe"
+                                  "e da se napravi: datoteka ili folder ne "
+                                  "postoji"),
+              std::string::npos)
+        << unwritable.err;
     EXPECT_TRUE(unwritable.out.empty());
 
     Outcome usage = runTool("--page sideways a b", dir);
@@ -170,6 +182,76 @@ TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
                   std::string::npos)
             << options << full.err;
     }
+}
+
+// Runs the tool as an unprivileged user when the tests run as root.
+std::string unprivileged() {
+    return ::geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+}
+
+TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
+    test::TempDir dir;
+    test::handToUnprivileged(dir.path());
+    const std::string pages =
+        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
+    const std::string folder = dir.path().string();
+    std::filesystem::create_directory(dir.path() / "folder.xls");
+    std::filesystem::create_directory(dir.path() / "locked");
+    test::handToUnprivileged(dir.path() / "locked");
+    std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms(0555));
+    const std::string tooLong = folder + "/" + std::string(300, 'n') + ".xls";
+    struct Case {
+        std::string shell;  // shell statements before the tool runs
+        std::string runAs;  // what the tool's name is prefixed with
+        std::string target;
+        std::string error;  // UTF-8
+    };
+    const Case cases[] = {
+        {"", "", folder + "/missing/r.xls",
+         "Excel datoteka \"" + folder +
+             "/missing/r.xls\" ne mo\xc5\xbe"
+             "e da se napravi: datoteka ili folder ne postoji"},
+        {"", "", folder + "/folder.xls",
+         "Excel datoteka \"" + folder +
+             "/folder.xls\" ne mo\xc5\xbe"
+             "e da se napravi: to je folder, a ne datoteka"},
+        {"", "", tooLong,
+         "Excel datoteka \"" + tooLong +
+             "\" ne mo\xc5\xbe"
+             "e da se napravi: ime je preduga\xc4\x8dko"},
+        {"", "", folder + "/\xe6\x97\xa5.xls",
+         "Excel datoteka \"" + folder +
+             "/?.xls\" ne mo\xc5\xbe"
+             "e da se napravi: ime sadr\xc5\xbei znak koji kodna strana "
+             "programa ne mo\xc5\xbe"
+             "e da zapi\xc5\xa1"
+             "e"},
+        {"", unprivileged(), folder + "/locked/r.xls",
+         "Excel datoteka \"" + folder +
+             "/locked/r.xls\" ne mo\xc5\xbe"
+             "e da se napravi: nema prava upisa u folder \"" +
+             folder + "/locked\""},
+        // A file size limit stands for a full disk: a write fails while the sheet is saved.
+        {"trap '' XFSZ; ulimit -f 1; ", "", folder + "/limited.xls",
+         "Gre\xc5\xa1ka pri pisanju datoteke \"" + folder +
+             "/limited.xls\": datoteka je prevelika"},
+    };
+    const std::string errFile = (dir.path() / "stderr.txt").string();
+    for (const Case& c : cases) {
+        const std::string command = c.shell + "LC_ALL=C " + c.runAs + kTool + " --xls '" +
+                                    c.target + "' " + pages + " >/dev/null 2>'" + errFile + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.target << " " << status;
+        std::ifstream err(errFile);
+        const std::string text(std::istreambuf_iterator<char>(err), {});
+        EXPECT_EQ(text, "stanjomer-cli: " + c.error + "\n") << c.target;
+    }
+    // Nothing was left behind: no workbook, no temporary file.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"folder.xls", "locked", "stderr.txt"}));
 }
 
 }  // namespace

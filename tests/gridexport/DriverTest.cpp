@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "GridExportFixtures.h"
 #include "export/cxXLSExport.h"
+#include "platform/SystemErrorText.h"
 #include "tests/TempDir.h"
 
 namespace gridtest {
@@ -61,10 +64,17 @@ TEST_F(DriverTest, ReportsItsFailuresInTheirOrder) {
               "Grid view does not exist");
 
     TableGrid g(2);
-    for (const auto& path : {dir.path() / "missing" / "out.xls", dir.path()}) {
+    // The file and the reason are named (the reason in the program's language).
+    struct Case {
+        std::filesystem::path path;
+        int reason;
+    };
+    for (const Case& c :
+         {Case{dir.path() / "missing" / "out.xls", ENOENT}, Case{dir.path(), EISDIR}}) {
         EXPECT_EQ(
-            failureOf([&] { cx::ExportGridToXls(path.string(), &g.grid, true, true, true, ""); }),
-            "Can't create the export output file");
+            failureOf([&] { cx::ExportGridToXls(c.path.string(), &g.grid, true, true, true, ""); }),
+            "Can't create the export output file \"" + c.path.string() +
+                "\": " + platform::systemErrorReason(c.reason));
     }
     EXPECT_EQ(failureOf([&] {
                   cx::RunGridExport(file, 42, &g.grid, true, true, true, "", "", "", "xls");

@@ -22,7 +22,7 @@ std::string placeholders(const std::string& text) {
 
 // Every message the export library can raise has a Serbian text that keeps its arguments.
 TEST(ExportMessageTexts, TranslateEveryMessageKeepingItsArguments) {
-    for (int i = 0; i <= static_cast<int>(TcxExportMessage::WriteFailed); ++i) {
+    for (int i = 0; i <= static_cast<int>(TcxExportMessage::NoRightsInFolder); ++i) {
         const auto id = static_cast<TcxExportMessage>(i);
         const std::string serbian = exportMessageText(id);
         const std::string english = cx::BuiltInMessage(id);
