@@ -11,6 +11,7 @@
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
+#include "platform/SystemErrorText.h"
 
 namespace compare {
 namespace detail {
@@ -223,6 +224,17 @@ std::string GetCellText(std::string_view item) {
 }
 
 TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
+    // A FIFO would block the open, a device never end: only files are read (a folder
+    // fails at reading, as it always has).
+    std::error_code statusUnknown;
+    const auto status = std::filesystem::status(fileName, statusUnknown);
+    if (!statusUnknown && std::filesystem::exists(status) &&
+        !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+        throw platform::EInOutError(
+            platform::fileErrorText("Datoteka se ne mo\x9e"
+                                    "e otvoriti",
+                                    fileName, platform::notRegularFileReason()));
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(platform::openForReading(fileName),
                                                          &std::fclose);
     if (!file) {

@@ -9,12 +9,17 @@ namespace platform {
 
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           int errorNumber) {
+    return fileErrorText(what, path, systemErrorReason(errorNumber));
+}
+
+std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
+                          const std::string& reason) {
 #ifdef _WIN32
     const std::string name = wideToMultiByte(kAnsiCodePage, path.u16string());
 #else
     const std::string name = utf8ToCp1250(path.string());
 #endif
-    return what + " \"" + name + "\": " + systemErrorReason(errorNumber);
+    return what + " \"" + name + "\": " + reason;
 }
 
 bool fileExists(const std::filesystem::path& path) {

@@ -22,6 +22,9 @@ class EFCreateError : public EInOutError {
 // "<what> "<path>": <reason>" in the program's code page, the reason in Serbian.
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           int errorNumber);
+// The same with a reason given as text (Windows-1250).
+std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
+                          const std::string& reason);
 
 // True when `path` names something that exists and is not a folder.
 bool fileExists(const std::filesystem::path& path);

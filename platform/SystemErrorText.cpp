@@ -56,4 +56,9 @@ std::string systemErrorReason(int errorNumber) {
     return utf8ToCp1250(std::strerror(errorNumber));
 }
 
+std::string notRegularFileReason() {
+    return "to nije obi\xe8na datoteka, nego ure\xf0"
+           "aj, cev ili uti\xe8nica";
+}
+
 }  // namespace platform

@@ -10,4 +10,7 @@ namespace platform {
 // rights, disk full, ...), the system's own text for the rest.
 std::string systemErrorReason(int errorNumber);
 
+// The reason a device, pipe or socket is not read as a page (Windows-1250).
+std::string notRegularFileReason();
+
 }  // namespace platform

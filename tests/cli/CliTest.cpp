@@ -254,5 +254,16 @@ TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
     EXPECT_EQ(left, (std::vector<std::string>{"folder.xls", "locked", "stderr.txt"}));
 }
 
+TEST(StanjomerCli, RefusesADeviceGivenAsAPage) {
+    test::TempDir dir;
+    Outcome device = runTool("/dev/zero '" + kSamples + "novo-stanje.htm'", dir);
+    EXPECT_EQ(device.status, 1);
+    EXPECT_EQ(device.err,
+              "stanjomer-cli: Datoteka se ne mo\xc5\xbe"
+              "e otvoriti \"/dev/zero\": to nije obi\xc4\x8dna datoteka, nego ure\xc4\x91"
+              "aj, cev ili uti\xc4\x8dnica\n");
+    EXPECT_TRUE(device.out.empty());
+}
+
 }  // namespace
 }  // namespace cli

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -182,6 +190,50 @@ TEST(ReadFirmaArray, OpensAndNamesAFileWithSerbianLetters) {
                   std::string::npos);
     }
 }
+
+#ifndef _WIN32
+// A FIFO without a writer, endless and empty devices and a socket are refused by name
+// before anything could block or grow. Read in a child process that an alarm ends,
+// so a reader that hangs fails the test instead of stopping the suite.
+TEST(ReadFirmaArray, RefusesDevicesPipesAndSocketsNamingThem) {
+    test::TempDir dir;
+    const auto fifo = dir.path() / "fifo.htm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto socketPath = dir.path() / "socket.htm";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const std::filesystem::path& input :
+         {fifo, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/urandom"),
+          std::filesystem::path("/dev/null"), socketPath}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(60);
+            try {
+                ReadFirmaArray(input);
+            } catch (const platform::EInOutError& error) {
+                const std::string text = error.what();
+                const bool named = text.find("\"" + input.string() + "\"") != std::string::npos &&
+                                   text.find("nije obi\xe8na datoteka") != std::string::npos;
+                ::_exit(named ? 0 : 2);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(1);  // read as a page
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << input << ": "
+            << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                  : "ended by signal " + std::to_string(WTERMSIG(status)));
+    }
+    ::close(listener);
+}
+#endif
 
 }  // namespace
 }  // namespace compare
