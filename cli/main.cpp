@@ -13,6 +13,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/HistoryCommand.h"
 #include "cli/StandardOutput.h"
+#include "cli/WorkbookName.h"
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/Clipboard.h"
@@ -67,6 +68,11 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
 
     if (options.xlsFile) {
+        if (const auto problem = cli::workbookNameProblem(*options.xlsFile)) {
+            printError(cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile,
+                                               platform::utf8ToCp1250(*options.xlsFile), *problem));
+            return kFileProblem;
+        }
         host.workbookName = *options.xlsFile;
         const auto written = main.btnExcelClick();
         if (!written) {  // the name was refused

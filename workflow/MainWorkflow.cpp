@@ -44,6 +44,20 @@ class RunGuard {
     platform::TdxMemData& second_;
 };
 
+// True when the file name of `path` ends in ".xls" in any letter case.
+bool hasXlsExtension(const std::string& path) {
+    const std::size_t folderEnd = path.find_last_of("\\/");
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (folderEnd != std::string::npos && dot < folderEnd) ||
+        path.size() - dot != 4)
+        return false;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if ((path[dot + i] | 0x20) != "xls"[i - 1])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 MainWorkflow::MainWorkflow(WorkflowHost& host)
@@ -209,10 +223,12 @@ std::optional<std::filesystem::path> MainWorkflow::btnExcelClick() {
             cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile, programName,
                                     platform::systemErrorReason(EILSEQ)));
     }
-    // The workbook is written under the name with its extension made ".xls".
-    const std::filesystem::path written = cx::ChangeFileExtension(nativeName, "xls");
+    // The workbook is written under the name with its extension made ".xls"; an extension
+    // that is ".xls" in other letters ("R.XLS") is kept, or a second file would appear.
+    const std::string extension = hasXlsExtension(nativeName) ? "" : "xls";
+    const std::filesystem::path written = cx::ChangeFileExtension(nativeName, extension);
     withPageRestricted([&](platform::grid::TcxGrid& grid, platform::grid::TcxCustomGridTableView&) {
-        cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
+        cx::ExportGridToXls(programName, &grid, true, true, true, extension);
         if (openAfter)
             host_.shellOpen(written);
     });

@@ -265,5 +265,50 @@ TEST(StanjomerCli, RefusesADeviceGivenAsAPage) {
     EXPECT_TRUE(device.out.empty());
 }
 
+TEST(StanjomerCli, SavesUnderTheNameGivenOrRefusesIt) {
+    test::TempDir dir;
+    const std::string pages =
+        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
+    const std::string folder = dir.path().string();
+    std::filesystem::create_directory(dir.path() / "out");
+    const std::string refused = "stanjomer-cli: Excel datoteka \"";
+    const std::string cannot =
+        "\" ne mo\xc5\xbe"
+        "e da se napravi: ";
+    struct Case {
+        std::string name;
+        int status;
+        std::string out;  // the path printed
+        std::string err;
+    };
+    const Case cases[] = {
+        {folder + "/R.XLS", 0, folder + "/R.XLS\n", ""},
+        {folder + "/Mixed.Xls", 0, folder + "/Mixed.Xls\n", ""},
+        {folder + "/plain.txt", 0, folder + "/plain.xls\n", ""},
+        {folder + "/out/", 1, "",
+         refused + folder + "/out/" + cannot +
+             "ime se zavr\xc5\xa1"
+             "ava znakom \"/\", pa je to ime foldera\n"},
+        {folder + "/out", 1, "",
+         refused + folder + "/out" + cannot + "to je folder, a ne datoteka\n"},
+        {folder + "/a\\b.xls", 1, "",
+         refused + folder + "/a\\b.xls" + cannot +
+             "znak \"\\\" u imenu bi bio separator foldera, pa bi datoteka dobila drugo ime\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = runTool("--xls '" + c.name + "' " + pages, dir);
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.out, c.out) << c.name;
+        EXPECT_EQ(outcome.err, c.err) << c.name;
+    }
+    // Exactly the printed files were written: nothing beside them, nothing in the folder.
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        written.push_back(entry.path().lexically_relative(dir.path()).string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Mixed.Xls", "R.XLS", "out", "plain.xls", "stderr.txt"}));
+}
+
 }  // namespace
 }  // namespace cli

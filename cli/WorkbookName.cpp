@@ -1,0 +1,24 @@
+#include "cli/WorkbookName.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/SystemErrorText.h"
+
+namespace cli {
+
+std::optional<std::string> workbookNameProblem(const std::string& name) {
+    if (!name.empty() && name.back() == '/') {
+        return "ime se zavr\x9a"
+               "ava znakom \"/\", pa je to ime foldera";
+    }
+    if (name.find('\\') != std::string::npos) {
+        return "znak \"\\\" u imenu bi bio separator foldera, pa bi datoteka dobila drugo ime";
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error))
+        return platform::systemErrorReason(EISDIR);
+    return std::nullopt;
+}
+
+}  // namespace cli
