@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
@@ -56,6 +57,16 @@ bool containsIgnoringAsciiCase(std::string_view line, std::string_view marker) {
         ++at;
     }
     return false;
+}
+
+// Empties `text`, giving back its memory when a huge line or cell made it large (a
+// page's usual lines keep their buffer for the next).
+void releaseIfLarge(std::string& text) {
+    constexpr size_t kKeptCapacity = 1 << 16;
+    if (text.capacity() > kKeptCapacity)
+        std::string().swap(text);
+    else
+        text.clear();
 }
 
 bool keepsItemText(size_t itemIndex) {
@@ -120,14 +131,14 @@ void RegisterPageScanner::feed(std::string_view bytes) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         processLine(line);
-        partialLine_.clear();
+        releaseIfLarge(partialLine_);
     }
 }
 
 TMy_FirmaArray RegisterPageScanner::finish() {
     if (!partialLine_.empty()) {
         processLine(partialLine_);
-        partialLine_.clear();
+        releaseIfLarge(partialLine_);
     }
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
@@ -181,6 +192,8 @@ void RegisterPageScanner::emitRow() {
     entries_.push_back(std::move(entry));
     if (keepPercent_)
         percentCells_.emplace_back(cellTextOfNumber(rowItems_[kPercentItem]));
+    for (std::string& item : rowItems_)
+        releaseIfLarge(item);
     rowItemCount_ = 0;
 }
 
@@ -220,10 +233,18 @@ std::string GetCellText(std::string_view item) {
         }
         text.push_back(item[i]);
     }
-    return std::string(detail::trimmed(text));
+    // Trimmed in place: a huge cell is not copied once more.
+    const std::string_view kept = detail::trimmed(text);
+    const size_t from = static_cast<size_t>(kept.data() - text.data());
+    const size_t count = kept.size();
+    text.erase(from + count);
+    text.erase(0, from);
+    return text;
 }
 
-TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
+namespace {
+
+TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
     // A FIFO would block the open, a device never end: only files are read (a folder
     // fails at reading, as it always has).
     std::error_code statusUnknown;
@@ -265,6 +286,20 @@ TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
         }
     }
     return scanner.finish();
+}
+
+}  // namespace
+
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
+    try {
+        return readPage(fileName);
+    } catch (const std::bad_alloc&) {
+        // A page too large for the memory is reported by name like any unreadable file.
+        throw platform::EInOutError(
+            platform::fileErrorText("Gre\x9a"
+                                    "ka pri \xe8itanju datoteke",
+                                    fileName, ENOMEM));
+    }
 }
 
 }  // namespace compare

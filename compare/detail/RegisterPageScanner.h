@@ -2,6 +2,7 @@
 // The register page scanner, fed with the page's bytes in pieces of any size.
 // Exposed for the tests and the fuzz target; ReadFirmaArray feeds it from the file.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,8 +23,15 @@ std::optional<std::int32_t> parseInt32(std::string_view text);
 
 class RegisterPageScanner {
   public:
-    // Room for the entries of a page of `bytes` bytes (a row takes well over 64).
-    void expectPageSize(std::uintmax_t bytes) { entries_.reserve(static_cast<size_t>(bytes / 64)); }
+    // Room for the entries of a page of `bytes` bytes (a row takes well over 64), at most
+    // kMaxReservedEntries: the size of a sparse or huge file says nothing of its rows, and
+    // the list grows as rows come.
+    void expectPageSize(std::uintmax_t bytes) { entries_.reserve(entriesToReserve(bytes)); }
+    static size_t entriesToReserve(std::uintmax_t bytes) {
+        return static_cast<size_t>(std::min<std::uintmax_t>(bytes / 64, kMaxReservedEntries));
+    }
+    // About 24 MB of entries: the rows of a 32 MB page.
+    static constexpr size_t kMaxReservedEntries = 1 << 19;
     void feed(std::string_view bytes);
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -234,6 +235,52 @@ TEST(ReadFirmaArray, RefusesDevicesPipesAndSocketsNamingThem) {
     ::close(listener);
 }
 #endif
+
+TEST(RegisterPageScanner, ReservesForTheRowsOfAPageUpToAFewTensOfMegabytes) {
+    EXPECT_EQ(RegisterPageScanner::entriesToReserve(0), 0u);
+    EXPECT_EQ(RegisterPageScanner::entriesToReserve(64 * 1000), 1000u);
+    const size_t cap = RegisterPageScanner::kMaxReservedEntries;
+    for (const std::uintmax_t bytes :
+         {std::uintmax_t{1} << 31, std::uintmax_t{1} << 40, std::uintmax_t{UINTMAX_MAX}})
+        EXPECT_EQ(RegisterPageScanner::entriesToReserve(bytes), cap) << bytes;
+    EXPECT_LE(cap * sizeof(TMy_FirmaRecord), std::size_t{64} << 20);
+}
+
+// A sparse file of 3 GB (one endless line of zeros) read with 1 GB of address space: the
+// reader neither reserves for its size up front nor dies, it names the file. Allocation
+// limits and the sanitizers' shadow memory do not mix: release builds only.
+TEST(ReadFirmaArray, ReportsAPageTooLargeForTheMemoryByName) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
+#else
+    test::TempDir dir;
+    const auto page = dir.path() / "sparse.htm";
+    std::ofstream(page) << "";
+    std::filesystem::resize_file(page, std::uintmax_t{3} << 30);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            ReadFirmaArray(page);
+        } catch (const platform::EInOutError& error) {
+            const std::string text = error.what();
+            ::_exit(text.find(page.string()) != std::string::npos &&
+                            text.find("nema dovoljno memorije") != std::string::npos
+                        ? 0
+                        : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+#endif
+}
 
 }  // namespace
 }  // namespace compare
