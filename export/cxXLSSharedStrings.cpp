@@ -67,7 +67,7 @@ std::uint32_t TcxXLSSharedStringTable::AddString(std::u16string_view text) {
     const std::size_t chunk = total < room ? total : room - (room % 2);
 
     const auto index = static_cast<std::uint32_t>(locators_.size());
-    locators_.push_back({static_cast<std::uint16_t>(blocks_.size() - 1),
+    locators_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
                          static_cast<std::uint16_t>(block->data.size())});
     put16(block->data, static_cast<std::uint16_t>(text.size()));
     block->data.push_back(kUtf16Flags);
@@ -83,6 +83,13 @@ std::uint32_t TcxXLSSharedStringTable::AddString(std::u16string_view text) {
     }
     PutCounts();
     return index;
+}
+
+std::uint32_t ExtSstStreamPosition(std::uint32_t sstPosition,
+                                   const std::vector<std::uint32_t>& blockStarts,
+                                   TcxSstLocator at) {
+    return sstPosition + blockStarts[at.Block] + static_cast<std::uint32_t>(kRecordHeaderSize) +
+           at.Offset;
 }
 
 std::size_t TcxXLSSharedStringTable::TableSize() const {
@@ -114,10 +121,9 @@ void TcxXLSSharedStringTable::WriteTable(TcxByteStream& out, std::uint32_t sstPo
                       static_cast<std::uint16_t>(2 + kExtSstBucketSize * shape.Buckets));
     out.U16(shape.StringsPerBucket);
     for (std::size_t j = 0; j < shape.Buckets; ++j) {
-        const Locator& at = locators_[j * shape.StringsPerBucket];
-        const std::uint32_t inRecord = static_cast<std::uint32_t>(kRecordHeaderSize) + at.offset;
-        out.U32(sstPosition + blockStart[at.block] + inRecord);
-        out.U16(static_cast<std::uint16_t>(inRecord));
+        const TcxSstLocator& at = locators_[j * shape.StringsPerBucket];
+        out.U32(ExtSstStreamPosition(sstPosition, blockStart, at));
+        out.U16(static_cast<std::uint16_t>(kRecordHeaderSize + at.Offset));
         out.U16(0);
     }
 }

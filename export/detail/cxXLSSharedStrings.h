@@ -25,6 +25,18 @@ struct TcxExtSstShape {
 };
 TcxExtSstShape ExtSstShape(std::size_t strings);
 
+// Where a string's character count lies: the block (SST or CONTINUE record, counted from
+// 0; a table of 512 MB has over 65,536) and the offset in that block's data.
+struct TcxSstLocator {
+    std::uint32_t Block;
+    std::uint16_t Offset;
+};
+
+// EXTSST's stream position of the string at `at`, the SST record lying at `sstPosition`
+// and the records' headers at `blockStarts` (offsets from the SST record).
+std::uint32_t ExtSstStreamPosition(std::uint32_t sstPosition,
+                                   const std::vector<std::uint32_t>& blockStarts, TcxSstLocator at);
+
 class TcxXLSSharedStringTable {
   public:
     // Appends a string (cut to 4096 characters; equal strings are not merged) and
@@ -43,17 +55,11 @@ class TcxXLSSharedStringTable {
         std::uint16_t type;
         std::vector<std::uint8_t> data;
     };
-    // Where a string's character count lies: block and offset in its data.
-    struct Locator {
-        std::uint16_t block;
-        std::uint16_t offset;
-    };
-
     Block& NewBlock(std::uint16_t type);
     void PutCounts();
 
     std::vector<Block> blocks_;
-    std::vector<Locator> locators_;
+    std::vector<TcxSstLocator> locators_;
 };
 
 }  // namespace cx::detail

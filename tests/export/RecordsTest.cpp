@@ -6,6 +6,7 @@
 #include "export/detail/cxXLSPalette.h"
 #include "export/detail/cxXLSRecords.h"
 #include "export/detail/cxXLSSharedStrings.h"
+#include "platform/FileSystem.h"
 #include "platform/ScreenScale.h"
 #include "tests/export/XlsTestSupport.h"
 
@@ -179,6 +180,78 @@ TEST(SharedStrings, OneStringOf300Characters) {
     EXPECT_EQ(Hex(records[0].data, 0, 11), "01 00 00 00 01 00 00 00 2C 01 01");
     EXPECT_EQ(Hex(records[1].data), "08 00 F4 03 00 00 0C 00 00 00");  // 1000 + 12
     EXPECT_EQ(out.Buffer().size(), table.TableSize());
+}
+
+TEST(SharedStrings, ExtSstPositionsCountBlocksPast65536) {
+    // 70,000 records of 8,228 bytes: block indexes and offsets beyond 16 bits.
+    std::vector<std::uint32_t> starts(70000);
+    for (std::size_t b = 0; b < starts.size(); ++b)
+        starts[b] = static_cast<std::uint32_t>(b * 8228);
+    struct Case {
+        std::uint32_t block;
+        std::uint16_t offset;
+        std::uint32_t position;
+    };
+    for (const Case& c : {Case{0, 8, 1000 + 4 + 8}, Case{65535, 1, 1000 + 65535u * 8228 + 5},
+                          Case{65536, 0, 1000 + 65536u * 8228 + 4},
+                          Case{69999, 8190, 1000 + 69999u * 8228 + 8194}}) {
+        EXPECT_EQ(ExtSstStreamPosition(1000, starts, {c.block, c.offset}), c.position) << c.block;
+    }
+}
+
+// A table of 66,000 strings of 4,096 characters (about 540 MB in over 66,000 records, the
+// last buckets' strings in records past 65,536) written to a file: every EXTSST bucket
+// points at its string. About 1 GB of memory at its peak
+// (the table and the test's reading of the file): release builds only.
+TEST(SharedStrings, ExtSstIsExactInATableOverHalfAGigabyte) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too large for the sanitizers' memory";
+#else
+    constexpr std::uint32_t kSstPosition = 0;
+    TcxXLSSharedStringTable table;
+    constexpr int kStrings = 66000;
+    for (int i = 0; i < kStrings; ++i) {
+        std::u16string text = Chars(4096, u'a');
+        text[0] = static_cast<char16_t>(u'A' + i % 26);
+        table.AddString(text);
+    }
+    test::TempDir dir;
+    const auto path = dir.path() / "sst.bin";
+    {
+        platform::WritableFile file;
+        ASSERT_EQ(platform::createNewFile(path, file), 0);
+        TcxByteStream out(file, "sst.bin");
+        table.WriteTable(out, kSstPosition);
+        out.Flush();
+        ASSERT_EQ(out.Position(), table.TableSize());
+    }
+    table.Clear();
+    const xlstest::Bytes bytes = xlstest::ReadFile(path);
+    ASSERT_EQ(bytes.size() % 2, 0u);
+    const TcxExtSstShape shape = ExtSstShape(kStrings);
+    const std::size_t extSst = bytes.size() - (4 + 2 + 8 * shape.Buckets);
+    ASSERT_EQ(xlstest::U16At(bytes, extSst), 0x00FF);
+    // The record holding the last bucket's string lies past 65,536 records.
+    const std::size_t lastBucket = extSst + 6 + 8 * (shape.Buckets - 1);
+    std::size_t records = 0;
+    for (std::size_t at = 0; at < xlstest::U32At(bytes, lastBucket); ++records)
+        at += 4 + xlstest::U16At(bytes, at + 2);
+    ASSERT_GT(records, 65536u);
+    std::size_t wrong = 0;
+    for (std::size_t j = 0; j < shape.Buckets; ++j) {
+        const std::size_t entry = extSst + 6 + 8 * j;
+        const std::uint32_t position = xlstest::U32At(bytes, entry) - kSstPosition;
+        const std::uint16_t inRecord = xlstest::U16At(bytes, entry + 4);
+        const std::size_t record = position - inRecord;
+        const bool exact =
+            position + 3 <= bytes.size() && xlstest::U16At(bytes, position) == 4096 &&
+            bytes[position + 2] == 1 &&
+            (xlstest::U16At(bytes, record) == 0x00FC || xlstest::U16At(bytes, record) == 0x003C);
+        if (!exact && wrong++ < 3)
+            ADD_FAILURE() << "bucket " << j << " points at " << position;
+    }
+    EXPECT_EQ(wrong, 0u);
+#endif
 }
 
 TEST(SharedStrings, String4096AfterHundredBytesSplitsAt8191) {
