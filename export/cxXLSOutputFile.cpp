@@ -40,7 +40,8 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::string name = entries->path().filename().string();
+        const std::u8string wide = entries->path().filename().u8string();
+        const std::string name(wide.begin(), wide.end());
         std::smatch match;
         if (!std::regex_match(name, match, kOurs))
             continue;

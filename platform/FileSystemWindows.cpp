@@ -102,6 +102,29 @@ int WritableFile::close() {
     return resultOf(CloseHandle(handleOf(std::exchange(handle_, kNoHandle))));
 }
 
+int WritableFile::copyAccess(const FileStatus&) {
+    // Rights on Windows are access lists, which a file created in the folder inherits; the
+    // POSIX permission bits and ids have no counterpart to copy.
+    return 0;
+}
+
+int resolveLinks(const std::filesystem::path& path, std::filesystem::path& resolved) {
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path current = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            resolved = current;
+            return 0;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return errorNumberOf(static_cast<DWORD>(error.value()));
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return ELOOP;
+}
+
 int createNewFile(const std::filesystem::path& path, WritableFile& file) {
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -160,5 +183,24 @@ int removeFile(const std::filesystem::path& path) {
 long currentProcessId() {
     return static_cast<long>(GetCurrentProcessId());
 }
+
+bool processIsRunning(long processId) {
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    if (process == nullptr)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD exitCode = 0;
+    const bool running = GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+// No signals end a Windows program midway through a save here; the temporary file of a
+// program ended from outside is removed by the next save into its folder.
+int removeOnInterrupt(const std::filesystem::path&) {
+    return -1;
+}
+
+void forgetOnInterrupt(int) {}
 
 }  // namespace platform
