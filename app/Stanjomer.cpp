@@ -6,14 +6,11 @@
 #include <QTimer>
 #include <clocale>
 
-#include "app/Icons.h"
 #include "app/Main.h"
 #include "app/StartFiles.h"
-#include "export/cxXLSExport.h"
-#include "gridexport/cxExportGrid4Link.h"
+#include "app/StartUp.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
-#include "platform/qt/Fonts.h"
 #include "platform/qt/QtClipboard.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +19,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     platform::loadRegionalSettingsFromLocale();
 
-    // The workbook writer registers itself, then the grid export builds its default style.
-    cx::InitXLSExportModule();
-    cx::InitGridExportModule();
-
-    QApplication::setApplicationName(QStringLiteral("Stanjomer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Stanjomer"));
+    app::startUp();
     QApplication::setApplicationVersion(QStringLiteral(STANJOMER_VERSION));
 
     QCommandLineParser arguments;
@@ -44,8 +36,6 @@ int main(int argc, char** argv) {
         QStringLiteral("more than two files: the pages of the history (\"Istorija\")"),
         QStringLiteral("[FILE...]]]"));
     arguments.process(application);  // --help and --version answer and exit here
-    QApplication::setWindowIcon(app::programIcon());
-    platform::qt::substituteMissingFonts();
     platform::qt::QtClipboard systemClipboard;
     platform::setClipboardBackend(&systemClipboard);
 

@@ -14,9 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/cxXLSExport.h"
-#include "gridexport/cxExportGrid4Link.h"
-#include "platform/qt/Fonts.h"
+#include "app/StartUp.h"
 
 namespace apptest {
 
@@ -41,9 +39,7 @@ inline std::string page(const std::vector<std::pair<std::string, int>>& holders)
 // The start-up of the program that the windows rely on.
 inline void startUp() {
     static const bool done = [] {
-        cx::InitXLSExportModule();
-        cx::InitGridExportModule();
-        platform::qt::substituteMissingFonts();
+        app::startUp();
         return true;
     }();
     (void)done;
