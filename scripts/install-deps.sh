@@ -21,6 +21,7 @@ packages=(
   default-jre-headless libapache-poi-java       # Apache POI, the strict Java reader
   # fonts the window asks for (Tahoma is replaced by a metric-alike where missing)
   fonts-dejavu-core fonts-dejavu-extra
+  fonts-wine                                    # Wine's metric-compatible Tahoma
   # benchmarks: peak memory, and the two peer writers
   time python3-xlwt libspreadsheet-writeexcel-perl
   strace                                        # the save's order of system calls

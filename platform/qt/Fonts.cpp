@@ -1,12 +1,32 @@
 #include "platform/qt/Fonts.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace platform::qt {
 
+namespace {
+
+// Wine's faces are not in fontconfig's folders, so the system does not list them itself.
+void registerWineTahoma() {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return;
+    for (const QString& file : tahomaFontFiles()) {
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+    }
+}
+
+}  // namespace
+
+QStringList tahomaFontFiles() {
+    return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+            QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
+}
+
 void substituteMissingFonts() {
+    registerWineTahoma();
     struct Substitute {
         const char* family;
         QStringList standIns;

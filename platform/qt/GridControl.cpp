@@ -1,9 +1,10 @@
 #include "platform/qt/GridControl.h"
 
-#include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <stdexcept>
 
 #include "platform/qt/BandedHeaderView.h"
+#include "platform/qt/GridCellDelegate.h"
 #include "platform/qt/GridTableModel.h"
 
 namespace platform::qt {
@@ -17,18 +18,6 @@ grid::TcxCustomGridTableView& activeTableView(grid::TcxGrid& grid) {
     return *view;
 }
 
-// Draws cells without the focus frame of the current cell: the whole row is selected.
-class RowDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
-
 }  // namespace
 
 GridControl::GridControl(grid::TcxGrid& grid, QWidget* parent)
@@ -39,7 +28,8 @@ GridControl::GridControl(grid::TcxGrid& grid, QWidget* parent)
     setHorizontalHeader(header_);
     setModel(model_);
     model_->setSelectionModel(selectionModel());
-    setItemDelegate(new RowDelegate(this));
+    delegate_ = new GridCellDelegate(this);
+    setItemDelegate(delegate_);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
@@ -141,8 +131,20 @@ void GridControl::restoreSelection() {
         selectedTableRow_ >= 0 ? model_->modelRow(static_cast<size_t>(selectedTableRow_)) : -1;
     if (row < 0)
         row = 0;  // the focused record is the first one, as after opening the table
+    const QModelIndex current = model_->index(row, 0);
     selectionModel()->setCurrentIndex(
-        model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The reset kept the old scroll position, which in the new rows shows another place:
+    // the selected record is brought into view (the scroll range first follows the rows).
+    updateGeometries();
+    scrollTo(current, QAbstractItemView::EnsureVisible);
+}
+
+QString GridControl::shownText(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return delegate_->shownText(option, index);
 }
 
 void GridControl::selectionChanged(const QItemSelection& selected,

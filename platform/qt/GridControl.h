@@ -12,6 +12,7 @@
 namespace platform::qt {
 
 class BandedHeaderView;
+class GridCellDelegate;
 class GridTableModel;
 
 class GridControl : public QTableView {
@@ -32,6 +33,9 @@ class GridControl : public QTableView {
     // moved or hidden in code); true when the grid was reloaded.
     bool syncWithView();
 
+    // The text a cell shows on screen, elided where it does not fit its column.
+    QString shownText(const QModelIndex& index) const;
+
   protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
@@ -48,6 +52,7 @@ class GridControl : public QTableView {
     grid::TcxCustomGridTableView& view_;
     GridTableModel* model_ = nullptr;
     BandedHeaderView* header_ = nullptr;
+    GridCellDelegate* delegate_ = nullptr;
     bool applyingLayout_ = false;
     std::int64_t selectedTableRow_ = -1;
 };

@@ -2,6 +2,8 @@
 // widths and moves written back to the grid model, selection, filters, and 100,000 rows.
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -10,9 +12,11 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "app/FormSupport.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
 #include "platform/qt/BandedHeaderView.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/GridTableModel.h"
 #include "tests/TempDir.h"
@@ -41,6 +45,7 @@ struct Grids {
         promene = std::make_unique<GridControl>(main.grids.gridPromene);
         redosled = std::make_unique<GridControl>(main.grids.gridRedosled);
         for (GridControl* grid : {promene.get(), redosled.get()}) {
+            grid->setFont(app::formFont("Tahoma", 12));  // as inside the main window
             grid->resize(900, 400);
             grid->show();
             exposed = QTest::qWaitForWindowExposed(grid) && exposed;
@@ -370,6 +375,84 @@ class GridControlTest : public QObject {
         QTest::qWait(0);
         QCOMPARE(r.model()->rowCount(), 20);
         QVERIFY(!r.syncWithView());
+    }
+
+    // Guards the narrow cell margins and the Tahoma metrics: the widths the grids give
+    // hold a nine-character number, and a negative difference of eight characters.
+    void numbersFitTheirColumnsWithoutElision() {
+        for (const QString& file : platform::qt::tahomaFontFiles())
+            QVERIFY2(QFile::exists(file), qPrintable(file + " (fonts-wine) is missing"));
+        Grids grids;
+        QCOMPARE(QFontInfo(grids.promene->font()).family(), QString("Tahoma"));
+        struct Table {
+            platform::TdxMemData& table;
+            std::vector<const char*> numbers;
+            std::vector<const char*> differences;
+        };
+        const Table tables[] = {
+            {grids.main.dbPromene,
+             {"Num1old", "Num1new", "Num2old", "Num2new"},
+             {"Num1diff", "Num2diff"}},
+            {grids.main.dbRedosled, {"Shares1", "Shares2"}, {"SharesDiff"}},
+        };
+        for (const Table& t : tables) {
+            t.table.emptyTable();
+            for (int row = 0; row < 3; ++row) {
+                t.table.Append();
+                for (const char* field : t.numbers)
+                    t.table.setInteger(field, 4287465);
+                for (const char* field : t.differences) {
+                    if (t.table.field(t.table.fieldIndex(field)).DataType ==
+                        platform::TFieldType::ftCurrency) {
+                        t.table.setCurrency(field, -287465);
+                    } else {
+                        t.table.setInteger(field, -287465);
+                    }
+                }
+                t.table.Post();
+            }
+        }
+        for (GridControl* grid : {grids.promene.get(), grids.redosled.get()}) {
+            grid->syncWithView();
+            QCOMPARE(grid->model()->rowCount(), 3);
+            grid->viewport()->repaint();
+            int numericCells = 0;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex cell = grid->model()->index(1, column);
+                const QString text = cell.data().toString();
+                if (text == "4.287.465" || text == "-287.465")
+                    ++numericCells;
+                QCOMPARE(grid->shownText(cell), text);
+            }
+            QCOMPARE(numericCells, grid == grids.promene.get() ? 6 : 3);
+        }
+    }
+
+    // Guards the place in a long list: switching the filter keeps the selected holder
+    // selected and on screen.
+    void theSelectedHolderStaysInViewWhenTheFilterChanges() {
+        std::vector<std::pair<std::string, int>> oldHolders, newHolders;
+        for (int i = 0; i < 3000; ++i) {
+            oldHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i);
+            newHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i + (i % 3 == 0));
+        }
+        Grids grids;
+        grids.run(apptest::page(oldHolders), apptest::page(newHolders));
+        GridControl& r = *grids.redosled;
+        const int name = Grids::section(r, "Name");
+        for (bool samoSaPromenama : {true, false, true}) {
+            const int row = samoSaPromenama ? 700 : 2100;
+            r.selectRow(row);
+            r.scrollTo(r.model()->index(row, name));
+            const QString holder = grids.text(r, row, "Name");
+            grids.main.samoSaPromenama = !samoSaPromenama;
+            grids.main.checkPromena_Click();
+            const QModelIndex current = r.currentIndex();
+            QCOMPARE(r.model()->index(current.row(), name).data().toString(), holder);
+            QCOMPARE(r.selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(r.selectionModel()->selectedRows().front().row(), current.row());
+            QVERIFY(r.viewport()->rect().contains(r.visualRect(current)));
+        }
     }
 
     void aHundredThousandRowsScroll() {
