@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <optional>
@@ -58,6 +59,15 @@ void ButtonEdit::dropEvent(QDropEvent* event) {
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+void ButtonEdit::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ControlModifier)) {
+        button_->trigger();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// A text field with one browse button inside its right end. A file dropped onto it (from a
-// file manager) puts that file's name in the field.
+// A text field with one browse button inside its right end; Ctrl+Enter presses the button.
+// A file dropped onto it (from a file manager) puts that file's name in the field.
 
 #include <QLineEdit>
 #include <functional>
@@ -20,6 +20,7 @@ class ButtonEdit : public QLineEdit {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QAction* button_;

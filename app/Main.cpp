@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "app/About.h"
 #include "app/AnchoredPanel.h"
 #include "app/ButtonEdit.h"
+#include "app/FocusCycle.h"
 #include "app/FormSupport.h"
 #include "app/HistoryPage.h"
 #include "app/Icons.h"
@@ -87,19 +89,30 @@ QPushButton* button(const QString& caption, const char* hint, const char* icon) 
     return result;
 }
 
-// A button with its glyph beside its caption.
-QToolButton* toolButton(const char* caption, const char* hint, const char* icon) {
-    auto* result = new QToolButton;
+// "Excel" and "Clipboard": the main part runs the command, the arrow opens the menu, and so
+// do Alt+Down and the menu key.
+class DropDownButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+        if (altDown || event->key() == Qt::Key_Menu) {
+            showMenu();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
+
+// A drop-down button with its glyph beside its caption.
+QToolButton* dropDownButton(const char* caption, const char* hint, const char* icon, QMenu* menu) {
+    auto* result = new DropDownButton;
     result->setText(toQString(caption));
     result->setToolTip(toQString(hint));
     result->setIcon(glyph(icon));
     result->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return result;
-}
-
-// "Excel" and "Clipboard": the main part runs the command, the arrow opens the menu.
-QToolButton* dropDownButton(const char* caption, const char* hint, const char* icon, QMenu* menu) {
-    QToolButton* result = toolButton(caption, hint, icon);
     result->setPopupMode(QToolButton::MenuButtonPopup);
     result->setMenu(menu);
     return result;
@@ -311,6 +324,20 @@ void TformMain::FormCreate() {
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
     btnWeb->setPalette(blue);
     workflow_.FormCreate();
+}
+
+QList<QWidget*> TformMain::focusCycle() const {
+    QList<QWidget*> cycle{editFile1, editFile2, btnOk, btnAbout, pages->tabBar()};
+    if (QWidget* page = pages->currentWidget())
+        cycle << tabStopsIn(*page);
+    cycle << QList<QWidget*>{btnWeb, btnExcel, btnClipboard, btnClose};
+    return cycle;
+}
+
+bool TformMain::focusNextPrevChild(bool next) {
+    // Every control hands Tab up to the window, the grids included (the arrow keys move
+    // within a grid), so the cycle is the window's and not the controls' own.
+    return moveFocusInCycle(focusCycle(), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void TformMain::showEvent(QShowEvent* event) {

@@ -92,8 +92,13 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     void menuClipboard_SveClick();
     void checkPromena_Click();
 
+    // The keyboard's cycle: the top strip, the page tabs, the active page's controls, the
+    // bottom row; Tab walks it forwards, Shift+Tab backwards.
+    QList<QWidget*> focusCycle() const;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QWidget* createTopStrip();

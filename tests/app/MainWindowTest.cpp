@@ -31,6 +31,7 @@
 #include "platform/qt/Shell.h"
 #include "tests/TempDir.h"
 
+using app::ButtonEdit;
 using app::TformDlgFileSelect;
 using app::TformMain;
 using workflow::MessageKind;
@@ -203,6 +204,102 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.btnExcel->x(), 152);
         form.resize(100, 100);
         QCOMPARE(form.size(), QSize(384, 204));
+    }
+
+    // Guards the keyboard's reach: Tab and Shift+Tab walk every command of the window, on
+    // both pages, before and after a run, and leave the grids.
+    void tabAndShiftTabWalkTheWholeCycle() {
+        Form form;
+        form.showAndActivate();
+        auto name = [&form](QWidget* control) {
+            return control == form.pages->tabBar() ? QString("tabs")
+                   : control                       ? control->objectName()
+                                                   : QString("(none)");
+        };
+        const QStringList top = {"editFile1", "editFile2", "btnOk", "btnAbout", "tabs"};
+        // Of the two radio buttons the checked one is a stop; the arrow keys choose.
+        struct Case {
+            int page;
+            bool afterRun;
+            bool samoSaPromenama;
+            QStringList middle;
+            QStringList bottom;
+        };
+        const QStringList before = {"btnWeb", "btnClose"};
+        const QStringList after = {"btnWeb", "btnExcel", "btnClipboard", "btnClose"};
+        const Case cases[] = {
+            {0, false, false, {"gridPromene"}, before},
+            {1, false, false, {"checkPregled", "gridRedosled"}, before},
+            {0, true, false, {"gridPromene"}, after},
+            {1, true, false, {"checkPregled", "gridRedosled"}, after},
+            {1, true, true, {"checkPromena", "gridRedosled"}, after},
+        };
+        for (const Case& c : cases) {
+            if (c.afterRun && !form.btnExcel->isEnabled())
+                form.compare(apptest::kOldSample, apptest::kNewSample);
+            form.pages->setCurrentIndex(c.page);
+            (c.samoSaPromenama ? form.checkPromena : form.checkPregled)->setChecked(true);
+            const QStringList expected = top + c.middle + c.bottom;
+            form.editFile1->setFocus();
+            QStringList forwards{name(QApplication::focusWidget())};
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                forwards << name(QApplication::focusWidget());
+            }
+            QCOMPARE(forwards, expected + QStringList{"editFile1"});
+            QStringList backwards{name(QApplication::focusWidget())};
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                backwards << name(QApplication::focusWidget());
+            }
+            QStringList reversed{"editFile1"};
+            for (qsizetype i = expected.size() - 1; i >= 0; --i)
+                reversed << expected[i];
+            QCOMPARE(backwards, reversed);
+        }
+
+        // Inside a grid the arrow keys move the selected row.
+        form.pages->setCurrentIndex(0);
+        form.gridPromene->setFocus();
+        form.gridPromene->selectRow(0);
+        QTest::keyClick(form.gridPromene, Qt::Key_Down);
+        QCOMPARE(form.gridPromene->currentIndex().row(), 1);
+        QCOMPARE(QApplication::focusWidget(), form.gridPromene);
+    }
+
+    // Guards the keyboard's way into the drop-down menu and the browse dialogs.
+    void theMenuAndTheBrowseDialogsOpenFromTheKeyboard() {
+        Form form;
+        form.showAndActivate();
+        form.compare(apptest::kOldSample, apptest::kNewSample);
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        for (QToolButton* button : {form.btnExcel, form.btnClipboard}) {
+            for (const Key key : {Key{Qt::Key_Down, Qt::AltModifier}, Key{Qt::Key_Menu, {}}}) {
+                button->setFocus();
+                bool opened = false;
+                QTimer::singleShot(50, [&] {
+                    auto* popup = QApplication::activePopupWidget();
+                    opened = popup == form.menuClipboard;
+                    if (popup)
+                        popup->close();
+                });
+                QTest::keyClick(button, key.key, key.modifiers);
+                QTRY_VERIFY(opened);
+            }
+        }
+        QVERIFY(form.messages.isEmpty());
+
+        for (ButtonEdit* field : {form.editFile1, form.editFile2}) {
+            int answered = 0;
+            apptest::whenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); },
+                                            &answered);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(answered, 1);
+        }
     }
 
     void checksComeInOrderAndTheFocusGoesToTheFieldConcerned() {
