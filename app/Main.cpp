@@ -39,7 +39,9 @@ namespace {
 using platform::qt::toQString;
 
 constexpr QSize kClientSize{784, 492};  // an outer size of 800 x 528
-constexpr QSize kSmallestClientSize{384, 204};
+// The smallest size at which nothing overlaps: "Zatvori" right of "Clipboard", the top
+// strip and the bottom row whole, three rows of either grid (an outer size of 529 x 380).
+constexpr QSize kSmallestClientSize{513, 344};
 constexpr int kTopStripHeight = 125;
 constexpr int kBottomStripHeight = 48;
 constexpr QSize kTabSize{224, 28};

@@ -118,7 +118,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.windowTitle(),
                  QString("Stanjomer v1.10 - Promene akcionara u Centralnom Registru HoV"));
         QCOMPARE(form.size(), QSize(784, 492));
-        QCOMPARE(form.minimumSize(), QSize(384, 204));
+        QCOMPARE(form.minimumSize(), QSize(513, 344));
         QCOMPARE(form.font().family(), QString("Tahoma"));
         QCOMPARE(form.font().pointSize(), 9);
         QCOMPARE(form.labelSelect->text(),
@@ -203,7 +203,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.btnClose->x(), 856);
         QCOMPARE(form.btnExcel->x(), 152);
         form.resize(100, 100);
-        QCOMPARE(form.size(), QSize(384, 204));
+        QCOMPARE(form.size(), QSize(513, 344));
     }
 
     // Guards the keyboard's reach: Tab and Shift+Tab walk every command of the window, on
@@ -299,6 +299,49 @@ class MainWindowTest : public QObject {
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
             QCOMPARE(answered, 1);
+        }
+    }
+
+    // Guards the smallest size: the top strip and the bottom row whole, no two commands
+    // over each other, and at least three rows of either grid on screen.
+    void nothingOverlapsAtTheSmallestSize() {
+        Form form;
+        form.showAndActivate();
+        form.compare(apptest::kOldSample, apptest::kNewSample);
+        form.resize(100, 100);
+        QTest::qWait(0);
+        QCOMPARE(form.size(), form.minimumSize());
+        auto place = [&form](QWidget* control) {
+            return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+        };
+        const QRect client = place(form.centralWidget());
+        const QList<QList<QWidget*>> rows = {
+            {form.editFile1, form.editFile2},
+            {form.btnOk, form.btnAbout},
+            {form.btnWeb, form.btnExcel, form.btnClipboard, form.btnClose}};
+        for (const QList<QWidget*>& row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                QVERIFY2(client.contains(place(row[i])), qPrintable(row[i]->objectName()));
+                for (qsizetype j = i + 1; j < row.size(); ++j) {
+                    QVERIFY2(!place(row[i]).intersects(place(row[j])),
+                             qPrintable(row[i]->objectName() + " / " + row[j]->objectName()));
+                }
+            }
+        }
+        QVERIFY(place(form.pages).top() >= place(form.btnAbout).bottom());
+        QVERIFY(place(form.pages).bottom() < place(form.btnClose).top());
+        QVERIFY(place(form.btnClose).bottom() < place(form.statusBar()).top());
+        for (int page : {0, 1}) {
+            form.pages->setCurrentIndex(page);
+            QTest::qWait(0);
+            auto* grid = page == 0 ? form.gridPromene : form.gridRedosled;
+            int whole = 0;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                if (grid->viewport()->rect().contains(
+                        grid->visualRect(grid->model()->index(row, 0))))
+                    ++whole;
+            }
+            QVERIFY2(whole >= 3, qPrintable(QString::number(whole)));
         }
     }
 
