@@ -30,6 +30,7 @@
 #include "app/dlg_FileSelect.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SaveFolder.h"
 #include "platform/qt/Shell.h"
 
 namespace app {
@@ -390,8 +391,15 @@ bool TformMain::selectExcelFile(std::filesystem::path& fileName, bool& openAfter
     QString name = fromPath(fileName);
     if (!SelectExcelFile(name, openAfter, this))
         return false;
+    // A relative name is taken in the proposed folder, not in the working directory.
+    if (!name.isEmpty() && QDir::isRelativePath(name))
+        name = QDir(fromPath(fileName.parent_path())).absoluteFilePath(name);
     fileName = toPath(name);
     return true;
+}
+
+std::filesystem::path TformMain::proposedSaveFolder() {
+    return platform::qt::proposedSaveFolder();
 }
 
 void TformMain::shellOpen(const std::filesystem::path& file) {

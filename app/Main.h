@@ -52,6 +52,7 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     void setFocus(workflow::FocusTarget target) override;
     void setCommandsEnabled(bool enabled) override;
     bool selectExcelFile(std::filesystem::path& fileName, bool& openAfter) override;
+    std::filesystem::path proposedSaveFolder() override;
     void shellOpen(const std::filesystem::path& file) override;
 
     // Controls

@@ -7,7 +7,6 @@
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
-#include "platform/ProgramFolder.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
 
@@ -205,9 +204,9 @@ void MainWorkflow::btnClipboardClick() {
 std::optional<std::filesystem::path> MainWorkflow::btnExcelClick() {
     bool openAfter = true;
     std::filesystem::path fileName =
-        platform::programFolder() / (activePage == Page::Promena
-                                         ? messages::kDefaultPromeneWorkbook
-                                         : messages::kDefaultRedosledWorkbook);
+        host_.proposedSaveFolder() / (activePage == Page::Promena
+                                          ? messages::kDefaultPromeneWorkbook
+                                          : messages::kDefaultRedosledWorkbook);
     if (!host_.selectExcelFile(fileName, openAfter))
         return std::nullopt;
     // An empty name would make a workbook called ".xls" in the current folder.

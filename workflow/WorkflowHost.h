@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/ProgramFolder.h"
+
 namespace workflow {
 
 enum class MessageKind { Warning, Error, Information };
@@ -26,6 +28,9 @@ class WorkflowHost {
     // The save dialog: true when the user confirmed; then `fileName` and `openAfter`
     // hold the user's choices, otherwise they are left as they were.
     virtual bool selectExcelFile(std::filesystem::path& fileName, bool& openAfter) = 0;
+    // The folder in which "Excel" proposes its workbook: the program's folder unless the
+    // host knows a better one (the window's, when the program's folder is not writable).
+    virtual std::filesystem::path proposedSaveFolder() { return platform::programFolder(); }
     // Asks the desktop to open a file with its default program; the result is not checked.
     virtual void shellOpen(const std::filesystem::path& file) = 0;
 };

@@ -28,6 +28,7 @@
 #include "platform/qt/GridControl.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/SaveFolder.h"
 #include "platform/qt/Shell.h"
 #include "tests/TempDir.h"
 
@@ -555,6 +556,61 @@ class MainWindowTest : public QObject {
         const QString redosled = folder + "/Promena redosleda.xls";
         QCOMPARE(proposed, (QStringList{promena, promena, redosled, redosled}));
         QCOMPARE(boxChecked, (QList<bool>{true, true, true, true}));
+    }
+
+    // Guards the proposed save folder: the program's folder only when the user may write
+    // there and the program's code page spells it, else documents, else home.
+    void theProposedSaveFolderIsWritableAndSpelledInTheCodePage() {
+        test::TempDir dir;
+        const auto writable = dir.path() / "program";
+        const auto missing = dir.path() / "installed";
+        const auto documents = dir.path() / "Documents";
+        const auto cyrillic = dir.path() / std::filesystem::path(u8"Документи");
+        const auto home = dir.path() / "home";
+        for (const auto& folder : {writable, documents, cyrillic, home})
+            std::filesystem::create_directories(folder);
+        struct Case {
+            std::vector<std::filesystem::path> candidates;
+            std::filesystem::path proposed;
+        };
+        const Case cases[] = {
+            {{writable, documents, home}, writable},  // a portable copy
+            {{missing, documents, home}, documents},  // an installed program
+            {{missing, cyrillic, home}, home},        // documents the code page cannot spell
+            {{missing, dir.path() / "none", home}, home},
+            {{missing, cyrillic}, missing},  // nothing better: as the program always did
+        };
+        for (const Case& c : cases)
+            QCOMPARE(str(platform::qt::chooseSaveFolder(c.candidates)), str(c.proposed));
+        // Here the program's folder (the test's) is writable, so the window proposes it.
+        Form form;
+        QCOMPARE(str(form.proposedSaveFolder()), str(platform::programFolder()));
+    }
+
+    // Guards relative names in the save dialog: taken in the proposed folder, and the shell
+    // gets the absolute path.
+    void aRelativeNameIsSavedInTheProposedFolder() {
+        test::TempDir dir;
+        struct InFolder : Form {
+            std::filesystem::path folder;
+            std::filesystem::path proposedSaveFolder() override { return folder; }
+        } form;
+        form.folder = dir.path();
+        form.showAndActivate();
+        form.compare(apptest::kOldSample, apptest::kNewSample);
+        QStringList proposed;
+        apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+            proposed << dialog.editFile->text();
+            dialog.editFile->setText("izvestaji/promene");
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        });
+        std::filesystem::create_directories(dir.path() / "izvestaji");
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QVERIFY2(form.messages.isEmpty(), qPrintable(form.messages.join('\n')));
+        QCOMPARE(proposed, QStringList{str(dir.path() / "Promena broja akcija.xls")});
+        const auto written = dir.path() / "izvestaji" / "promene.xls";
+        QVERIFY(std::filesystem::exists(written));
+        QCOMPARE(form.opened, QList<QUrl>{QUrl::fromLocalFile(str(written))});
     }
 
     void theFirstTwelveChoiceIsSharedAndLiftedAfterEachCommand() {
