@@ -32,6 +32,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/SaveFolder.h"
 #include "platform/qt/Shell.h"
+#include "workflow/Messages.h"
 
 namespace app {
 
@@ -403,7 +404,12 @@ std::filesystem::path TformMain::proposedSaveFolder() {
 }
 
 void TformMain::shellOpen(const std::filesystem::path& file) {
-    platform::qt::shellOpen(QUrl::fromLocalFile(fromPath(file)));
+    // The workbook is written by now and stays as it is; the user learns why nothing opened.
+    if (!platform::qt::shellOpen(QUrl::fromLocalFile(fromPath(file)))) {
+        showMessage(workflow::MessageKind::Warning,
+                    workflow::messages::kNoProgramForWorkbook +
+                        platform::qt::fromQString(QDir::toNativeSeparators(fromPath(file))));
+    }
 }
 
 // ---- handlers ----

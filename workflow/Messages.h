@@ -14,5 +14,9 @@ inline constexpr const char* kDefaultRedosledWorkbook = "Promena redosleda.xls";
 inline constexpr const char* kNoShareholderTable =
     "Datoteka ne sadr\x9e"
     "i tabelu akcionara: ";
+// Followed by the path of a saved workbook the desktop has no program to open.
+inline constexpr const char* kNoProgramForWorkbook =
+    "Datoteka je snimljena, ali na ovom ra\xe8unaru nema programa koji otvara .xls "
+    "datoteke: ";
 
 }  // namespace workflow::messages

@@ -31,7 +31,8 @@ class WorkflowHost {
     // The folder in which "Excel" proposes its workbook: the program's folder unless the
     // host knows a better one (the window's, when the program's folder is not writable).
     virtual std::filesystem::path proposedSaveFolder() { return platform::programFolder(); }
-    // Asks the desktop to open a file with its default program; the result is not checked.
+    // Asks the desktop to open a file with its default program; the window tells the user
+    // when the desktop has none, the workflow does not look at the result.
     virtual void shellOpen(const std::filesystem::path& file) = 0;
 };
 

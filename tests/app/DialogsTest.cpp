@@ -205,7 +205,10 @@ class DialogsTest : public QObject {
         QVERIFY(about.labelNotice->geometry().right() < about.btnOk->geometry().left());
 
         std::vector<QUrl> opened;
-        platform::qt::setShellOpener([&opened](const QUrl& url) { opened.push_back(url); });
+        platform::qt::setShellOpener([&opened](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
         QTest::mouseClick(about.labelWeb, Qt::LeftButton);
         QTest::mouseClick(about.labelEmail, Qt::LeftButton);
         platform::qt::setShellOpener({});

@@ -63,6 +63,7 @@ class Form : public TformMain {
                      ? static_cast<platform::grid::TcxCustomGridTableView&>(view)
                      : *workflow().grids.viewRedosled)
                     .DataController.RecordCount());
+            return desktopHasOpener;
         });
     }
     ~Form() override { platform::qt::setShellOpener({}); }
@@ -94,6 +95,7 @@ class Form : public TformMain {
     QList<QUrl> opened;
     QList<int> rowsWhenOpened;
     std::filesystem::path removeWhenBusy;
+    bool desktopHasOpener = true;
 };
 
 int lineCount(const QString& text) {
@@ -611,6 +613,46 @@ class MainWindowTest : public QObject {
         const auto written = dir.path() / "izvestaji" / "promene.xls";
         QVERIFY(std::filesystem::exists(written));
         QCOMPARE(form.opened, QList<QUrl>{QUrl::fromLocalFile(str(written))});
+    }
+
+    // Guards the silent failure after saving: without a program for .xls files the user is
+    // told, with the saved file's name, and the file stays as written.
+    void aWorkbookNoProgramOpensIsReportedAndKept() {
+        test::TempDir dir;
+        Form form;
+        form.desktopHasOpener = false;
+        form.showAndActivate();
+        form.compare(apptest::kOldSample, apptest::kNewSample);
+        const auto target = dir.path() / "promene.xls";
+        apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+            dialog.editFile->setText(str(target));
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.opened.size(), 1);
+        QCOMPARE(form.messages,
+                 QStringList{QString::fromUtf8("warning: Datoteka je snimljena, ali na ovom "
+                                               "računaru nema programa koji otvara .xls "
+                                               "datoteke: ") +
+                             str(target)});
+        QVERIFY(std::filesystem::file_size(target) > 0);
+    }
+
+    // Guards the desktop's verdict: the opener's exit status decides, not its start.
+    void theShellReportsTheOpenersExitStatus() {
+        test::TempDir dir;
+        const QByteArray path = qgetenv("PATH");
+        const auto file = dir.write("a.xls", "x");
+        for (const auto& [status, opened] : {std::pair{0, true}, {3, false}, {4, false}}) {
+            const auto opener =
+                dir.write("xdg-open", "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+            qputenv("PATH", QByteArray(dir.path().c_str()) + ":" + path);
+            const bool result = platform::qt::shellOpen(QUrl::fromLocalFile(str(file)));
+            qputenv("PATH", path);
+            QCOMPARE(result, opened);
+        }
+        QVERIFY(std::filesystem::exists(file));
     }
 
     void theFirstTwelveChoiceIsSharedAndLiftedAfterEachCommand() {
