@@ -7,8 +7,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -744,6 +746,99 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.gridPromene->model()->rowCount(), 11);
         QVERIFY(!form.workflow().grids.viewPromene->DataController.Filter.Active());
         QVERIFY(form.isVisible());
+    }
+
+    // Guards the language of the export's messages: the library's texts come in Serbian.
+    void anExportLimitIsReportedInSerbian() {
+        std::vector<std::pair<std::string, int>> holders;
+        for (int i = 0; i < 65536; ++i)
+            holders.emplace_back("AKCIONAR " + std::to_string(i), 1000 + i);
+        test::TempDir dir;
+        const auto oldFile = dir.write("old.htm", apptest::page(holders));
+        Form form;
+        form.showAndActivate();
+        form.compare(oldFile, oldFile);
+        form.messages.clear();
+        form.pages->setCurrentIndex(1);
+        form.menuClipboard_Sve->trigger();
+        apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+            dialog.editFile->setText(str(dir.path() / "svi.xls"));
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.messages.size(), 1);
+        QVERIFY2(form.messages.front().startsWith("error: Tabela bi imala 6553"),
+                 qPrintable(form.messages.front()));
+        QVERIFY2(form.messages.front().endsWith(QString::fromUtf8("prima najviše 65536")),
+                 qPrintable(form.messages.front()));
+        QVERIFY(!std::filesystem::exists(dir.path() / "svi.xls"));
+    }
+
+    // Guards the language of Qt's own open-file dialog: Serbian captions, labels, buttons,
+    // context menu and column headers; the message boxes keep their single "OK".
+    void theOpenFileDialogSpeaksSerbian() {
+        test::TempDir dir;
+        dir.write("staro.htm", "x");
+        Form form;
+        form.showAndActivate();
+        form.editFile1->setText(str(dir.path() / "staro.htm"));
+        QStringList shown;
+        apptest::whenModal<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setViewMode(QFileDialog::Detail);
+            QTest::qWait(100);
+            for (auto* label : dialog.findChildren<QLabel*>())
+                shown << label->text();
+            for (auto* button : dialog.findChildren<QAbstractButton*>())
+                shown << button->text() << button->toolTip();
+            for (auto* action : dialog.findChildren<QAction*>())
+                shown << action->text();
+            for (auto* header : dialog.findChildren<QHeaderView*>()) {
+                for (int i = 0; i < header->count(); ++i)
+                    shown << header->model()->headerData(i, Qt::Horizontal).toString();
+            }
+            QDir().mkpath(str(apptest::kScreenshots));
+            dialog.grab().save(str(apptest::kScreenshots / "open-file-dialog.png"));
+            dialog.reject();
+        });
+        QTest::keyClick(form.editFile1, Qt::Key_Return, Qt::ControlModifier);
+        const QStringList serbian = {"Pogledaj u:",
+                                     "&Ime datoteke:",
+                                     "Tip datoteka:",
+                                     "&Otvori",
+                                     QString::fromUtf8("Otkaži"),
+                                     "&Preimenuj",
+                                     QString::fromUtf8("O&briši"),
+                                     "&Novi folder",
+                                     "Ime",
+                                     QString::fromUtf8("Veličina"),
+                                     "Tip",
+                                     "Izmenjeno"};
+        for (const QString& text : serbian)
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        const QStringList english = {"Look in:",
+                                     "File &name:",
+                                     "Files of type:",
+                                     "&Open",
+                                     "Cancel",
+                                     "&Rename",
+                                     "&Delete",
+                                     "Show &hidden files",
+                                     "&New Folder",
+                                     "Name",
+                                     "Size",
+                                     "Type",
+                                     "Date Modified",
+                                     "Back",
+                                     "Forward",
+                                     "Parent Directory",
+                                     "Create New Folder",
+                                     "List View",
+                                     "Detail View"};
+        for (const QString& text : english)
+            QVERIFY2(!shown.contains(text), qPrintable(text));
+
+        QMessageBox box(QMessageBox::Warning, "Stanjomer", "x", QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("OK"));
     }
 
     void theWebButtonOpensTheMakersAddress() {
