@@ -22,6 +22,8 @@ packages=(
   # fonts the window asks for (Tahoma is replaced by a metric-alike where missing)
   fonts-dejavu-core fonts-dejavu-extra
   fonts-wine                                    # Wine's metric-compatible Tahoma
+  # the window's tests on a real X server: Xvfb, a window manager, xprop
+  xvfb openbox x11-utils
   # benchmarks: peak memory, and the two peer writers
   time python3-xlwt libspreadsheet-writeexcel-perl
   strace                                        # the save's order of system calls

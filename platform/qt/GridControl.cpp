@@ -5,6 +5,7 @@
 
 #include "platform/qt/BandedHeaderView.h"
 #include "platform/qt/GridCellDelegate.h"
+#include "platform/qt/GridScrollBarStyle.h"
 #include "platform/qt/GridTableModel.h"
 
 namespace platform::qt {
@@ -37,6 +38,10 @@ GridControl::GridControl(grid::TcxGrid& grid, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    auto* scrollBarStyle = new GridScrollBarStyle;
+    scrollBarStyle->setParent(this);
+    horizontalScrollBar()->setStyle(scrollBarStyle);
+    verticalScrollBar()->setStyle(scrollBarStyle);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 5);
