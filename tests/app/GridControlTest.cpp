@@ -425,6 +425,10 @@ class GridControlTest : public QObject {
                 QCOMPARE(grid->shownText(cell), text);
             }
             QCOMPARE(numericCells, grid == grids.promene.get() ? 6 : 3);
+            QDir().mkpath(QString::fromStdString(apptest::kScreenshots.string()));
+            const auto shot =
+                apptest::kScreenshots / ("numbers-" + grid->objectName().toStdString() + ".png");
+            QVERIFY(grid->grab().save(QString::fromStdString(shot.string())));
         }
     }
 
