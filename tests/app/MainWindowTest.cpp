@@ -22,6 +22,7 @@
 
 #include "AppTestSupport.h"
 #include "app/ButtonEdit.h"
+#include "app/FocusCycle.h"
 #include "app/Main.h"
 #include "app/dlg_FileSelect.h"
 #include "platform/Clipboard.h"
@@ -262,6 +263,33 @@ class MainWindowTest : public QObject {
                 reversed << expected[i];
             QCOMPARE(backwards, reversed);
         }
+
+        // A further page takes part the same way: its own stops between the tabs and the
+        // bottom row, its grids left by Tab like the others.
+        form.pages->setCurrentIndex(2);
+        QStringList further;
+        bool hasGrid = false;
+        for (QWidget* stop : app::tabStopsIn(*form.pages->currentWidget())) {
+            further << name(stop);
+            hasGrid = hasGrid || qobject_cast<platform::qt::GridControl*>(stop);
+        }
+        QVERIFY(hasGrid);
+        QStringList bottom{"btnWeb"};
+        for (QWidget* command : {form.btnExcel, form.btnClipboard})
+            if (command->isEnabled())
+                bottom << command->objectName();
+        bottom << "btnClose";
+        const QStringList expected = top + further + bottom;
+        // A date field takes Tab through its day, month and year before it passes it on.
+        form.editFile1->setFocus();
+        QStringList walked{name(QApplication::focusWidget())};
+        for (int press = 0; press < 100 && (walked.size() == 1 || walked.back() != "editFile1");
+             ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (name(QApplication::focusWidget()) != walked.back())
+                walked << name(QApplication::focusWidget());
+        }
+        QCOMPARE(walked, expected + QStringList{"editFile1"});
 
         // Inside a grid the arrow keys move the selected row.
         form.pages->setCurrentIndex(0);
