@@ -31,8 +31,11 @@ void HistoryChart::show(const history::History* history, const std::vector<std::
                         bool percent) {
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    // removeAllSeries deletes the series, but a removed axis goes back to the caller.
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
     holderSeries_ = 0;
     thresholdSeries_ = 0;
     if (!history || history->snapshots.empty())
