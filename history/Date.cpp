@@ -72,7 +72,7 @@ CalendarDate CalendarDate::fromDayNumber(std::int64_t days) {
 }
 
 std::string CalendarDate::label() const {
-    char text[16];
+    char text[48];  // room for any three ints, so no truncation is possible
     std::snprintf(text, sizeof text, "%02d.%02d.%04d.", day, month, year);
     return text;
 }

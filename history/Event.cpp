@@ -11,13 +11,14 @@ std::vector<double> defaultThresholds() {
 }
 
 std::string thresholdText(double threshold) {
-    char text[32];
+    std::string result;
     if (threshold == std::floor(threshold) && std::fabs(threshold) < 1e9) {
-        std::snprintf(text, sizeof text, "%.0f", threshold);
+        result = std::to_string(static_cast<long long>(threshold));
     } else {
+        char text[32];
         std::snprintf(text, sizeof text, "%.4g", threshold);
+        result = text;
     }
-    std::string result = text;
     for (char& c : result) {
         if (c == '.')
             c = ',';
