@@ -10,7 +10,7 @@ JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check bench gui clean \
+.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check tidy bench gui clean \
         install package test-package build-windows test-windows
 
 all: build
@@ -52,7 +52,7 @@ demo: build web
 	@echo
 	@echo "The page (open it in a browser): $(CURDIR)/$(WEB_PAGE)"
 
-test: test-normal test-package test-web test-windows test-asan fuzz format-check
+test: test-normal test-package test-web test-windows test-asan fuzz format-check tidy
 
 # The core, the tool and the core suites for Windows (MinGW-w64), tested under Wine.
 build-windows: deps
@@ -90,6 +90,10 @@ fuzz: build-fuzz
 
 format-check: deps
 	@bash scripts/format-check.sh
+
+tidy: build
+	@echo "== clang-tidy =="
+	@bash scripts/clang-tidy.sh $(BUILD)
 
 bench: build web
 	@bash bench/run.sh $(BUILD)

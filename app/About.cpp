@@ -53,6 +53,7 @@ std::string descriptionText() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the dialog's widgets in reading order
 TformAbout::TformAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("formAbout");
     setWindowTitle(toQString("O programu"));

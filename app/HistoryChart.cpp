@@ -27,6 +27,7 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
     chart()->setMargins(QMargins(2, 2, 2, 2));
 }
 
+// NOLINTNEXTLINE(readability-function-size): the chart's series and axes in drawing order
 void HistoryChart::show(const history::History* history, const std::vector<std::uint32_t>& tracks,
                         bool percent) {
     QChart* c = chart();

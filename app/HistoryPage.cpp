@@ -70,6 +70,7 @@ std::int64_t dayNumber(const QDate& date) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the page's widgets in reading order
 HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
     : QWidget(parent), main_(main) {
     setObjectName("tabIstorija");

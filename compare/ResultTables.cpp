@@ -86,8 +86,8 @@ void FillRedosled(platform::TdxMemData& table, TMy_FirmaArray newList, TMy_Firma
     const int recNumDiff = table.fieldIndex("RecNumDiff");
     std::int64_t rowNumber = 0;
     std::int64_t changeNumber = 0;
-    auto appendRow = [&](const std::string& holder, std::int32_t oldPosition,
-                         std::int32_t newPosition, std::int32_t oldShares, std::int32_t newShares) {
+    auto appendRow = [&](std::string holder, std::int32_t oldPosition, std::int32_t newPosition,
+                         std::int32_t oldShares, std::int32_t newShares) {
         table.Append();
         table.setInteger(recNumber, ++rowNumber);
         table.setInteger(num1, oldPosition);

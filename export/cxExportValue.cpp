@@ -30,7 +30,7 @@ TcxExportValue TcxExportValue::ErrorCode(std::int32_t code) {
 
 CX_INTEGER_VALUE(SmallInt, std::int16_t)
 CX_INTEGER_VALUE(Integer, std::int32_t)
-CX_INTEGER_VALUE(ShortInt, std::int8_t)
+CX_INTEGER_VALUE(ShortInt, std::int8_t)  // NOLINT(bugprone-signed-char-misuse): a signed value
 CX_INTEGER_VALUE(Byte, std::uint8_t)
 CX_INTEGER_VALUE(Word, std::uint16_t)
 CX_INTEGER_VALUE(LongWord, std::uint32_t)

@@ -66,7 +66,7 @@ std::filesystem::path NativePathOf(std::u16string_view outputFileName) {
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
 }
 
-TcxXLSOutputFile::TcxXLSOutputFile(std::filesystem::path targetPath, std::string displayName)
+TcxXLSOutputFile::TcxXLSOutputFile(const std::filesystem::path& targetPath, std::string displayName)
     : displayName_(std::move(displayName)) {
     if (!targetPath.has_filename())
         FailCreate(EISDIR);

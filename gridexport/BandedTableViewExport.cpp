@@ -194,6 +194,7 @@ void TcxGridBandedTableViewExport::ExportBandHeaders(int& row) {
     }
 }
 
+// NOLINTNEXTLINE(readability-function-size): split up in the next change
 void TcxGridBandedTableViewExport::ExportLine(int row, size_t recordIndex, LineKind kind,
                                               int level) {
     const Record* record = recordIndex < records_.size() ? &records_[recordIndex] : nullptr;

@@ -310,6 +310,7 @@ void TcxGridTableViewExport::PutCellValue(int column, int row, LineKind kind,
     }
 }
 
+// NOLINTNEXTLINE(readability-function-size): split up in the next change
 void TcxGridTableViewExport::ExportLine(int row, size_t recordIndex, LineKind kind, int level) {
     if (map_.LineCount() == 0)
         return;

@@ -82,6 +82,7 @@ class Builder {
         }
     }
 
+    // NOLINTNEXTLINE(readability-function-size): left whole while the history is being built
     void link(std::uint32_t s, const compare::TMy_FirmaArray& previous,
               const compare::TMy_FirmaArray& current, const compare::PairingPartners& partners) {
         const std::vector<std::uint32_t>& before = trackOf_[s - 1];

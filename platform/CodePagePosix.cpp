@@ -18,16 +18,21 @@ std::string iconvName(unsigned codePage) {
     }
 }
 
+// iconv_open's failure value is (iconv_t)-1 by its interface.
+bool iconvFailed(iconv_t cd) {
+    return cd == reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+}
+
 struct IconvHandle {
     iconv_t cd;
     explicit IconvHandle(iconv_t h) : cd(h) {}
     ~IconvHandle() {
-        if (cd != reinterpret_cast<iconv_t>(-1))
+        if (!iconvFailed(cd))
             iconv_close(cd);
     }
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
-    bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return !iconvFailed(cd); }
 };
 
 }  // namespace

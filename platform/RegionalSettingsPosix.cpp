@@ -18,7 +18,7 @@ std::string separatorInProgramCodePage(const char* localeSeparator) {
     const std::u16string wide = codeset == "UTF-8" ? utf8ToUtf16(raw) : multiByteToWide(28591, raw);
     if (wide.find(u'\uFFFD') != std::u16string::npos)
         return ".";
-    const std::string converted = wideToMultiByte(kAnsiCodePage, wide);
+    std::string converted = wideToMultiByte(kAnsiCodePage, wide);
     if (converted.find('?') != std::string::npos)
         return ".";
     return converted;

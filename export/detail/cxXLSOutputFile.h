@@ -13,7 +13,7 @@ class TcxXLSOutputFile {
   public:
     // Creates the temporary file in the target's folder; EFCreateError when it (or the
     // target) cannot be created. `displayName` names the target in messages.
-    TcxXLSOutputFile(std::filesystem::path targetPath, std::string displayName);
+    TcxXLSOutputFile(const std::filesystem::path& targetPath, std::string displayName);
     TcxXLSOutputFile(const TcxXLSOutputFile&) = delete;
     TcxXLSOutputFile& operator=(const TcxXLSOutputFile&) = delete;
     // Deletes the temporary file unless it was committed.

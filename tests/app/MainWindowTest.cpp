@@ -533,7 +533,7 @@ class MainWindowTest : public QObject {
 
         QStringList proposed;
         QList<bool> boxChecked;
-        auto noteAnd = [&](std::function<void(TformDlgFileSelect&)> then) {
+        auto noteAnd = [&](const std::function<void(TformDlgFileSelect&)>& then) {
             return [&, then](TformDlgFileSelect& dialog) {
                 proposed << dialog.editFile->text();
                 boxChecked << dialog.checkView->isChecked();
@@ -779,6 +779,7 @@ class MainWindowTest : public QObject {
     // Guards the language of the export's messages: the library's texts come in Serbian.
     void anExportLimitIsReportedInSerbian() {
         std::vector<std::pair<std::string, int>> holders;
+        holders.reserve(65536);
         for (int i = 0; i < 65536; ++i)
             holders.emplace_back("AKCIONAR " + std::to_string(i), 1000 + i);
         test::TempDir dir;

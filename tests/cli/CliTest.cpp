@@ -238,8 +238,10 @@ TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
     };
     const std::string errFile = (dir.path() / "stderr.txt").string();
     for (const Case& c : cases) {
-        const std::string command = c.shell + "LC_ALL=C " + c.runAs + kTool + " --xls '" +
-                                    c.target + "' " + pages + " >/dev/null 2>'" + errFile + "'";
+        std::string command = c.shell + "LC_ALL=C " + c.runAs + kTool;
+        command += " --xls '" + c.target + "' ";
+        command += pages;
+        command += " >/dev/null 2>'" + errFile + "'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.target << " " << status;
         std::ifstream err(errFile);

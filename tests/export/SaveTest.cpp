@@ -75,7 +75,7 @@ TEST(Save, TheReplacementKeepsTheRightsOfTheFileItReplaces) {
             std::ofstream(target) << kOldContent;
             if (::chmod(target.c_str(), mode) != 0)
                 return "chmod failed";
-            const std::string error = save(target);
+            std::string error = save(target);
             if (!error.empty())
                 return error;
             if (!isWorkbook(target))

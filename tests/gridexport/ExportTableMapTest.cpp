@@ -7,6 +7,7 @@ namespace {
 
 std::vector<int> widths(const TcxGridExportTableMap& map) {
     std::vector<int> out;
+    out.reserve(static_cast<size_t>(map.ColumnCount()));
     for (int c = 0; c < map.ColumnCount(); ++c)
         out.push_back(map.ColumnWidth(c));
     return out;

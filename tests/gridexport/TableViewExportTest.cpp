@@ -42,7 +42,7 @@ TEST_F(TableViewExportTest, TypedValuesSkipTheDisplayTextHandlerOfNumberColumnsO
     TableGrid g(1);
     for (int i = 0; i < 2; ++i) {
         g.view->Columns(i).OnGetDisplayText = [](const TcxGridColumn&, size_t, std::string& text) {
-            text = "<" + text + ">";
+            text.insert(0, "<").append(">");
         };
     }
     const Document& doc = exportDocument(g.grid);

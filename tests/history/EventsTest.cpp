@@ -10,8 +10,6 @@
 namespace history {
 namespace {
 
-using test::Row;
-
 std::vector<std::string> eventLines(const History& history) {
     std::vector<std::string> lines;
     for (const Event& e : history.events) {

@@ -40,6 +40,7 @@ TEST_F(HistoryGridsTest, ChangedOnlyAndTheFirstRows) {
     EXPECT_EQ(grids.viewIstorija->DataController.RecordCount(), 1u) << "only D arrived";
 
     std::vector<test::Row> many;
+    many.reserve(20);
     for (int i = 0; i < 20; ++i)
         many.push_back({"H" + std::to_string(i), 100 + i});
     const std::vector<Snapshot> big = {test::snapshotOf("01.01.2026", many),
