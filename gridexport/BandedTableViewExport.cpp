@@ -133,30 +133,16 @@ int TcxGridBandedTableViewExport::CountRows() {
     return cachedRowCount_;
 }
 
-void TcxGridBandedTableViewExport::ExportBody() {
-    RegisterDefaultStyle();
-    if (!ExportAllRows)
-        CollectSelection();
-    if (bottomBands_.empty())
-        return;
-    if (!ExportAllRows && RecordsList.empty() && !bandedView_.OptionsView.Header &&
-        !bandedView_.OptionsView.Footer) {
-        return;
-    }
-    const bool hasColumns = !bandedView_.columnsInDisplayOrder().empty();
-    columnCount_ = map_.ColumnCount();
-    rowCount_ = hasColumns ? CountRows() : 1;
-    if (columnCount_ > 0 && rowCount_ > 0)
-        Provider().PrepareSheet(columnCount_, rowCount_, false);
-    for (int c = 0; c < map_.ColumnCount(); ++c)
-        Provider().DefineColumnWidth(c, map_.ColumnWidth(c));
+int TcxGridBandedTableViewExport::SheetRowCount() {
+    return bandedView_.columnsInDisplayOrder().empty() ? 1 : CountRows();
+}
 
-    // Columns of no width, or no line at all: the sheet was not prepared, nothing fits it.
-    if (columnCount_ == 0 || rowCount_ == 0)
+void TcxGridBandedTableViewExport::ExportBody() {
+    if (!StartBody())
         return;
     int row = 0;
     ExportBandHeaders(row);
-    if (!hasColumns)
+    if (bandedView_.columnsInDisplayOrder().empty())
         return;
 
     // Cells no column header covers keep the band's background.
@@ -167,16 +153,19 @@ void TcxGridBandedTableViewExport::ExportBody() {
             Provider().ApplyStyle(c, j, RegisterStyle(style));
         }
     }
-    if (!bandLastColumnsDone_) {
-        bandLastColumns_.assign(static_cast<size_t>(columnCount_), false);
-        for (int a = 1; a < columnCount_; ++a) {
-            if (BandPositionOfColumn(a - 1) < BandPositionOfColumn(a)) {
-                bandLastColumns_[static_cast<size_t>(a - 1)] = true;
-            }
-        }
-        bandLastColumnsDone_ = true;
-    }
+    MarkBandLastColumns();
     ExportRows(row);
+}
+
+void TcxGridBandedTableViewExport::MarkBandLastColumns() {
+    if (bandLastColumnsDone_)
+        return;
+    bandLastColumns_.assign(static_cast<size_t>(columnCount_), false);
+    for (int a = 1; a < columnCount_; ++a) {
+        if (BandPositionOfColumn(a - 1) < BandPositionOfColumn(a))
+            bandLastColumns_[static_cast<size_t>(a - 1)] = true;
+    }
+    bandLastColumnsDone_ = true;
 }
 
 void TcxGridBandedTableViewExport::ExportBandHeaders(int& row) {
@@ -194,34 +183,11 @@ void TcxGridBandedTableViewExport::ExportBandHeaders(int& row) {
     }
 }
 
-// NOLINTNEXTLINE(readability-function-size): split up in the next change
 void TcxGridBandedTableViewExport::ExportLine(int row, size_t recordIndex, LineKind kind,
                                               int level) {
     const Record* record = recordIndex < records_.size() ? &records_[recordIndex] : nullptr;
-    const int lines = LinesPerRecord();
-
-    // The background of the record's block of lines.
-    if (kind != LineKind::Header) {
-        for (int c = 0; c < columnCount_; ++c) {
-            for (int j = row; j < row + lines; ++j) {
-                TcxExportCellStyle style;
-                if (kind == LineKind::Data) {
-                    BandContentStyle(record, BandPositionOfColumn(c), style);
-                } else {
-                    FooterAreaStyle(record, level, style);
-                }
-                Provider().ApplyStyleRecord(c, j, style);
-            }
-        }
-    }
-
-    const bool whenExpanded =
-        bandedView_.OptionsView.GroupFooters == TcxGridGroupFootersMode::gfVisibleWhenExpanded;
-    const int detailColumn = DetailsExist() ? 1 : 0;
-    const int dataIndent = Office11() && level > 0 ? level - 1 : level;
-    int footerLevel = level;
-    if (whenExpanded && Office11() && footerLevel + 1 == GroupedColumns())
-        footerLevel -= 1;
+    if (kind != LineKind::Header)
+        PaintBlockBackground(row, record, kind, level);
 
     // Rows already taken in each band (the last slot for cells in no band).
     std::vector<int> offsets(static_cast<size_t>(map_.BandLine().ItemCount()) + 1, 0);
@@ -239,68 +205,59 @@ void TcxGridBandedTableViewExport::ExportLine(int row, size_t recordIndex, LineK
                 cellRow = row + offsetOf(band);
                 currentBand = band;
             }
-            const Column& column = bandedView_.Columns(item.ColumnIndex);
-            const bool leading = q == 0 && band == 0;
-            int first = item.Column;
-            int count = item.ColumnSpan;
-            TcxExportValue value;
-            std::string text;
-            TcxExportCellStyle style;
-            switch (kind) {
-                case LineKind::Header:
-                    text = item.Caption;
-                    HeaderStyle(column, style);
-                    break;
-                case LineKind::Data:
-                    if (leading) {
-                        first = level + detailColumn;
-                        count = item.ColumnSpan - (level + detailColumn);
-                        if (Office11() && level > 0) {
-                            first -= 1;
-                            count += 1;
-                        }
-                    }
-                    for (int j = cellRow; j < cellRow + item.RowSpan; ++j)
-                        ExportIndent(dataIndent, j, record);
-                    text = CellDisplayText(column, *record);
-                    value = CellTypedValue(column, *record);
-                    GetContentStyle(record, column, style);
-                    break;
-                case LineKind::Footer: {
-                    FooterCell(FooterValue(column.VisibleIndex()), record, 0, column, value, text,
-                               style);
-                    break;
-                }
-                case LineKind::GroupFooter: {
-                    const int indent = whenExpanded ? footerLevel + 1 : level;
-                    if (leading) {
-                        ExportIndent(whenExpanded ? level + 1 : level, cellRow, record);
-                        if (whenExpanded) {
-                            first = level + 1;
-                            count = item.ColumnSpan - level - 1;
-                            if (Office11() && level + 1 == GroupedColumns()) {
-                                first -= 1;
-                                count += 1;
-                            }
-                        } else {
-                            first = level;
-                            count = item.ColumnSpan - level;
-                        }
-                    }
-                    for (int j = cellRow; j < cellRow + item.RowSpan; ++j)
-                        ExportIndent(indent, j, record);
-                    FooterCell(GroupFooterValue(recordIndex, level, column.VisibleIndex()), record,
-                               whenExpanded ? footerLevel : level, column, value, text, style);
-                    break;
-                }
-            }
-            const int styleIndex = RegisterStyle(style);
-            PutCellValue(first, cellRow, kind, value, text);
-            Provider().MergeWithStyle(first, cellRow, item.RowSpan, count, styleIndex);
+            ExportBlockCell(cellRow, item, q == 0 && band == 0, record, recordIndex, kind, level);
             offsetOf(band) = std::max(offsetOf(band), cellRow + item.RowSpan - row);
         }
     }
     CloseBlockEdges(row, kind, level);
+}
+
+// The background of a record's block of lines.
+void TcxGridBandedTableViewExport::PaintBlockBackground(int row, const Record* record,
+                                                        LineKind kind, int level) {
+    for (int c = 0; c < columnCount_; ++c) {
+        for (int j = row; j < row + LinesPerRecord(); ++j) {
+            TcxExportCellStyle style;
+            if (kind == LineKind::Data) {
+                BandContentStyle(record, BandPositionOfColumn(c), style);
+            } else {
+                FooterAreaStyle(record, level, style);
+            }
+            Provider().ApplyStyleRecord(c, j, style);
+        }
+    }
+}
+
+// A cell of the block; the leading one (first of its line in the first band) starts after
+// the indent and spans the rest of its item.
+void TcxGridBandedTableViewExport::ExportBlockCell(int cellRow,
+                                                   const TcxGridExportTableMapItem& item,
+                                                   bool leading, const Record* record,
+                                                   size_t recordIndex, LineKind kind, int level) {
+    LineCell cell;
+    cell.first = item.Column;
+    cell.span = item.ColumnSpan;
+    const bool indented = kind == LineKind::Data || kind == LineKind::GroupFooter;
+    if (leading && indented) {
+        cell.first = LeadingColumn(kind, level);
+        cell.span = item.ColumnSpan - cell.first;
+        if (kind == LineKind::GroupFooter)
+            ExportIndent(GroupFooterIndent(level), cellRow, record);
+    }
+    if (indented) {
+        const int indent = kind == LineKind::Data ? DataIndent(level)
+                                                  : LeadingColumn(LineKind::GroupFooter, level);
+        for (int j = cellRow; j < cellRow + item.RowSpan; ++j)
+            ExportIndent(indent, j, record);
+    }
+    const Column& column = bandedView_.Columns(item.ColumnIndex);
+    const int footerLevel =
+        GroupFootersWhenExpanded() ? LeadingColumn(LineKind::GroupFooter, level) - 1 : level;
+    FillLineCell(kind, item, column, record, recordIndex, level, column.VisibleIndex(), footerLevel,
+                 cell);
+    const int styleIndex = RegisterStyle(cell.style);
+    PutCellValue(cell.first, cellRow, kind, cell.value, cell.text);
+    Provider().MergeWithStyle(cell.first, cellRow, item.RowSpan, cell.span, styleIndex);
 }
 
 void TcxGridBandedTableViewExport::CloseBlockEdges(int row, LineKind kind, int level) {
@@ -310,12 +267,9 @@ void TcxGridBandedTableViewExport::CloseBlockEdges(int row, LineKind kind, int l
     const int last = row + lines - 1;
     int start = 0;
     if (kind == LineKind::Data) {
-        start = Office11() && level > 0 ? level - 1 : level;
+        start = DataIndent(level);
     } else if (kind == LineKind::GroupFooter) {
-        start =
-            bandedView_.OptionsView.GroupFooters == TcxGridGroupFootersMode::gfVisibleWhenExpanded
-                ? level + 1
-                : level;
+        start = GroupFooterIndent(level);
     }
     auto bandLast = [&](int c) {
         return c >= 0 && static_cast<size_t>(c) < bandLastColumns_.size() &&

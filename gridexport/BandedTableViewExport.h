@@ -56,6 +56,9 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
     int LinesPerRecord() override { return bandedView_.columnRowCount(); }
     int CountRows() override;
     void ExportBody() override;
+    bool HasExportColumns() const override { return !bottomBands_.empty(); }
+    // Bands without columns still take their caption line.
+    int SheetRowCount() override;
 
     // Writes the band captions and moves `row` below them.
     void ExportBandHeaders(int& row);
@@ -69,6 +72,10 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
     int BandExportWidth(size_t position) const;
     // The visible bottom band at a position of the band line; none outside it.
     const platform::grid::TcxGridBand* BottomBandAt(int position) const;
+    void PaintBlockBackground(int row, const Record* record, LineKind kind, int level);
+    void ExportBlockCell(int cellRow, const TcxGridExportTableMapItem& item, bool leading,
+                         const Record* record, size_t recordIndex, LineKind kind, int level);
+    void MarkBandLastColumns();
     void CloseBlockEdges(int row, LineKind kind, int level);
 
     platform::grid::TcxGridBandedTableView& bandedView_;

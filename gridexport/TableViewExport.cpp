@@ -43,6 +43,30 @@ int TcxGridTableViewExport::GroupedColumns() const {
     return tableView_.DataController.GroupedColumnCount;
 }
 
+bool TcxGridTableViewExport::GroupFootersWhenExpanded() const {
+    return tableView_.OptionsView.GroupFooters == TcxGridGroupFootersMode::gfVisibleWhenExpanded;
+}
+
+bool TcxGridTableViewExport::GroupFooterShown(const Record& record) const {
+    const auto footers = tableView_.OptionsView.GroupFooters;
+    return ExportAllRows &&
+           (footers == TcxGridGroupFootersMode::gfAlwaysVisible ||
+            (footers == TcxGridGroupFootersMode::gfVisibleWhenExpanded && record.Expanded));
+}
+
+int TcxGridTableViewExport::GroupFooterIndent(int level) const {
+    return GroupFootersWhenExpanded() ? level + 1 : level;
+}
+
+int TcxGridTableViewExport::LeadingColumn(LineKind kind, int level) const {
+    if (kind == LineKind::GroupFooter) {
+        // Under expanded groups the innermost footer takes Office 11's missing indent too.
+        const bool shift = Office11() && level + 1 == GroupedColumns();
+        return GroupFootersWhenExpanded() ? level + 1 - (shift ? 1 : 0) : level;
+    }
+    return DataIndent(level) + (DetailsExist() ? 1 : 0);
+}
+
 std::vector<std::pair<size_t, std::uint8_t>> TcxGridTableViewExport::RecordsToExport() const {
     if (!ExportAllRows)
         return RecordsList;
@@ -109,17 +133,11 @@ void TcxGridTableViewExport::RegisterDefaultStyle() {
 int TcxGridTableViewExport::CountRows() {
     const int lines = LinesPerRecord();
     int rows = tableView_.OptionsView.Header ? lines : 0;
-    const auto footers = tableView_.OptionsView.GroupFooters;
     for (const auto& [index, flag] : RecordsToExport()) {
         const Record& record = records_[index];
         switch (record.Kind) {
             case TcxGridRecordKind::Group:
-                rows += 1;
-                if (ExportAllRows && (footers == TcxGridGroupFootersMode::gfAlwaysVisible ||
-                                      (footers == TcxGridGroupFootersMode::gfVisibleWhenExpanded &&
-                                       record.Expanded))) {
-                    rows += lines;
-                }
+                rows += 1 + (GroupFooterShown(record) ? lines : 0);
                 break;
             case TcxGridRecordKind::Master:
                 rows += lines + (PreviewShown() ? 1 : 0) + (record.Expanded ? 1 : 0);
@@ -134,26 +152,29 @@ int TcxGridTableViewExport::CountRows() {
     return rows;
 }
 
-void TcxGridTableViewExport::ExportBody() {
+bool TcxGridTableViewExport::StartBody() {
     RegisterDefaultStyle();
     if (!ExportAllRows)
         CollectSelection();
-    if (tableView_.VisibleColumnCount() == 0)
-        return;
+    if (!HasExportColumns())
+        return false;
     if (!ExportAllRows && RecordsList.empty() && !tableView_.OptionsView.Header &&
         !tableView_.OptionsView.Footer) {
-        return;
+        return false;
     }
     columnCount_ = map_.ColumnCount();
-    rowCount_ = CountRows();
+    rowCount_ = SheetRowCount();
     if (columnCount_ > 0 && rowCount_ > 0)
         Provider().PrepareSheet(columnCount_, rowCount_, false);
     for (int c = 0; c < map_.ColumnCount(); ++c)
         Provider().DefineColumnWidth(c, map_.ColumnWidth(c));
     // Columns of no width, or no line at all: the sheet was not prepared, nothing fits it.
-    if (columnCount_ == 0 || rowCount_ == 0)
-        return;
-    ExportRows(0);
+    return columnCount_ > 0 && rowCount_ > 0;
+}
+
+void TcxGridTableViewExport::ExportBody() {
+    if (StartBody())
+        ExportRows(0);
 }
 
 void TcxGridTableViewExport::ExportRows(int startRow) {
@@ -222,13 +243,8 @@ void TcxGridTableViewExport::ExportGroupRow(int& row, size_t recordIndex) {
     Provider().MergeWithStyle(first, row, 1, columnCount_ - first, styleIndex);
     Provider().PutText(first, row, text);
     row += 1;
-
-    const auto footers = tableView_.OptionsView.GroupFooters;
-    if (ExportAllRows &&
-        (footers == TcxGridGroupFootersMode::gfAlwaysVisible ||
-         (footers == TcxGridGroupFootersMode::gfVisibleWhenExpanded && record.Expanded))) {
+    if (GroupFooterShown(record))
         pendingFooters_.emplace_back(level, recordIndex);
-    }
 }
 
 void TcxGridTableViewExport::ExportMasterRow(int& row, size_t recordIndex) {
@@ -239,7 +255,7 @@ void TcxGridTableViewExport::ExportMasterRow(int& row, size_t recordIndex) {
     if (previewTop)
         ExportPreviewLine(row, record, true);
     ExportLine(row, recordIndex, LineKind::Data, level);
-    const int buttonColumn = level - (Office11() && level > 0 ? 1 : 0);
+    const int buttonColumn = DataIndent(level);
     ExportButton(buttonColumn, row, record.Expanded);
     ExportIndent(buttonColumn, row, &record);
     row += LinesPerRecord();
@@ -310,75 +326,63 @@ void TcxGridTableViewExport::PutCellValue(int column, int row, LineKind kind,
     }
 }
 
-// NOLINTNEXTLINE(readability-function-size): split up in the next change
 void TcxGridTableViewExport::ExportLine(int row, size_t recordIndex, LineKind kind, int level) {
     if (map_.LineCount() == 0)
         return;
     const TcxGridExportTableMapLine& line = map_.Line(0);
     const Record* record = recordIndex < records_.size() ? &records_[recordIndex] : nullptr;
+    const bool wholeItems = kind == LineKind::Header || kind == LineKind::Footer;
     for (int p = 0; p < line.ItemCount(); ++p) {
         const TcxGridExportTableMapItem item = line.Item(p);
-        const Column& column = tableView_.Columns(item.ColumnIndex);
-        int first = item.Column;
-        int span = item.ColumnSpan;
-        TcxExportValue value;
-        std::string text;
-        TcxExportCellStyle style;
-        switch (kind) {
-            case LineKind::Header:
-                text = item.Caption;
-                HeaderStyle(column, style);
-                break;
-            case LineKind::Data:
-                span = 1;
-                if (p == 0) {
-                    ExportIndent(level, row, record);
-                    first = level;
-                    if (Office11() && level > 0) {
-                        first = level - 1;
-                        span = 2;
-                    }
-                    if (DetailsExist())
-                        first += 1;
-                }
-                text = CellDisplayText(column, *record);
-                value = CellTypedValue(column, *record);
-                GetContentStyle(record, column, style);
-                break;
-            case LineKind::Footer: {
-                FooterCell(FooterValue(p), record, 0, column, value, text, style);
-                break;
-            }
-            case LineKind::GroupFooter: {
-                if (p == 0) {
-                    const bool whenExpanded = tableView_.OptionsView.GroupFooters ==
-                                              TcxGridGroupFootersMode::gfVisibleWhenExpanded;
-                    if (whenExpanded) {
-                        first = level + 1;
-                        span = GroupedColumns() - level;
-                        if (Office11() && level + 1 == GroupedColumns()) {
-                            first -= 1;
-                            span += 1;
-                        }
-                        ExportIndent(level + 1, row, record);
-                    } else {
-                        first = level;
-                        span = GroupedColumns() - level + 1;
-                        ExportIndent(level, row, record);
-                    }
-                    if (DetailsExist())
-                        span += 1;
-                } else {
-                    span = 1;
-                }
-                FooterCell(GroupFooterValue(recordIndex, level, p), record, level, column, value,
-                           text, style);
-                break;
-            }
-        }
-        const int styleIndex = RegisterStyle(style);
-        Provider().MergeWithStyle(first, row, 1, span, styleIndex);
-        PutCellValue(first, row, kind, value, text);
+        LineCell cell;
+        cell.first = item.Column;
+        cell.span = wholeItems ? item.ColumnSpan : 1;
+        if (p == 0 && !wholeItems)
+            PlaceLeadingCell(row, record, kind, level, cell);
+        FillLineCell(kind, item, tableView_.Columns(item.ColumnIndex), record, recordIndex, level,
+                     p, level, cell);
+        const int styleIndex = RegisterStyle(cell.style);
+        Provider().MergeWithStyle(cell.first, row, 1, cell.span, styleIndex);
+        PutCellValue(cell.first, row, kind, cell.value, cell.text);
+    }
+}
+
+// The leading cell reaches to the end of the first column's own cell: on data lines
+// that is one column, on group footers the whole grouping indent.
+void TcxGridTableViewExport::PlaceLeadingCell(int row, const Record* record, LineKind kind,
+                                              int level, LineCell& cell) {
+    const int detailColumn = DetailsExist() ? 1 : 0;
+    cell.first = LeadingColumn(kind, level);
+    if (kind == LineKind::Data) {
+        ExportIndent(level, row, record);
+        cell.span = level + detailColumn + 1 - cell.first;
+    } else {
+        ExportIndent(GroupFooterIndent(level), row, record);
+        cell.span = GroupedColumns() + detailColumn + 1 - cell.first;
+    }
+}
+
+void TcxGridTableViewExport::FillLineCell(LineKind kind, const TcxGridExportTableMapItem& item,
+                                          const Column& column, const Record* record,
+                                          size_t recordIndex, int level, int position,
+                                          int footerLevel, LineCell& cell) {
+    switch (kind) {
+        case LineKind::Header:
+            cell.text = item.Caption;
+            HeaderStyle(column, cell.style);
+            break;
+        case LineKind::Data:
+            cell.text = CellDisplayText(column, *record);
+            cell.value = CellTypedValue(column, *record);
+            GetContentStyle(record, column, cell.style);
+            break;
+        case LineKind::Footer:
+            FooterCell(FooterValue(position), record, 0, column, cell.value, cell.text, cell.style);
+            break;
+        case LineKind::GroupFooter:
+            FooterCell(GroupFooterValue(recordIndex, level, position), record, footerLevel, column,
+                       cell.value, cell.text, cell.style);
+            break;
     }
 }
 

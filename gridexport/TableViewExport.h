@@ -39,9 +39,23 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     virtual void GetContentStyle(const Record* record, const Column& column,
                                  TcxExportCellStyle& style);
 
+    // One cell of a line: where it starts, how many columns it spans, what it holds.
+    struct LineCell {
+        int first = 0;
+        int span = 1;
+        TcxExportValue value;
+        std::string text;
+        TcxExportCellStyle style;
+    };
+
     void RegisterDefaultStyle() override;
     int CountRows() override;
     void ExportBody() override;
+    // The start every body shares: the default style, the selection, the sheet's size and
+    // its column widths. False when nothing more is to be written.
+    bool StartBody();
+    virtual bool HasExportColumns() const { return tableView_.VisibleColumnCount() > 0; }
+    virtual int SheetRowCount() { return CountRows(); }
 
     // The row walker: header, records, group footers, footer, closing bottom edge.
     void ExportRows(int startRow);
@@ -77,6 +91,24 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
                     std::string& text, TcxExportCellStyle& style);
     void PutCellValue(int column, int row, LineKind kind, const TcxExportValue& value,
                       const std::string& text);
+    // The value, text and style of a line's cell for `column`: `position` is the cell's
+    // place among the footer cells, `footerLevel` the level whose look a group footer takes.
+    void FillLineCell(LineKind kind, const TcxGridExportTableMapItem& item, const Column& column,
+                      const Record* record, size_t recordIndex, int level, int position,
+                      int footerLevel, LineCell& cell);
+
+    // The leading cell of a data or group footer line starts after the grouping indent
+    // (and, on data lines, the detail button column).
+    int LeadingColumn(LineKind kind, int level) const;
+    // Office 11 group rows draw no indent for the innermost level: data lines, buttons and
+    // previews of a grouped record start one column to the left.
+    int DataIndent(int level) const { return Office11() && level > 0 ? level - 1 : level; }
+    // The indent of a group footer line: one more level when it shows under expanded groups.
+    int GroupFooterIndent(int level) const;
+    bool GroupFootersWhenExpanded() const;
+    // Whether a group row is followed by its footer: the pass that sizes the sheet and the
+    // pass that writes it ask the same question.
+    bool GroupFooterShown(const Record& record) const;
 
     bool HorizontalLines() const;
     bool VerticalLines() const;
@@ -100,6 +132,7 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     void ExportMasterRow(int& row, size_t recordIndex);
     void ExportDataRow(int& row, size_t recordIndex);
     void ExportPreviewLine(int& row, const Record& record, bool master);
+    void PlaceLeadingCell(int row, const Record* record, LineKind kind, int level, LineCell& cell);
     void WritePendingFooters(int& row, size_t count);
     void ExportButton(int column, int row, bool expanded);
     void AddWithAncestors(size_t index, std::uint8_t flag);
