@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "export/detail/cxXLSCells.h"
+#include "export/detail/cxXLSLittleEndian.h"
 
 namespace cx::detail {
 namespace {
@@ -29,15 +30,15 @@ double bitsDouble(std::uint64_t bits) {
 std::uint16_t PendingNumberFormat(TcxCellKind kind) {
     switch (kind) {
         case TcxCellKind::PendingDateTime:
-            return 22;  // date and time
+            return kFormatDateTime;
         case TcxCellKind::PendingDate:
-            return 14;  // short date
+            return kFormatShortDate;
         case TcxCellKind::PendingTime:
-            return 21;  // time with seconds
+            return kFormatTimeWithSeconds;
         case TcxCellKind::PendingCurrency:
-            return 7;  // currency, two decimals
+            return kFormatCurrency;
         default:
-            return 0;
+            return kFormatGeneral;
     }
 }
 
@@ -80,8 +81,7 @@ void TcxXLSCellsData::SetLabel8(std::size_t index, std::string_view bytes) {
     SetKind(index, TcxCellKind::Label,
             static_cast<std::uint16_t>(kLabelFixedLength + bytes.size()));
     cells_[index].Value = labelPool_.size();
-    labelPool_.push_back(static_cast<std::uint8_t>(bytes.size()));
-    labelPool_.push_back(static_cast<std::uint8_t>(bytes.size() >> 8));
+    AppendU16(labelPool_, static_cast<std::uint16_t>(bytes.size()));
     labelPool_.push_back(0);  // 8-bit characters
     labelPool_.insert(labelPool_.end(), bytes.begin(), bytes.end());
 }
@@ -90,13 +90,9 @@ void TcxXLSCellsData::SetLabel16(std::size_t index, std::u16string_view text) {
     SetKind(index, TcxCellKind::Label,
             static_cast<std::uint16_t>(kLabelFixedLength + 2 * text.size()));
     cells_[index].Value = labelPool_.size();
-    labelPool_.push_back(static_cast<std::uint8_t>(text.size()));
-    labelPool_.push_back(static_cast<std::uint8_t>(text.size() >> 8));
+    AppendU16(labelPool_, static_cast<std::uint16_t>(text.size()));
     labelPool_.push_back(1);  // UTF-16 characters
-    for (char16_t unit : text) {
-        labelPool_.push_back(static_cast<std::uint8_t>(unit));
-        labelPool_.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    AppendUtf16(labelPool_, text);
 }
 
 void TcxXLSCellsData::ResolvePending(std::size_t index) {

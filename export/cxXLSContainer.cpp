@@ -2,6 +2,7 @@
 
 #include "export/cxExport.h"
 #include "export/detail/cxXLSContainer.h"
+#include "export/detail/cxXLSLittleEndian.h"
 
 namespace cx::detail {
 namespace {
@@ -20,14 +21,9 @@ std::uint32_t difatSectorsFor(std::uint32_t fatSectors) {
 class HeadBuffer {
   public:
     explicit HeadBuffer(std::size_t size) : bytes_(size, 0) {}
-    void Put16(std::size_t at, std::uint16_t v) {
-        bytes_[at] = static_cast<std::uint8_t>(v);
-        bytes_[at + 1] = static_cast<std::uint8_t>(v >> 8);
-    }
+    void Put16(std::size_t at, std::uint16_t v) { PutU16(&bytes_[at], v); }
     void Put32(std::size_t at, std::int64_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i)
-            bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(u >> (8 * i));
+        PutU32(&bytes_[at], static_cast<std::uint32_t>(v));
     }
     // Fills the 32-bit entries of a sector with `v`.
     void FillSector(std::uint32_t sector, std::int32_t v) {

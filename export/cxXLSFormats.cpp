@@ -12,29 +12,23 @@ using detail::TcxPaletteUse;
 constexpr std::uint16_t kFirstUserFont = 6;  // after the five fixed fonts (index 4 unused)
 constexpr std::uint16_t kFirstUserXf = 17;   // after the seventeen fixed XFs
 
-// XF bits.
-constexpr std::uint16_t kXfAllAttributesUsed = 0xFC00;
-constexpr std::uint16_t kXfMergedCell = 0x0020;
-constexpr std::uint16_t kXfWrapText = 0x0008;  // vertical alignment 0: top
+using detail::kXfAllAttributesUsed;
+using detail::kXfMergedCell;
+using detail::kXfWrapText;
+using detail::PutU16;
+using detail::PutU32;
+
+constexpr std::uint32_t kXfColorMask = 0x7F;    // a palette index takes 7 bits
+constexpr std::uint16_t kXfPatternMask = 0x3F;  // 6 bits of fill pattern
 
 struct XfEdgeSide {
     TcxExportEdgeSide side;
-    int styleShift;  // in the border-style word
-    int colorShift;  // in the 32-bit border-colour field
+    int styleShift;  // in the edge-style field (kXfEdgeStyles)
+    int colorShift;  // in the 32-bit edge-colour field (kXfEdgeColors)
 };
 // XF order: left, right, top, bottom.
 constexpr XfEdgeSide kXfEdges[4] = {
     {kEdgeLeft, 0, 0}, {kEdgeRight, 4, 7}, {kEdgeTop, 8, 16}, {kEdgeBottom, 12, 23}};
-
-void put16(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void put32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
 
 // Line style of an edge width: 1 thin, 2 medium, 5 thick.
 std::uint32_t lineStyleOf(std::int32_t width) {
@@ -47,13 +41,13 @@ std::uint32_t lineStyleOf(std::int32_t width) {
 
 int pendingSlot(std::uint16_t numberFormat) {
     switch (numberFormat) {
-        case 22:
+        case detail::kFormatDateTime:
             return 1;
-        case 14:
+        case detail::kFormatShortDate:
             return 2;
-        case 21:
+        case detail::kFormatTimeWithSeconds:
             return 3;
-        case 7:
+        case detail::kFormatCurrency:
             return 4;
         default:
             return 0;
@@ -90,12 +84,16 @@ std::uint16_t TcxXLSExportProvider::MakeFont(const TcxExportCellStyle& style) {
 
 std::uint16_t TcxXLSExportProvider::MakeXf(const TcxExportCellStyle& style,
                                            std::uint16_t numberFormat, bool merged) {
+    // The default cell format's fields (locked, automatic fill colours) where a style
+    // leaves them. The font comes first: making it may take palette entries.
     std::array<std::uint8_t, detail::kXfLength> data = detail::DefaultCellXfData();
-    put16(&data[0], MakeFont(style));
-    put16(&data[2], numberFormat);
-    put16(&data[8],
-          static_cast<std::uint16_t>(kXfAllAttributesUsed | (merged ? kXfMergedCell : 0)));
-    put16(&data[6], static_cast<std::uint16_t>((style.Alignment + 1) | kXfWrapText));
+    PutU16(&data[detail::kXfFont], MakeFont(style));
+    PutU16(&data[detail::kXfNumberFormat], numberFormat);
+    // Horizontal alignment 1-3 (kXfHorizontalMask) from left, centre, right; vertical 0: top.
+    PutU16(&data[detail::kXfAlignment],
+           static_cast<std::uint16_t>((style.Alignment + 1) | kXfWrapText));
+    PutU16(&data[detail::kXfAttributes],
+           static_cast<std::uint16_t>(kXfAllAttributesUsed | (merged ? kXfMergedCell : 0)));
 
     std::uint32_t lineStyles = 0;
     std::uint32_t lineColors = 0;
@@ -105,17 +103,21 @@ std::uint16_t TcxXLSExportProvider::MakeXf(const TcxExportCellStyle& style,
             continue;
         lineStyles |= lineStyleOf(edge.LineWidth) << side.styleShift;
         const std::uint32_t color = palette_.PaletteIndex(edge.LineColor, TcxPaletteUse::Edge);
-        lineColors |= (color & 0x7F) << side.colorShift;
+        lineColors |= (color & kXfColorMask) << side.colorShift;
     }
-    put16(&data[10], static_cast<std::uint16_t>(lineStyles));
-    put32(&data[12], lineColors);
+    PutU16(&data[detail::kXfEdgeStyles], static_cast<std::uint16_t>(lineStyles));
+    PutU32(&data[detail::kXfEdgeColors], lineColors);
 
     if (style.FillPattern != 0) {
         const std::uint16_t fill = palette_.PaletteIndex(style.FillColor, TcxPaletteUse::Fill);
         const std::uint16_t pattern = fill == detail::kAutomaticColor ? 0 : style.FillPattern;
-        put16(&data[16], static_cast<std::uint16_t>((pattern & 0x3F) << 10));
-        put16(&data[18],
-              static_cast<std::uint16_t>((fill & 0x7F) | (detail::kAutomaticBackground << 7)));
+        PutU16(
+            &data[detail::kXfFillPattern],
+            static_cast<std::uint16_t>((pattern & kXfPatternMask) << detail::kXfFillPatternShift));
+        PutU16(&data[detail::kXfFillColors],
+               static_cast<std::uint16_t>(
+                   (fill & kXfColorMask) |
+                   (detail::kAutomaticBackground << detail::kXfFillBackgroundShift)));
     }
     return static_cast<std::uint16_t>(formatRecords_.AddUnique(data.data(), data.size()) +
                                       kFirstUserXf);

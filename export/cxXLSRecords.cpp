@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "export/cxExport.h"
+#include "export/detail/cxXLSPalette.h"
 #include "export/detail/cxXLSRecords.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemErrorText.h"
@@ -36,15 +37,24 @@ std::size_t MergedCellsSize(std::size_t count) {
     return 8 * count + 6 * records;
 }
 
+namespace {
+
+constexpr std::uint16_t kBiff8Version = 0x0600;
+constexpr std::uint16_t kExcel97Build = 0x0DBB;
+constexpr std::uint16_t kExcel97BuildYear = 0x07CC;  // 1996
+constexpr std::uint32_t kBofLowestReadingVersion = 6;
+
+}  // namespace
+
 // BOF: starts the workbook globals or a worksheet; BIFF8, Excel 97 build.
 void WriteBof(TcxByteStream& out, std::uint16_t kind) {
     WriteRecordHeader(out, 0x0809, kBofLength);
-    out.U16(0x0600);
+    out.U16(kBiff8Version);
     out.U16(kind);
-    out.U16(0x0DBB);
-    out.U16(0x07CC);
+    out.U16(kExcel97Build);
+    out.U16(kExcel97BuildYear);
     out.U32(0);  // file history flags
-    out.U32(6);  // lowest version that can read the file
+    out.U32(kBofLowestReadingVersion);
 }
 
 // TABID: the id of the one sheet.
@@ -53,18 +63,32 @@ void WriteTabId(TcxByteStream& out) {
     out.U16(0);
 }
 
-// WINDOW1: the workbook window's position and size (twips), tab bar shown.
+namespace {
+
+// The workbook window, in twips.
+constexpr std::uint16_t kWindow1Left = 0x01E0;
+constexpr std::uint16_t kWindow1Top = 0x0069;
+constexpr std::uint16_t kWindow1Width = 0x42CC;
+constexpr std::uint16_t kWindow1Height = 0x267F;
+constexpr std::uint16_t kWindow1HorizontalScrollBar = 0x0008;
+constexpr std::uint16_t kWindow1VerticalScrollBar = 0x0010;
+constexpr std::uint16_t kWindow1TabBar = 0x0020;
+constexpr std::uint16_t kWindow1TabRatio = 0x0258;  // tab bar width, in 1/1000 of the window
+
+}  // namespace
+
+// WINDOW1: the workbook window's position and size, scroll bars and tab bar shown.
 void WriteWindow1(TcxByteStream& out) {
     WriteRecordHeader(out, 0x003D, kWindow1Length);
-    out.U16(0x01E0);
-    out.U16(0x0069);
-    out.U16(0x42CC);
-    out.U16(0x267F);
-    out.U16(0x0038);
-    out.U16(0);       // active sheet
-    out.U16(0);       // first visible tab
-    out.U16(1);       // selected tabs
-    out.U16(0x0258);  // tab bar width ratio
+    out.U16(kWindow1Left);
+    out.U16(kWindow1Top);
+    out.U16(kWindow1Width);
+    out.U16(kWindow1Height);
+    out.U16(kWindow1HorizontalScrollBar | kWindow1VerticalScrollBar | kWindow1TabBar);
+    out.U16(0);  // active sheet
+    out.U16(0);  // first visible tab
+    out.U16(1);  // selected tabs
+    out.U16(kWindow1TabRatio);
 }
 
 // FONT: 10-point Arial, the font of the fixed formats (indexes 0-3 and 5).
@@ -103,21 +127,18 @@ constexpr FixedXf kFixedXfs[kFixedXfCount] = {
     {0, 0, 0x0001, 0x0000}, {1, 0x002B, 0xFFF5, 0xF800},
 };
 
-constexpr std::uint16_t kFixedXfAlignment = 0x0020;      // bottom aligned
-constexpr std::uint16_t kFixedXfPatternColors = 0x20C0;  // foreground 64, background 65
+// Pattern colour 64 (the window text), background 65 (the window background).
+constexpr std::uint16_t kFixedXfPatternColors =
+    kAutomaticColor | (kAutomaticBackground << kXfFillBackgroundShift);
 
 void putXfData(std::uint8_t* p, const FixedXf& xf) {
     std::memset(p, 0, kXfLength);
-    auto put16 = [p](std::size_t at, std::uint16_t v) {
-        p[at] = static_cast<std::uint8_t>(v);
-        p[at + 1] = static_cast<std::uint8_t>(v >> 8);
-    };
-    put16(0, xf.font);
-    put16(2, xf.format);
-    put16(4, xf.typeProtection);
-    put16(6, kFixedXfAlignment);
-    put16(8, xf.attributes);
-    put16(18, kFixedXfPatternColors);
+    PutU16(p + kXfFont, xf.font);
+    PutU16(p + kXfNumberFormat, xf.format);
+    PutU16(p + kXfTypeProtection, xf.typeProtection);
+    PutU16(p + kXfAlignment, kXfVerticalBottom);
+    PutU16(p + kXfAttributes, xf.attributes);
+    PutU16(p + kXfFillColors, kFixedXfPatternColors);
 }
 
 }  // namespace
@@ -141,10 +162,7 @@ void WritePalette(TcxByteStream& out, const std::array<std::int32_t, kPaletteSiz
     WriteRecordHeader(out, 0x0092, kPaletteLength);
     out.U16(kPaletteSize);
     for (std::int32_t color : palette) {
-        out.U8(static_cast<std::uint8_t>(color));
-        out.U8(static_cast<std::uint8_t>(color >> 8));
-        out.U8(static_cast<std::uint8_t>(color >> 16));
-        out.U8(0);
+        out.U32(static_cast<std::uint32_t>(color) & 0x00FFFFFF);  // red, green, blue, 0
     }
 }
 
@@ -179,9 +197,11 @@ void WriteBoundSheet(TcxByteStream& out, std::uint32_t sheetPosition, std::u16st
 
 // SUPBOOK: this workbook, with one sheet.
 void WriteSupBook(TcxByteStream& out) {
+    constexpr std::uint16_t kSheetCount = 1;
+    constexpr std::uint16_t kOwnWorkbook = 0x0401;  // marks the workbook itself, not a link
     WriteRecordHeader(out, 0x01AE, kSupBookLength);
-    out.U16(1);
-    out.U16(0x0401);
+    out.U16(kSheetCount);
+    out.U16(kOwnWorkbook);
 }
 
 // EXTERNSHEET: one reference, to the sheet of this workbook.

@@ -10,17 +10,11 @@ constexpr std::size_t kSstCountsSize = 8;
 constexpr std::size_t kMaxExtSstBuckets = 127;
 constexpr std::size_t kExtSstBucketSize = 8;
 
-void put16(std::vector<std::uint8_t>& data, std::uint16_t v) {
-    data.push_back(static_cast<std::uint8_t>(v));
-    data.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
 void putChars(std::vector<std::uint8_t>& data, std::u16string_view text, std::size_t firstByte,
               std::size_t byteCount) {
     // byteCount is always even: a UTF-16 character is never split between records.
-    for (std::size_t i = firstByte / 2; i < (firstByte + byteCount) / 2; ++i) {
-        put16(data, static_cast<std::uint16_t>(text[i]));
-    }
+    const std::size_t first = firstByte / 2;
+    AppendUtf16(data, text.substr(first, (firstByte + byteCount) / 2 - first));
 }
 
 }  // namespace
@@ -48,10 +42,8 @@ TcxXLSSharedStringTable::Block& TcxXLSSharedStringTable::NewBlock(std::uint16_t 
 void TcxXLSSharedStringTable::PutCounts() {
     const auto count = static_cast<std::uint32_t>(locators_.size());
     std::uint8_t* p = blocks_.front().data.data();
-    for (int k = 0; k < 2; ++k) {
-        for (int i = 0; i < 4; ++i)
-            p[4 * k + i] = static_cast<std::uint8_t>(count >> (8 * i));
-    }
+    PutU32(p, count);
+    PutU32(p + 4, count);
 }
 
 std::uint32_t TcxXLSSharedStringTable::AddString(std::u16string_view text) {
@@ -69,7 +61,7 @@ std::uint32_t TcxXLSSharedStringTable::AddString(std::u16string_view text) {
     const auto index = static_cast<std::uint32_t>(locators_.size());
     locators_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
                          static_cast<std::uint16_t>(block->data.size())});
-    put16(block->data, static_cast<std::uint16_t>(text.size()));
+    AppendU16(block->data, static_cast<std::uint16_t>(text.size()));
     block->data.push_back(kUtf16Flags);
     putChars(block->data, text, 0, chunk);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "export/detail/cxXLSLittleEndian.h"
+
 namespace platform {
 class WritableFile;
 }
@@ -23,23 +25,13 @@ class TcxByteStream {
     TcxByteStream& operator=(const TcxByteStream&) = delete;
 
     void U8(std::uint8_t v) { *Grow(1) = v; }
-    void U16(std::uint16_t v) {
-        std::uint8_t* p = Grow(2);
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-    }
-    void U32(std::uint32_t v) {
-        std::uint8_t* p = Grow(4);
-        for (int i = 0; i < 4; ++i)
-            p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-    }
+    void U16(std::uint16_t v) { PutU16(Grow(2), v); }
+    void U32(std::uint32_t v) { PutU32(Grow(4), v); }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void F64(double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        std::uint8_t* p = Grow(8);
-        for (int i = 0; i < 8; ++i)
-            p[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        PutU64(Grow(8), bits);
     }
     void Bytes(const void* data, std::size_t count) {
         if (count == 0)
@@ -47,13 +39,7 @@ class TcxByteStream {
         std::memcpy(Grow(count), data, count);
     }
     // UTF-16 code units, little-endian.
-    void Utf16(std::u16string_view text) {
-        std::uint8_t* p = Grow(2 * text.size());
-        for (char16_t unit : text) {
-            *p++ = static_cast<std::uint8_t>(unit);
-            *p++ = static_cast<std::uint8_t>(unit >> 8);
-        }
-    }
+    void Utf16(std::u16string_view text) { PutUtf16(Grow(2 * text.size()), text); }
     void Zeros(std::size_t count) {
         if (count == 0)
             return;

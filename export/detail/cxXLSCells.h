@@ -25,7 +25,16 @@ enum class TcxCellKind : std::uint8_t {
     PendingCurrency,
 };
 
-// The built-in number format of a pending kind (0 for the others).
+// The built-in number formats the writer gives cells (indexes every reader knows).
+enum TcxBuiltInNumberFormat : std::uint16_t {
+    kFormatGeneral = 0,
+    kFormatCurrency = 7,  // currency, two decimals
+    kFormatShortDate = 14,
+    kFormatTimeWithSeconds = 21,
+    kFormatDateTime = 22,
+};
+
+// The built-in number format of a pending kind (general for the others).
 std::uint16_t PendingNumberFormat(TcxCellKind kind);
 
 constexpr std::uint16_t kRecordBlank = 0x0201;

@@ -40,6 +40,27 @@ constexpr std::size_t kWindow2Length = 18;
 constexpr std::size_t kColInfoLength = 11;
 constexpr std::size_t kRowLength = 16;
 
+// XF record layout, in file order: byte offsets of the fields and the bits within them.
+constexpr std::size_t kXfFont = 0;                   // font index
+constexpr std::size_t kXfNumberFormat = 2;           // number format index
+constexpr std::size_t kXfTypeProtection = 4;         // bit 0 locked; 0xFFF4 marks a style XF
+constexpr std::size_t kXfAlignment = 6;              // the alignment bits below; byte 7 rotation
+constexpr std::uint16_t kXfHorizontalMask = 0x0007;  // 0 general, 1 left, 2 centre, 3 right
+constexpr std::uint16_t kXfWrapText = 0x0008;
+constexpr std::uint16_t kXfVerticalBottom = 0x0020;  // bits 4-6; 0 top
+constexpr std::size_t kXfAttributes = 8;             // indent, merge and the attribute groups used
+constexpr std::uint16_t kXfMergedCell = 0x0020;
+constexpr std::uint16_t kXfAllAttributesUsed = 0xFC00;  // bits 10-15
+constexpr std::size_t kXfEdgeStyles = 10;  // 4 bits an edge: left 0, right 4, top 8, bottom 12
+// The edge colours, 7 bits each, as one 32-bit field from byte 12: left at bit 0 and right
+// at bit 7 (the high half of the border field at 10), top at 16 and bottom at 23 (the low
+// half of the field at 14).
+constexpr std::size_t kXfEdgeColors = 12;
+constexpr std::size_t kXfFillPattern = 16;  // bits 10-15
+constexpr int kXfFillPatternShift = 10;
+constexpr std::size_t kXfFillColors = 18;  // pattern colour bits 0-6, background 7-13
+constexpr int kXfFillBackgroundShift = 7;
+
 constexpr int kDefaultFontCount = 5;
 constexpr int kFixedXfCount = 17;
 constexpr int kBuiltInStyleCount = 6;
