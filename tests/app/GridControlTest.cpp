@@ -1,7 +1,6 @@
 // The result grids on screen: what the cells show, in which colours, the banded header,
 // widths and moves written back to the grid model, selection, filters, and 100,000 rows.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "app/FormSupport.h"
@@ -459,33 +459,56 @@ class GridControlTest : public QObject {
         }
     }
 
-    void aHundredThousandRowsScroll() {
+    // Scrolling from top to bottom reads only the rows it shows: the rows the model
+    // touches stay within the visible rows of each repaint, whatever the row count.
+    void scrollingTouchesOnlyTheShownRows_data() {
+        QTest::addColumn<int>("holders");
+        QTest::newRow("1,000") << 1000;
+        QTest::newRow("100,000") << 100000;
+    }
+    void scrollingTouchesOnlyTheShownRows() {
+        QFETCH(int, holders);
         std::vector<std::pair<std::string, int>> oldHolders, newHolders;
-        for (int i = 0; i < 100000; ++i) {
+        for (int i = 0; i < holders; ++i) {
             oldHolders.emplace_back("AKCIONAR " + std::to_string(i), 1000 + i);
             newHolders.emplace_back("AKCIONAR " + std::to_string(i), 1000 + i + (i % 3) - 1);
         }
+        std::set<size_t> touched;  // outlives the grids whose columns count into it
         Grids grids;
-        QElapsedTimer clock;
-        clock.start();
         grids.run(apptest::page(oldHolders), apptest::page(newHolders));
-        const qint64 runMs = clock.elapsed();
         GridControl& r = *grids.redosled;
-        QCOMPARE(r.model()->rowCount(), 100000);
-        clock.restart();
+        QCOMPARE(r.model()->rowCount(), holders);
+        r.viewport()->repaint();
+
+        auto& view = r.gridModel().view();
+        for (int c = 0; c < view.ColumnCount(); ++c) {
+            auto& column = view.Columns(c);
+            column.OnGetDisplayText = [&touched, shown = column.OnGetDisplayText](
+                                          const platform::grid::TcxGridColumn& of, size_t row,
+                                          std::string& text) {
+                touched.insert(row);
+                if (shown)
+                    shown(of, row, text);
+            };
+        }
+        constexpr int kSteps = 50;
         QScrollBar* bar = r.verticalScrollBar();
-        for (int step = 0; step <= 50; ++step) {
-            bar->setValue(bar->maximum() * step / 50);
+        for (int step = 0; step <= kSteps; ++step) {
+            bar->setValue(bar->maximum() * step / kSteps);
             r.viewport()->repaint();
         }
         r.scrollToBottom();
         r.viewport()->repaint();
-        const qint64 scrollMs = clock.elapsed();
-        qInfo("100,000 rows: run %lld ms, 52 repaints while scrolling %lld ms", runMs, scrollMs);
-        QVERIFY2(scrollMs < 10000, "scrolling 100,000 rows must not depend on the row count");
+        const int shownRows = r.viewport()->height() / r.verticalHeader()->defaultSectionSize() + 2;
+        QVERIFY(!touched.empty());
+        QVERIFY2(
+            touched.size() <= static_cast<size_t>((kSteps + 2) * shownRows),
+            qPrintable(
+                QString("%1 rows touched, %2 shown at a time").arg(touched.size()).arg(shownRows)));
         const int last = r.rowAt(r.viewport()->height() - 2);
-        QVERIFY(last > 99900);
-        QCOMPARE(r.model()->index(99999, 2).data().toString(), QString("AKCIONAR 99999"));
+        QVERIFY(last > holders - 100);
+        QCOMPARE(r.model()->index(holders - 1, 2).data().toString(),
+                 QString("AKCIONAR %1").arg(holders - 1));
     }
 };
 
