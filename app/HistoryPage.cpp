@@ -20,6 +20,7 @@
 #include "app/HistoryChart.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "history/Messages.h"
+#include "history/SourceTexts.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/ProgramFolder.h"
@@ -34,31 +35,6 @@ using platform::qt::toQString;
 
 // The holders the chart shows when none is chosen: the largest ones.
 constexpr size_t kChartedByDefault = 5;
-
-// Where the percents came from, when not from the page's own cells.
-const char* percentSourceText(history::PercentSource source) {
-    switch (source) {
-        case history::PercentSource::Page:
-            return "";
-        case history::PercentSource::Computed:
-            return ", % izra\xe8unat";
-        case history::PercentSource::Mixed:
-            return ", % delom izra\xe8unat";
-    }
-    return "";
-}
-
-const char* dateSourceText(history::DateSource source) {
-    switch (source) {
-        case history::DateSource::Page:
-            return "datum sa stranice";
-        case history::DateSource::FileName:
-            return "datum iz imena datoteke";
-        case history::DateSource::ModificationTime:
-            return "datum izmene datoteke";
-    }
-    return "";
-}
 
 QDate qDate(const history::CalendarDate& date) {
     return QDate(date.year, date.month, date.day);
@@ -259,10 +235,10 @@ void HistoryPage::refillList() {
     listFiles->clear();
     for (const history::Snapshot& snapshot : set_.snapshots()) {
         const QString name = QString::fromStdString(snapshot.fileName);
-        auto* item =
-            new QListWidgetItem(toQString(snapshot.label()) + "  " + QFileInfo(name).fileName() +
-                                "  (" + toQString(dateSourceText(snapshot.dateSource)) +
-                                toQString(percentSourceText(snapshot.percentSource)) + ")");
+        auto* item = new QListWidgetItem(
+            toQString(snapshot.label()) + "  " + QFileInfo(name).fileName() + "  (" +
+            toQString(history::dateSourceText(snapshot.dateSource)) +
+            toQString(history::percentSourceText(snapshot.percentSource)) + ")");
         item->setToolTip(name);
         listFiles->addItem(item);
     }

@@ -17,6 +17,7 @@
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "history/Messages.h"
+#include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/RegionalSettings.h"
@@ -299,9 +300,9 @@ class Stanjomer {
             entry.set("name", item.fileName);
             entry.set("label", item.label);
             entry.set("day", static_cast<double>(item.day));
-            entry.set("dateSource", std::string(dateSourceText(item.dateSource)));
+            entry.set("dateSource", std::string(history::dateSourceText(item.dateSource)));
             entry.set("percentSource",
-                      platform::cp1250ToUtf8(percentSourceText(item.percentSource)));
+                      platform::cp1250ToUtf8(history::percentSourceText(item.percentSource)));
             result.call<void>("push", entry);
         }
         return result;
@@ -334,30 +335,6 @@ class Stanjomer {
     }
 
   private:
-    // The list's texts, as the window's list has them.
-    static const char* dateSourceText(history::DateSource source) {
-        switch (source) {
-            case history::DateSource::Page:
-                return "datum sa stranice";
-            case history::DateSource::FileName:
-                return "datum iz imena datoteke";
-            case history::DateSource::ModificationTime:
-                break;
-        }
-        return "datum izmene datoteke";
-    }
-    static const char* percentSourceText(history::PercentSource source) {
-        switch (source) {
-            case history::PercentSource::Computed:
-                return ", % izra\xe8unat";
-            case history::PercentSource::Mixed:
-                return ", % delom izra\xe8unat";
-            case history::PercentSource::Page:
-                break;
-        }
-        return "";
-    }
-
     // The active history grid with the first-12 restriction (when chosen) around `action`.
     template <class Action>
     void withHistoryRestricted(Action action) {
