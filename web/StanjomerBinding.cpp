@@ -24,6 +24,7 @@
 #include "web/GridRows.h"
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
+#include "workflow/ExportMessageTexts.h"
 #include "workflow/MainWorkflow.h"
 #include "workflow/Messages.h"
 
@@ -92,6 +93,7 @@ void initModules() {
     static const bool done = [] {
         cx::InitXLSExportModule();
         cx::InitGridExportModule();
+        cx::InitExportSupport(workflow::exportMessageText, {}, true);
         return true;
     }();
     (void)done;
