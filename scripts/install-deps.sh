@@ -19,7 +19,7 @@ packages=(
   # test readers of the workbooks we write
   python3 python3-xlrd python3-olefile
   libreoffice-calc-nogui
-  default-jre-headless libapache-poi-java       # Apache POI, the strict Java reader
+  default-jdk-headless libapache-poi-java       # Apache POI, the strict Java reader (its checker is compiled)
   # fonts the window asks for (Tahoma is replaced by a metric-alike where missing)
   fonts-dejavu-core fonts-dejavu-extra
   fonts-wine                                    # Wine's metric-compatible Tahoma
