@@ -15,9 +15,12 @@ def main():
     writer = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="durable-save-") as work:
         log = os.path.join(work, "calls.log")
+        # LeakSanitizer cannot run under ptrace: the sanitizer build's leak check is off here.
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         subprocess.run(["strace", "-f", "-qq", "-o", log, "-e",
                         "trace=openat,fsync,fdatasync,rename,renameat,renameat2,close",
-                        writer, "small", work], check=True)
+                        writer, "small", work], check=True, env=env)
         with open(log, encoding="utf-8", errors="replace") as f:
             calls = f.read().splitlines()
     # The descriptor of the temporary file and of the folder, as strace shows them.
