@@ -108,7 +108,7 @@ cx::TcxExportValue ValueFrom(Input& in) {
         case 2:
             return cx::TcxExportValue::Date(in.Byte() - 60.25);
         case 3:
-            return cx::TcxExportValue::Currency(in.Byte() * 12345);
+            return cx::TcxExportValue::Currency(std::int64_t{in.Byte()} * 12345);
         case 4:
             return cx::TcxExportValue::Boolean(in.Byte() & 1);
         case 5:
@@ -125,6 +125,7 @@ cx::TcxExportValue ValueFrom(Input& in) {
     }
 }
 
+// NOLINTNEXTLINE(readability-function-size): one case per provider operation, read as a list
 void Drive(cx::IcxExportProvider& p, Input& in) {
     while (!in.Empty()) {
         try {
