@@ -18,15 +18,14 @@
 #include <QVBoxLayout>
 
 #include "app/HistoryChart.h"
-#include "gridexport/cxExportGrid4Link.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
-#include "platform/ProgramFolder.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
 #include "workflow/Messages.h"
+#include "workflow/WorkbookSave.h"
 
 namespace app {
 namespace {
@@ -345,31 +344,19 @@ std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
     if (!hasHistory_)
         return std::nullopt;
     const bool events = gridPages->currentIndex() == 1;
-    bool openAfter = true;
-    std::filesystem::path fileName =
-        platform::programFolder() / std::filesystem::path(platform::cp1250ToUtf8(
-                                        events ? history::messages::kDefaultEventsWorkbook
-                                               : history::messages::kDefaultHistoryWorkbook));
     workflow::WorkflowHost& host = main_.host();
-    if (!host.selectExcelFile(fileName, openAfter))
+    // Proposed where the result pages propose theirs.
+    const auto target = workflow::confirmWorkbookTarget(
+        host, host.proposedSaveFolder() /
+                  std::filesystem::path(
+                      platform::cp1250ToUtf8(events ? history::messages::kDefaultEventsWorkbook
+                                                    : history::messages::kDefaultHistoryWorkbook)));
+    if (!target)
         return std::nullopt;
-    if (fileName.empty()) {
-        host.showMessage(workflow::MessageKind::Warning, workflow::messages::kNoFileChosen);
-        return std::nullopt;
-    }
-    const std::string nativeName = fileName.string();
-    const std::string programName = platform::utf8ToCp1250(nativeName);
-    if (platform::cp1250ToUtf8(programName) != nativeName) {
-        throw cx::EcxGridExport(
-            cx::GridExportMessage(cx::TcxGridExportMessage::CantCreateExportOutputFile));
-    }
-    const std::filesystem::path written = cx::ChangeFileExtension(nativeName, "xls");
     withActiveGrid([&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
-        cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
-        if (openAfter)
-            host.shellOpen(written);
+        workflow::writeWorkbook(host, *target, grid);
     });
-    return written;
+    return target->written;
 }
 
 void HistoryPage::btnClipboardClick() {

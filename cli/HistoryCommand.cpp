@@ -1,25 +1,22 @@
 #include "cli/HistoryCommand.h"
 
-#include <cstdio>
 #include <iostream>
 
+#include "cli/ConsoleHost.h"
 #include "cli/ConsoleText.h"
 #include "cli/HistoryOptions.h"
-#include "gridexport/cxExportGrid4Link.h"
+#include "cli/ToolReport.h"
+#include "cli/WorkbookName.h"
 #include "history/HistoryGrids.h"
 #include "history/Messages.h"
 #include "history/SnapshotSet.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "workflow/Messages.h"
+#include "workflow/WorkbookSave.h"
 
 namespace cli {
 namespace {
-
-enum ExitStatus { kSuccess = 0, kFileProblem = 1, kUsageError = 2, kNoShareholderTable = 3 };
-
-void printError(const std::string& programText) {
-    std::cerr << "stanjomer-cli: " << platform::cp1250ToUtf8(programText) << '\n';
-}
 
 // Reads every page that can be read; problems are reported and leave their status.
 int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) {
@@ -27,8 +24,8 @@ int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) 
     for (const std::string& page : pages) {
         if (page.empty() || !platform::fileExists(page)) {
             std::cerr << "stanjomer-cli: "
-                      << platform::cp1250ToUtf8(page.empty() ? "Nije izabrana datoteka."
-                                                             : "Datoteka ne postoji.")
+                      << platform::cp1250ToUtf8(page.empty() ? workflow::messages::kNoFileChosen
+                                                             : workflow::messages::kFileMissing)
                       << " (PAGE: \"" << page << "\")\n";
             status = kFileProblem;
             continue;
@@ -52,23 +49,29 @@ int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) 
     return status;
 }
 
-int saveWorkbook(const std::string& fileName, platform::grid::TcxGrid& grid) {
-    const std::string programName = platform::utf8ToCp1250(fileName);
-    if (fileName.empty() || platform::cp1250ToUtf8(programName) != fileName) {
-        throw cx::EcxGridExport(
-            cx::GridExportMessage(cx::TcxGridExportMessage::CantCreateExportOutputFile));
+// Saves `grid` under the name given with --xls, as "Excel" does, and prints the name used.
+int saveWorkbook(const std::string& fileName, platform::grid::TcxGrid& grid,
+                 StandardOutput& output) {
+    if (!acceptWorkbookName(fileName))
+        return kFileProblem;
+    ConsoleHost host;
+    host.workbookName = fileName;
+    const auto target = workflow::confirmWorkbookTarget(host, {});
+    if (!target) {  // the name was refused
+        printError(host.messages.back().second);
+        return kFileProblem;
     }
-    cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
-    std::cout << cx::ChangeFileExtension(fileName, "xls") << '\n';
+    workflow::writeWorkbook(host, *target, grid);
+    output.write(target->written.string() + '\n');
     return kSuccess;
 }
 
 }  // namespace
 
-int runHistoryCommand(const std::vector<std::string>& arguments) {
+int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput& output) {
     const HistoryParseResult parsed = parseHistoryCommandLine(arguments);
     if (!parsed.options && parsed.error.empty()) {
-        std::cout << kHistoryUsage;
+        output.write(kHistoryUsage);
         return kSuccess;
     }
     if (!parsed.options) {
@@ -94,11 +97,10 @@ int runHistoryCommand(const std::vector<std::string>& arguments) {
         grids.restrictToFirstTwelve(view);
 
     if (options.xlsFile) {
-        const int saved = saveWorkbook(*options.xlsFile, grid);
+        const int saved = saveWorkbook(*options.xlsFile, grid, output);
         return status == kSuccess ? saved : status;
     }
-    const std::string out = clipboardTextForConsole(view.clipboardText(true));
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    output.write(clipboardTextForConsole(view.clipboardText(true)));
     return status;
 }
 

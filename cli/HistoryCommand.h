@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/StandardOutput.h"
+
 namespace cli {
 
 // `arguments` follow the word "history"; returns the exit status.
-int runHistoryCommand(const std::vector<std::string>& arguments);
+int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput& output);
 
 }  // namespace cli

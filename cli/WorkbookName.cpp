@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "cli/ToolReport.h"
+#include "export/cxExport.h"
+#include "platform/CodePage.h"
 #include "platform/SystemErrorText.h"
 
 namespace cli {
@@ -19,6 +22,15 @@ std::optional<std::string> workbookNameProblem(const std::string& name) {
     if (std::filesystem::is_directory(name, error))
         return platform::systemErrorReason(EISDIR);
     return std::nullopt;
+}
+
+bool acceptWorkbookName(const std::string& name) {
+    const auto problem = workbookNameProblem(name);
+    if (problem) {
+        printError(cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile,
+                                           platform::utf8ToCp1250(name), *problem));
+    }
+    return !problem;
 }
 
 }  // namespace cli

@@ -12,4 +12,8 @@ namespace cli {
 // so a name with one would be saved somewhere else.
 std::optional<std::string> workbookNameProblem(const std::string& name);
 
+// Reports the problem of `name` as the workbook writer reports a file it cannot create;
+// true when there is none.
+bool acceptWorkbookName(const std::string& name);
+
 }  // namespace cli

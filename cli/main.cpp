@@ -13,6 +13,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/HistoryCommand.h"
 #include "cli/StandardOutput.h"
+#include "cli/ToolReport.h"
 #include "cli/WorkbookName.h"
 #include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFileProblem = 1, kUsageError = 2, kNoShareholderTable = 3 };
-
-void printError(const std::string& programText) {
-    std::cerr << "stanjomer-cli: " << platform::cp1250ToUtf8(programText) << '\n';
-}
+using namespace cli;
 
 int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     cli::ConsoleHost host;
@@ -68,11 +65,8 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
 
     if (options.xlsFile) {
-        if (const auto problem = cli::workbookNameProblem(*options.xlsFile)) {
-            printError(cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile,
-                                               platform::utf8ToCp1250(*options.xlsFile), *problem));
+        if (!cli::acceptWorkbookName(*options.xlsFile))
             return kFileProblem;
-        }
         host.workbookName = *options.xlsFile;
         const auto written = main.btnExcelClick();
         if (!written) {  // the name was refused
@@ -102,33 +96,33 @@ int main(int argc, char** argv) {
     // The export library's messages in Serbian, as the window shows them.
     cx::InitExportSupport(workflow::exportMessageText, {}, true);
 
-    if (argc > 1 && std::string(argv[1]) == "history") {
-        try {
-            const int status =
-                cli::runHistoryCommand(std::vector<std::string>(argv + 2, argv + argc));
-            std::fflush(stdout);
-            return status;
-        } catch (const std::exception& error) {
-            printError(error.what());
-            return kFileProblem;
-        }
-    }
-    const cli::ParseResult parsed =
-        cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (parsed.request != cli::Request::Compare) {
-        std::cout << (parsed.request == cli::Request::Help ? cli::helpText() : cli::versionText());
-        return kSuccess;
-    }
-    if (!parsed.options) {
-        std::cerr << "stanjomer-cli: " << parsed.error << '\n' << cli::kUsageHint;
-        return kUsageError;
-    }
+    const bool history = argc > 1 && std::string(argv[1]) == "history";
     cli::StandardOutput output;
     int status = kFileProblem;
-    try {
-        status = run(*parsed.options, output);
-    } catch (const std::exception& error) {
-        printError(error.what());
+    if (history) {
+        try {
+            status =
+                cli::runHistoryCommand(std::vector<std::string>(argv + 2, argv + argc), output);
+        } catch (const std::exception& error) {
+            printError(error.what());
+        }
+    } else {
+        const cli::ParseResult parsed =
+            cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (parsed.request != cli::Request::Compare) {
+            std::cout << (parsed.request == cli::Request::Help ? cli::helpText()
+                                                               : cli::versionText());
+            return kSuccess;
+        }
+        if (!parsed.options) {
+            std::cerr << "stanjomer-cli: " << parsed.error << '\n' << cli::kUsageHint;
+            return kUsageError;
+        }
+        try {
+            status = run(*parsed.options, output);
+        } catch (const std::exception& error) {
+            printError(error.what());
+        }
     }
     if (const int error = output.finish(); error != 0) {
         printError(cli::standardOutputFailure(error));

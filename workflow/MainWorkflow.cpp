@@ -9,6 +9,7 @@
 #include "platform/InOutError.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
+#include "workflow/WorkbookSave.h"
 
 namespace workflow {
 
@@ -42,20 +43,6 @@ class RunGuard {
     platform::TdxMemData& first_;
     platform::TdxMemData& second_;
 };
-
-// True when the file name of `path` ends in ".xls" in any letter case.
-bool hasXlsExtension(const std::string& path) {
-    const std::size_t folderEnd = path.find_last_of("\\/");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (folderEnd != std::string::npos && dot < folderEnd) ||
-        path.size() - dot != 4)
-        return false;
-    for (std::size_t i = 1; i < 4; ++i) {
-        if ((path[dot + i] | 0x20) != "xls"[i - 1])
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -202,36 +189,16 @@ void MainWorkflow::btnClipboardClick() {
 }
 
 std::optional<std::filesystem::path> MainWorkflow::btnExcelClick() {
-    bool openAfter = true;
-    std::filesystem::path fileName =
-        host_.proposedSaveFolder() / (activePage == Page::Promena
-                                          ? messages::kDefaultPromeneWorkbook
-                                          : messages::kDefaultRedosledWorkbook);
-    if (!host_.selectExcelFile(fileName, openAfter))
+    const auto target = confirmWorkbookTarget(
+        host_, host_.proposedSaveFolder() / (activePage == Page::Promena
+                                                 ? messages::kDefaultPromeneWorkbook
+                                                 : messages::kDefaultRedosledWorkbook));
+    if (!target)
         return std::nullopt;
-    // An empty name would make a workbook called ".xls" in the current folder.
-    if (fileName.empty()) {
-        host_.showMessage(MessageKind::Warning, messages::kNoFileChosen);
-        return std::nullopt;
-    }
-    const std::string nativeName = fileName.string();
-    const std::string programName = platform::utf8ToCp1250(nativeName);
-    // A name the program's code page cannot write would be saved under another name.
-    if (platform::cp1250ToUtf8(programName) != nativeName) {
-        throw cx::EcxGridExport(
-            cx::FormatExportMessage(cx::TcxExportMessage::CannotCreateOutputFile, programName,
-                                    platform::systemErrorReason(EILSEQ)));
-    }
-    // The workbook is written under the name with its extension made ".xls"; an extension
-    // that is ".xls" in other letters ("R.XLS") is kept, or a second file would appear.
-    const std::string extension = hasXlsExtension(nativeName) ? "" : "xls";
-    const std::filesystem::path written = cx::ChangeFileExtension(nativeName, extension);
     withPageRestricted([&](platform::grid::TcxGrid& grid, platform::grid::TcxCustomGridTableView&) {
-        cx::ExportGridToXls(programName, &grid, true, true, true, extension);
-        if (openAfter)
-            host_.shellOpen(written);
+        writeWorkbook(host_, *target, grid);
     });
-    return written;
+    return target->written;
 }
 
 }  // namespace workflow

@@ -63,6 +63,8 @@ class Form : public app::TformMain {
         openAfter = false;
         return true;
     }
+    // Not the program's folder, so that a save proposing that one shows.
+    std::filesystem::path proposedSaveFolder() override { return folder.path() / "predlog"; }
     HistoryPage& page() { return *tabIstorija; }
 
     test::TempDir folder;
@@ -210,6 +212,8 @@ class HistoryPageTest : public QObject {
         form.page().gridPages->setCurrentIndex(0);
         QTest::mouseClick(form.btnExcel, Qt::LeftButton);
         QCOMPARE(form.proposed.filename().string(), std::string("Istorija.xls"));
+        // In the folder the result pages propose, not blindly the program's.
+        QCOMPARE(form.proposed.parent_path(), form.folder.path() / "predlog");
         QVERIFY(std::filesystem::exists(form.folder.path() / "Istorija.xls"));
         QVERIFY(!form.page().grids()->viewIstorija->DataController.Filter.Active());
         QCOMPARE(form.messages.size(), 2);  // the two copies; no error

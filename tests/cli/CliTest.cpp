@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,34 +14,10 @@
 #include "cli/ConsoleText.h"
 #include "tests/TempDir.h"
 #include "tests/Unprivileged.h"
+#include "tests/cli/ToolRun.h"
 
 namespace cli {
 namespace {
-
-const std::string kTool = std::string(STANJOMER_BINARY_DIR) + "/bin/stanjomer-cli";
-const std::string kSamples = std::string(STANJOMER_SOURCE_DIR) + "/samples/";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool through the shell; standard error goes to a file of the test's folder.
-Outcome runTool(const std::string& arguments, const test::TempDir& dir) {
-    const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string command = "LC_ALL=C " + kTool + " " + arguments + " 2>'" + errFile + "'";
-    Outcome outcome{};
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.out.append(buffer.data(), got);
-    outcome.status = WEXITSTATUS(pclose(pipe));
-    std::ifstream err(errFile);
-    outcome.err.assign(std::istreambuf_iterator<char>(err), {});
-    return outcome;
-}
 
 TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("A\tB\r\n\x8a\x81"), "A\tB\n\xc5\xa0\xc2\x81\n");
@@ -169,18 +144,19 @@ TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
 
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
-    const std::string pages =
-        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";
-    // Large and small results alike: a write fails, or only the final flush does.
-    for (const std::string& options :
-         {std::string(), std::string("--page ranking --first-12 "), "--xls " + workbook}) {
-        Outcome full = runTool(options + pages + " >/dev/full", dir);
-        EXPECT_EQ(full.status, 1) << options;
-        EXPECT_NE(full.err.find("stanjomer-cli: Gre\xc5\xa1ka pri pisanju na standardni izlaz: "
-                                "nema mesta na disku"),
-                  std::string::npos)
-            << options << full.err;
+    for (const ToolCommand& command : toolCommands()) {
+        // Large and small results alike: a write fails, or only the final flush does.
+        for (const std::string& options :
+             {std::string(), command.otherGrid + "--first-12 ", "--xls " + workbook}) {
+            const std::string arguments = command.arguments(options);
+            Outcome full = runTool(arguments + " >/dev/full", dir);
+            EXPECT_EQ(full.status, 1) << arguments;
+            EXPECT_NE(full.err.find("stanjomer-cli: Gre\xc5\xa1ka pri pisanju na standardni izlaz: "
+                                    "nema mesta na disku"),
+                      std::string::npos)
+                << arguments << full.err;
+        }
     }
 }
 
@@ -269,8 +245,6 @@ TEST(StanjomerCli, RefusesADeviceGivenAsAPage) {
 
 TEST(StanjomerCli, SavesUnderTheNameGivenOrRefusesIt) {
     test::TempDir dir;
-    const std::string pages =
-        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
     const std::string folder = dir.path().string();
     std::filesystem::create_directory(dir.path() / "out");
     const std::string refused = "stanjomer-cli: Excel datoteka \"";
@@ -297,11 +271,13 @@ TEST(StanjomerCli, SavesUnderTheNameGivenOrRefusesIt) {
          refused + folder + "/a\\b.xls" + cannot +
              "znak \"\\\" u imenu bi bio separator foldera, pa bi datoteka dobila drugo ime\n"},
     };
-    for (const Case& c : cases) {
-        Outcome outcome = runTool("--xls '" + c.name + "' " + pages, dir);
-        EXPECT_EQ(outcome.status, c.status) << c.name;
-        EXPECT_EQ(outcome.out, c.out) << c.name;
-        EXPECT_EQ(outcome.err, c.err) << c.name;
+    for (const ToolCommand& command : toolCommands()) {
+        for (const Case& c : cases) {
+            Outcome outcome = runTool(command.arguments("--xls '" + c.name + "' "), dir);
+            EXPECT_EQ(outcome.status, c.status) << command.word << c.name;
+            EXPECT_EQ(outcome.out, c.out) << command.word << c.name;
+            EXPECT_EQ(outcome.err, c.err) << command.word << c.name;
+        }
     }
     // Exactly the printed files were written: nothing beside them, nothing in the folder.
     std::vector<std::string> written;

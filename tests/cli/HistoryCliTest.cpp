@@ -1,39 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
 
 #include "cli/HistoryOptions.h"
 #include "tests/TempDir.h"
+#include "tests/cli/ToolRun.h"
 
 namespace cli {
 namespace {
 
-const std::string kTool = std::string(STANJOMER_BINARY_DIR) + "/bin/stanjomer-cli";
-const std::string kPages = std::string(STANJOMER_SOURCE_DIR) + "/samples/istorija/";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+const std::string kPages = kSamples + "istorija/";
 
 Outcome runHistory(const std::string& arguments, const test::TempDir& dir) {
-    const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string command =
-        "LC_ALL=C " + kTool + " history " + arguments + " 2>'" + errFile + "'";
-    Outcome outcome{};
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        outcome.out.append(buffer.data(), got);
-    outcome.status = WEXITSTATUS(pclose(pipe));
-    std::ifstream err(errFile);
-    outcome.err.assign(std::istreambuf_iterator<char>(err), {});
-    return outcome;
+    return runTool("history " + arguments, dir);
 }
 
 std::string pages(std::initializer_list<const char*> names) {

@@ -1,0 +1,13 @@
+#include "cli/ToolReport.h"
+
+#include <iostream>
+
+#include "platform/CodePage.h"
+
+namespace cli {
+
+void printError(const std::string& programText) {
+    std::cerr << "stanjomer-cli: " << platform::cp1250ToUtf8(programText) << '\n';
+}
+
+}  // namespace cli

@@ -1,0 +1,13 @@
+#pragma once
+// How the tool reports: its exit statuses and its lines on standard error.
+
+#include <string>
+
+namespace cli {
+
+enum ExitStatus { kSuccess = 0, kFileProblem = 1, kUsageError = 2, kNoShareholderTable = 3 };
+
+// "stanjomer-cli: " and the program's text (Windows-1250) as UTF-8, on standard error.
+void printError(const std::string& programText);
+
+}  // namespace cli
