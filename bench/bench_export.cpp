@@ -8,8 +8,7 @@
 #include <filesystem>
 
 #include "cli/ConsoleHost.h"
-#include "export/cxXLSExport.h"
-#include "gridexport/cxExportGrid4Link.h"
+#include "workflow/ExportStartUp.h"
 #include "workflow/MainWorkflow.h"
 
 int main(int argc, char** argv) {
@@ -17,8 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_export OLD NEW OUT\n");
         return 2;
     }
-    cx::InitXLSExportModule();
-    cx::InitGridExportModule();
+    workflow::startExport();
     cli::ConsoleHost host;
     workflow::MainWorkflow main(host);
     main.editFile1 = argv[1];

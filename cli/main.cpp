@@ -15,13 +15,11 @@
 #include "cli/StandardOutput.h"
 #include "cli/ToolReport.h"
 #include "cli/WorkbookName.h"
-#include "export/cxXLSExport.h"
-#include "gridexport/cxExportGrid4Link.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/RegionalSettings.h"
-#include "workflow/ExportMessageTexts.h"
+#include "workflow/ExportStartUp.h"
 #include "workflow/Messages.h"
 
 namespace {
@@ -91,10 +89,7 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     platform::loadRegionalSettingsFromLocale();
-    cx::InitXLSExportModule();
-    cx::InitGridExportModule();
-    // The export library's messages in Serbian, as the window shows them.
-    cx::InitExportSupport(workflow::exportMessageText, {}, true);
+    workflow::startExport();
 
     const bool history = argc > 1 && std::string(argv[1]) == "history";
     cli::StandardOutput output;

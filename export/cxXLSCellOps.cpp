@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "export/cxExportStyleManager.h"
-#include "export/cxXLSExport.h"
+#include "export/detail/cxXLSExportProvider.h"
 
 namespace cx {
 namespace {

@@ -1,4 +1,4 @@
-#include "export/cxXLSExport.h"
+#include "export/detail/cxXLSExportProvider.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // FONT and XF records made from cell styles, and the cell-format pass of Finish.
 
 #include "export/cxExportStyleManager.h"
-#include "export/cxXLSExport.h"
+#include "export/detail/cxXLSExportProvider.h"
 #include "platform/CodePage.h"
 
 namespace cx {

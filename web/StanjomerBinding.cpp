@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "export/cxXLSExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
@@ -24,7 +23,7 @@
 #include "web/GridRows.h"
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
-#include "workflow/ExportMessageTexts.h"
+#include "workflow/ExportStartUp.h"
 #include "workflow/MainWorkflow.h"
 #include "workflow/Messages.h"
 
@@ -91,9 +90,7 @@ val cssColor(const std::optional<platform::grid::TColor>& color) {
 
 void initModules() {
     static const bool done = [] {
-        cx::InitXLSExportModule();
-        cx::InitGridExportModule();
-        cx::InitExportSupport(workflow::exportMessageText, {}, true);
+        workflow::startExport();
         return true;
     }();
     (void)done;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/cxExport.h"
-#include "export/cxXLSExport.h"
+#include "export/detail/cxXLSExportProvider.h"
 #include "tests/TempDir.h"
 
 namespace xlstest {
