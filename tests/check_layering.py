@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Fails when a source folder includes one above it, or Qt outside the window's code.
+
+The layers, from the bottom: platform; compare and export; gridexport; history;
+workflow; then the front ends app, cli and web. A folder may include its own headers and
+those of lower layers only (folders of one layer stay apart). Qt belongs to app/ and
+platform/qt/. Usage: check_layering.py SOURCE_ROOT
+"""
+import pathlib
+import re
+import sys
+
+LAYERS = {
+    "platform": 0,
+    "compare": 1, "export": 1,
+    "gridexport": 2,
+    "history": 3,
+    "workflow": 4,
+    "app": 5, "cli": 5, "web": 5,
+}
+QT_FOLDERS = ("app/", "platform/qt/")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]+|Qt[A-Za-z]+/.*|q[a-z]+\.h)$")
+
+
+def problems(root):
+    for folder, layer in LAYERS.items():
+        for source in sorted((root / folder).rglob("*")):
+            if source.suffix not in (".h", ".cpp"):
+                continue
+            relative = source.relative_to(root).as_posix()
+            text = source.read_text(encoding="utf-8", errors="replace")
+            for bracket, header in INCLUDE.findall(text):
+                if bracket == "<" and QT_HEADER.match(header):
+                    if not relative.startswith(QT_FOLDERS):
+                        yield f"{relative}: includes Qt ({header})"
+                    continue
+                top = header.split("/", 1)[0]
+                if bracket == '"' and top in LAYERS and top != folder and LAYERS[top] >= layer:
+                    yield f"{relative}: {folder}/ includes {header}, which is not below it"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    found = list(problems(root))
+    for problem in found:
+        print(problem)
+    if not found:
+        print("layering: no folder includes one above it")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
