@@ -6,22 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cli/ConsoleHost.h"
 #include "platform/qt/GridControl.h"
 #include "workflow/MainWorkflow.h"
-
-namespace {
-
-class QuietHost : public workflow::WorkflowHost {
-  public:
-    void showMessage(workflow::MessageKind, const std::string&) override {}
-    void setHourglassCursor(bool) override {}
-    void setFocus(workflow::FocusTarget) override {}
-    void setCommandsEnabled(bool) override {}
-    bool selectExcelFile(std::filesystem::path&, bool&) override { return false; }
-    void shellOpen(const std::filesystem::path&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -30,7 +17,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QuietHost host;
+    cli::ConsoleHost host;  // messages kept, never shown
     workflow::MainWorkflow main(host);
     main.FormCreate();
     main.editFile1 = argv[1];

@@ -8,21 +8,12 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ConsoleHost.h"
 #include "platform/RegionalSettings.h"
 #include "platform/qt/GridTableModel.h"
 #include "workflow/MainWorkflow.h"
 
 namespace {
-
-class SilentHost : public workflow::WorkflowHost {
-  public:
-    void showMessage(workflow::MessageKind, const std::string&) override {}
-    void setHourglassCursor(bool) override {}
-    void setFocus(workflow::FocusTarget) override {}
-    void setCommandsEnabled(bool) override {}
-    bool selectExcelFile(std::filesystem::path&, bool&) override { return false; }
-    void shellOpen(const std::filesystem::path&) override {}
-};
 
 std::string json(const QString& text) {
     std::string out = "\"";
@@ -78,7 +69,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     platform::setThousandsSeparator(argv[1]);
-    SilentHost host;
+    cli::ConsoleHost host;  // messages kept, never shown
     workflow::MainWorkflow main(host);
     main.editFile1 = argv[2];
     main.editFile2 = argv[3];
