@@ -63,21 +63,6 @@ int resultOf(BOOL ok) {
 
 }  // namespace
 
-WritableFile::WritableFile(WritableFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)) {}
-
-WritableFile& WritableFile::operator=(WritableFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, kNoHandle);
-    }
-    return *this;
-}
-
-WritableFile::~WritableFile() {
-    close();
-}
-
 int WritableFile::write(const void* data, std::size_t size) {
     constexpr std::size_t kLargestWrite = 1u << 30;  // WriteFile counts in a DWORD
     const auto* bytes = static_cast<const char*>(data);

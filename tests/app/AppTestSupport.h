@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "app/StartUp.h"
+#include "platform/Clipboard.h"
+#include "platform/RegionalSettings.h"
+#include "workflow/WorkflowHost.h"
 
 namespace apptest {
 
@@ -43,6 +46,26 @@ inline void startUp() {
         return true;
     }();
     (void)done;
+}
+
+// The start-up, "." between thousands, and copies going to `clipboard`; with
+// stopClipboard() at the end of the suite.
+inline void startWithClipboard(platform::MemoryClipboard& clipboard) {
+    startUp();
+    platform::setThousandsSeparator(".");
+    platform::setClipboardBackend(&clipboard);
+}
+inline void stopClipboard() {
+    platform::setClipboardBackend(nullptr);
+}
+
+// A message of the window as the tests record it: "warning: ", "error: " or
+// "information: ", then the text.
+inline QString recordedMessage(workflow::MessageKind kind, const QString& text) {
+    const char* prefix = kind == workflow::MessageKind::Warning ? "warning: "
+                         : kind == workflow::MessageKind::Error ? "error: "
+                                                                : "information: ";
+    return QString::fromLatin1(prefix) + text;
 }
 
 // Runs `answer` on the next modal window of class T, from the event loop, as a user

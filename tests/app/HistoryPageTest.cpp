@@ -50,10 +50,7 @@ class Form : public app::TformMain {
   public:
     Form() {
         setMessagePresenter([this](MessageKind kind, const QString& text) {
-            messages << QString::fromLatin1(kind == MessageKind::Warning ? "warning: "
-                                            : kind == MessageKind::Error ? "error: "
-                                                                         : "information: ") +
-                            text;
+            messages << apptest::recordedMessage(kind, text);
         });
         pages->setCurrentWidget(tabIstorija);
     }
@@ -82,12 +79,8 @@ class HistoryPageTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        apptest::startUp();
-        platform::setThousandsSeparator(".");
-        platform::setClipboardBackend(&clipboard_);
-    }
-    void cleanupTestCase() { platform::setClipboardBackend(nullptr); }
+    void initTestCase() { apptest::startWithClipboard(clipboard_); }
+    void cleanupTestCase() { apptest::stopClipboard(); }
 
     void addingPagesListsThemByDateAndBuildsTheHistory() {
         Form form;

@@ -51,10 +51,7 @@ class Form : public TformMain {
   public:
     Form() {
         setMessagePresenter([this](MessageKind kind, const QString& text) {
-            const char* prefix = kind == MessageKind::Warning ? "warning: "
-                                 : kind == MessageKind::Error ? "error: "
-                                                              : "information: ";
-            messages << QString::fromLatin1(prefix) + text;
+            messages << apptest::recordedMessage(kind, text);
             cursorDuringMessages << (QApplication::overrideCursor() != nullptr);
             focusAtMessage << QApplication::focusWidget();
         });
@@ -111,12 +108,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        apptest::startUp();
-        platform::setThousandsSeparator(".");
-        platform::setClipboardBackend(&clipboard_);
-    }
-    void cleanupTestCase() { platform::setClipboardBackend(nullptr); }
+    void initTestCase() { apptest::startWithClipboard(clipboard_); }
+    void cleanupTestCase() { apptest::stopClipboard(); }
 
     void layoutTextsAndStartState() {
         Form form;
