@@ -16,7 +16,7 @@ class ConsoleHost : public workflow::WorkflowHost {
         messages.emplace_back(kind, text);
     }
     void setHourglassCursor(bool) override {}
-    void setFocus(workflow::FocusTarget target) override { lastFocus = target; }
+    void setFocus(workflow::FocusTarget) override {}
     void setCommandsEnabled(bool) override {}
     // The name given on the command line is the confirmed one; nothing is opened after.
     bool selectExcelFile(std::filesystem::path& fileName, bool& openAfter) override {
@@ -29,7 +29,6 @@ class ConsoleHost : public workflow::WorkflowHost {
     void shellOpen(const std::filesystem::path&) override {}
 
     std::vector<std::pair<workflow::MessageKind, std::string>> messages;
-    workflow::FocusTarget lastFocus = workflow::FocusTarget::EditFile1;
     std::optional<std::filesystem::path> workbookName;
 };
 

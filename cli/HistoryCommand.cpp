@@ -23,10 +23,9 @@ int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) 
     int status = kSuccess;
     for (const std::string& page : pages) {
         if (page.empty() || !platform::fileExists(page)) {
-            std::cerr << "stanjomer-cli: "
-                      << platform::cp1250ToUtf8(page.empty() ? workflow::messages::kNoFileChosen
-                                                             : workflow::messages::kFileMissing)
-                      << " (PAGE: \"" << page << "\")\n";
+            printFileProblem(
+                page.empty() ? workflow::messages::kNoFileChosen : workflow::messages::kFileMissing,
+                "PAGE", page);
             status = kFileProblem;
             continue;
         }

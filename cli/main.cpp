@@ -40,27 +40,26 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
         main.menuClipboard_SveClick();
     }
 
+    workflow::RunOutcome outcome;
     try {
-        main.btnOkClick();
+        outcome = main.btnOkClick();
     } catch (const platform::EInOutError& error) {
         printError(error.what());
         return kFileProblem;
     }
-    if (!main.commandsEnabled()) {
+    if (!outcome.ran()) {
         // A check of the two names failed: report it with the argument concerned.
-        const bool oldOne = host.lastFocus == workflow::FocusTarget::EditFile1;
+        const bool oldOne = outcome.field == workflow::FocusTarget::EditFile1;
         const std::string& argument = oldOne ? options.oldFile : options.newFile;
-        const std::string text = host.messages.empty() ? "" : host.messages.front().second;
-        std::cerr << "stanjomer-cli: " << platform::cp1250ToUtf8(text) << " ("
-                  << (oldOne ? "OLD" : "NEW") << ": \"" << argument << "\")\n";
+        const char* text = outcome.failedCheck == workflow::NameCheck::NoFileChosen
+                               ? workflow::messages::kNoFileChosen
+                               : workflow::messages::kFileMissing;
+        printFileProblem(text, oldOne ? "OLD" : "NEW", argument);
         return kFileProblem;
     }
-    int status = kSuccess;
-    for (const auto& [kind, text] : host.messages) {
-        if (text.starts_with(workflow::messages::kNoShareholderTable))
-            status = kNoShareholderTable;
+    for (const auto& [kind, text] : host.messages)
         printError(text);
-    }
+    const int status = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
 
     if (options.xlsFile) {
         if (!cli::acceptWorkbookName(*options.xlsFile))

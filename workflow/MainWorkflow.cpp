@@ -56,29 +56,26 @@ void MainWorkflow::FormCreate() {
     host_.setCommandsEnabled(false);
 }
 
-void MainWorkflow::btnOkClick() {
+RunOutcome MainWorkflow::btnOkClick() {
     // Every emptiness check comes before the existence checks; the texts count as typed.
-    if (editFile1.empty()) {
-        host_.showMessage(MessageKind::Warning, messages::kNoFileChosen);
-        host_.setFocus(FocusTarget::EditFile1);
-        return;
-    }
-    if (editFile2.empty()) {
-        host_.showMessage(MessageKind::Warning, messages::kNoFileChosen);
-        host_.setFocus(FocusTarget::EditFile2);
-        return;
-    }
-    if (!platform::fileExists(editFile1)) {
-        host_.showMessage(MessageKind::Error, messages::kFileMissing);
-        host_.setFocus(FocusTarget::EditFile1);
-        return;
-    }
-    if (!platform::fileExists(editFile2)) {
-        host_.showMessage(MessageKind::Error, messages::kFileMissing);
-        host_.setFocus(FocusTarget::EditFile2);
-        return;
-    }
+    const auto failed = [this](NameCheck check, FocusTarget field) {
+        const bool empty = check == NameCheck::NoFileChosen;
+        host_.showMessage(empty ? MessageKind::Warning : MessageKind::Error,
+                          empty ? messages::kNoFileChosen : messages::kFileMissing);
+        host_.setFocus(field);
+        return RunOutcome{.failedCheck = check, .field = field};
+    };
+    if (editFile1.empty())
+        return failed(NameCheck::NoFileChosen, FocusTarget::EditFile1);
+    if (editFile2.empty())
+        return failed(NameCheck::NoFileChosen, FocusTarget::EditFile2);
+    if (!platform::fileExists(editFile1))
+        return failed(NameCheck::FileMissing, FocusTarget::EditFile1);
+    if (!platform::fileExists(editFile2))
+        return failed(NameCheck::FileMissing, FocusTarget::EditFile2);
     ShowPromene();
+    return RunOutcome{.oldPageWithoutTable = lastRun_.oldHolders == 0,
+                      .newPageWithoutTable = lastRun_.newHolders == 0};
 }
 
 void MainWorkflow::ShowPromene() {

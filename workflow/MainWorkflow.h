@@ -10,6 +10,7 @@
 #include "compare/ComparisonRun.h"
 #include "platform/MemData.h"
 #include "workflow/ResultGrids.h"
+#include "workflow/RunOutcome.h"
 #include "workflow/WorkflowHost.h"
 
 namespace workflow {
@@ -32,8 +33,8 @@ class MainWorkflow {
 
     // Window creation: the commands are disabled until the first comparison run.
     void FormCreate();
-    // "Prikaži promene": checks both fields, then runs the comparison.
-    void btnOkClick();
+    // "Prikaži promene": checks both fields, then runs the comparison; says how it ended.
+    RunOutcome btnOkClick();
     // The comparison run. A read failure passes on (after the cursor and the grids are
     // restored and both tables are left empty).
     void ShowPromene();

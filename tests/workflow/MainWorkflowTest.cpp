@@ -29,10 +29,10 @@ class MainWorkflowTest : public ::testing::Test {
     }
     ~MainWorkflowTest() override { platform::setClipboardBackend(nullptr); }
 
-    void run(const std::filesystem::path& oldFile, const std::filesystem::path& newFile) {
+    RunOutcome run(const std::filesystem::path& oldFile, const std::filesystem::path& newFile) {
         main.editFile1 = oldFile;
         main.editFile2 = newFile;
-        main.btnOkClick();
+        return main.btnOkClick();
     }
     std::string copy() {
         main.btnClipboardClick();
@@ -51,23 +51,48 @@ class MainWorkflowTest : public ::testing::Test {
 
 TEST_F(MainWorkflowTest, ChecksBothNamesBeforeEitherFileAndFocusesTheFieldConcerned) {
     const auto missing = dir.path() / "missing.htm";
+    constexpr auto kOld = FocusTarget::EditFile1;
+    constexpr auto kNew = FocusTarget::EditFile2;
     struct Case {
         std::filesystem::path first, second;
         Events expected;
+        NameCheck check;
+        FocusTarget field;
     } cases[] = {
-        {"", "", {"warning: Nije izabrana datoteka.", "focus: editFile1"}},
-        {missing, "", {"warning: Nije izabrana datoteka.", "focus: editFile2"}},
-        {missing, kNewSample, {"error: Datoteka ne postoji.", "focus: editFile1"}},
-        {kOldSample, dir.path(), {"error: Datoteka ne postoji.", "focus: editFile2"}},  // a folder
+        {"",
+         "",
+         {"warning: Nije izabrana datoteka.", "focus: editFile1"},
+         NameCheck::NoFileChosen,
+         kOld},
+        {missing,
+         "",
+         {"warning: Nije izabrana datoteka.", "focus: editFile2"},
+         NameCheck::NoFileChosen,
+         kNew},
+        {missing,
+         kNewSample,
+         {"error: Datoteka ne postoji.", "focus: editFile1"},
+         NameCheck::FileMissing,
+         kOld},
+        {kOldSample,
+         dir.path(),
+         {"error: Datoteka ne postoji.", "focus: editFile2"},  // a folder
+         NameCheck::FileMissing,
+         kNew},
         {" ",
          kNewSample,
-         {"error: Datoteka ne postoji.", "focus: editFile1"}},  // blanks are a name
+         {"error: Datoteka ne postoji.", "focus: editFile1"},  // blanks are a name
+         NameCheck::FileMissing,
+         kOld},
     };
     for (const auto& c : cases) {
         host.events.clear();
-        run(c.first, c.second);
+        const RunOutcome outcome = run(c.first, c.second);
         EXPECT_EQ(host.events, c.expected) << c.first << " / " << c.second;
         EXPECT_FALSE(main.commandsEnabled());
+        EXPECT_FALSE(outcome.ran());
+        EXPECT_EQ(outcome.failedCheck, c.check) << c.first << " / " << c.second;
+        EXPECT_EQ(outcome.field, c.field) << c.first << " / " << c.second;
     }
 }
 
@@ -113,14 +138,19 @@ TEST_F(MainWorkflowTest, ReportsAPageWithoutAShareholderTable) {
     const auto empty = dir.write("empty.htm",
                                  "<html>Stranica nije prona\xf0"
                                  "ena</html>");
-    run(empty, empty);
+    const RunOutcome both = run(empty, empty);
+    EXPECT_TRUE(both.ran());
+    EXPECT_TRUE(both.oldPageWithoutTable && both.newPageWithoutTable);
     const std::string warning =
         "warning: Datoteka ne sadr\x9ei tabelu akcionara: " + empty.string();
     EXPECT_EQ(host.events, (Events{"cursor: hourglass", "cursor: normal", "focus: gridPromene",
                                    "commands: enabled", warning, warning}));
     host.events.clear();
-    run(kOldSample, empty);
+    const RunOutcome newOnly = run(kOldSample, empty);
+    EXPECT_FALSE(newOnly.oldPageWithoutTable);
+    EXPECT_TRUE(newOnly.newPageWithoutTable);
     EXPECT_EQ(host.events.back(), warning);
+    EXPECT_FALSE(run(kOldSample, kNewSample).pageWithoutTable());
 }
 
 TEST_F(MainWorkflowTest, CopiesTheFirstTwelveRowsOfWhatTheGridShowsAndThenShowsAllAgain) {
