@@ -148,10 +148,8 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
     connect(editFrom, &QDateEdit::dateChanged, this, [this] { rebuild(); });
     connect(editTo, &QDateEdit::dateChanged, this, [this] { rebuild(); });
     connect(checkPromena, &QCheckBox::toggled, this, [this](bool on) {
-        if (grids_) {
+        if (grids_)
             grids_->setChangedOnly(on);
-            gridIstorija->syncWithView();
-        }
     });
     connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
     rebuild();

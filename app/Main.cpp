@@ -493,7 +493,6 @@ void TformMain::runCommand(const std::function<void()>& command) {
     } catch (...) {
         error = toQString("Unknown error");
     }
-    syncGrids();
     if (!error.isNull())
         showErrorReport(error);
 }
@@ -506,11 +505,6 @@ void TformMain::showErrorReport(const QString& text) {
     QMessageBox box(QMessageBox::Critical, toQString(kApplicationTitle), text, QMessageBox::Ok,
                     this);
     box.exec();
-}
-
-void TformMain::syncGrids() {
-    gridPromene->syncWithView();
-    gridRedosled->syncWithView();
 }
 
 }  // namespace app

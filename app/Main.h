@@ -111,7 +111,6 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     // after which the window waits for the user again.
     void runCommand(const std::function<void()>& command);
     void showErrorReport(const QString& text);
-    void syncGrids();
 
     workflow::MainWorkflow workflow_;
     MessagePresenter presenter_;

@@ -250,18 +250,16 @@ void TdxMemData::EnableControls() {
         return;
     if (--disableCount_ == 0 && changedWhileDisabled_) {
         changedWhileDisabled_ = false;
-        for (auto& [id, listener] : listeners_)
-            listener();
+        listeners_.notify();
     }
 }
 
 int TdxMemData::addListener(Listener listener) {
-    listeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
+    return listeners_.add(std::move(listener));
 }
 
 void TdxMemData::removeListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    listeners_.remove(id);
 }
 
 void TdxMemData::changed() {
@@ -270,8 +268,7 @@ void TdxMemData::changed() {
         changedWhileDisabled_ = true;
         return;
     }
-    for (auto& [id, listener] : listeners_)
-        listener();
+    listeners_.notify();
 }
 
 }  // namespace platform

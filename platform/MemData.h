@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ChangeListeners.h"
+
 namespace platform {
 
 enum class TFieldType {
@@ -96,7 +98,7 @@ class TdxMemData {
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
-    using Listener = std::function<void()>;
+    using Listener = ChangeListeners::Listener;
     int addListener(Listener listener);
     void removeListener(int id);
 
@@ -127,8 +129,7 @@ class TdxMemData {
     bool filtered_ = false;
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextListenerId_ = 1;
+    ChangeListeners listeners_;
     std::uint64_t version_ = 0;
 };
 

@@ -46,7 +46,7 @@ void TcxDataFilterCriteria::EndUpdate() {
         return;
     if (changedInBatch_) {
         changedInBatch_ = false;
-        ++version_;
+        publish();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ChangeListeners.h"
 #include "platform/MemData.h"
 
 namespace platform::grid {
@@ -59,6 +60,11 @@ class TcxDataFilterCriteria {
 
     // Changes whenever conditions or the switch change.
     std::uint64_t version() const { return version_; }
+    // Told after each change, a batch counting once at its end.
+    int addListener(ChangeListeners::Listener listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void removeListener(int id) { listeners_.remove(id); }
 
     TcxFilterCriteriaItemList Root;
 
@@ -69,14 +75,19 @@ class TcxDataFilterCriteria {
         if (updateCount_ > 0) {
             changedInBatch_ = true;
         } else {
-            ++version_;
+            publish();
         }
+    }
+    void publish() {
+        ++version_;
+        listeners_.notify();
     }
 
     int updateCount_ = 0;
     bool changedInBatch_ = false;
     bool active_ = false;
     std::uint64_t version_ = 0;
+    ChangeListeners listeners_;
 };
 
 // Compares a stored value with a condition's value; a null value meets no condition.

@@ -121,10 +121,6 @@ void GridControl::columnMoved(int logicalIndex, int oldVisualIndex, int newVisua
         Qt::QueuedConnection);
 }
 
-bool GridControl::syncWithView() {
-    return model_->refresh();
-}
-
 void GridControl::restoreSelection() {
     if (model_->rowCount() == 0 || model_->columnCount() == 0) {
         // An emptied table starts again at its first record when it is filled.

@@ -29,10 +29,6 @@ class GridControl : public QTableView {
     GridTableModel& gridModel() const { return *model_; }
     BandedHeaderView& bandedHeader() const { return *header_; }
 
-    // Catches up with changes the model is not told about (the view's own filter, columns
-    // moved or hidden in code); true when the grid was reloaded.
-    bool syncWithView();
-
     // The text a cell shows on screen, elided where it does not fit its column.
     QString shownText(const QModelIndex& index) const;
 

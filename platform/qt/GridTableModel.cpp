@@ -29,10 +29,12 @@ GridTableModel::GridTableModel(grid::TcxCustomGridTableView& view, QObject* pare
     stamp_ = currentStamp();
     rowCount_ = static_cast<int>(view_.DataController.RecordCount());
     listenTo(view_.DataController.dataSet());
+    filterListenerId_ = view_.DataController.Filter.addListener([this] { refresh(); });
 }
 
 GridTableModel::~GridTableModel() {
     listenTo(nullptr);
+    view_.DataController.Filter.removeListener(filterListenerId_);
 }
 
 void GridTableModel::listenTo(TdxMemData* table) {
@@ -54,14 +56,7 @@ GridTableModel::Stamp GridTableModel::currentStamp() const {
     return stamp;
 }
 
-bool GridTableModel::dataIsStale() const {
-    const TdxMemData* table = view_.DataController.dataSet();
-    return table != stamp_.table || (table && table->version() != stamp_.tableVersion) ||
-           view_.DataController.Filter.version() != stamp_.filterVersion;
-}
-
 bool GridTableModel::refresh() {
-    refreshQueued_ = false;
     if (currentStamp() == stamp_)
         return false;
     reload();
@@ -122,14 +117,6 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= columnCount())
         return {};
-    if (dataIsStale() && !refreshQueued_) {
-        // Someone changed the view's filter without telling us: catch up when the event
-        // loop runs again, and meanwhile serve only rows that still exist.
-        refreshQueued_ = true;
-        auto* self = const_cast<GridTableModel*>(this);
-        QMetaObject::invokeMethod(
-            self, [self] { self->refresh(); }, Qt::QueuedConnection);
-    }
     const std::int64_t row = tableRow(index.row());
     if (row < 0)
         return {};

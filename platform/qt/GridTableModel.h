@@ -1,8 +1,8 @@
 #pragma once
 // A grid table view of the grid view model as a Qt table model. Rows are served on
 // demand from the view's data controller (no copy of the table), in the view's column
-// display order; hidden columns are not part of the model. The model follows the bound
-// table's notifications, and resets itself when the view's filter or its columns changed.
+// display order; hidden columns are not part of the model. The model observes the bound
+// table and the view's filter and resets itself when either tells it of a change.
 
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
@@ -43,10 +43,8 @@ class GridTableModel : public QAbstractTableModel {
     // The cell-drawing handler learns whether a cell is selected from here.
     void setSelectionModel(QItemSelectionModel* selection) { selection_ = selection; }
 
-    // Resets the model when the table, the view's filter or the visible columns changed
-    // since the last reset; true when it did.
-    bool refresh();
-    // Resets the model unconditionally.
+    // Resets the model unconditionally: for the columns, which are moved or hidden without
+    // notice (the grid control does it after a drag).
     void reload();
 
   private:
@@ -58,7 +56,9 @@ class GridTableModel : public QAbstractTableModel {
         bool operator==(const Stamp&) const = default;
     };
     Stamp currentStamp() const;
-    bool dataIsStale() const;
+    // Resets the model when the table, its filter or the columns differ from the last
+    // reset (a notification can arrive for a change that shows nothing new).
+    bool refresh();
     void listenTo(TdxMemData* table);
     QVariant foreground(const grid::TcxGridColumn& column, size_t tableRow, int modelRow) const;
 
@@ -67,8 +67,8 @@ class GridTableModel : public QAbstractTableModel {
     int rowCount_ = 0;
     TdxMemData* listenedTable_ = nullptr;
     int listenerId_ = 0;
+    int filterListenerId_ = 0;
     QPointer<QItemSelectionModel> selection_;
-    mutable bool refreshQueued_ = false;
 };
 
 }  // namespace platform::qt

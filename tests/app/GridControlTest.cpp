@@ -1,6 +1,7 @@
 // The result grids on screen: what the cells show, in which colours, the banded header,
 // widths and moves written back to the grid model, selection, filters, and 100,000 rows.
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -358,23 +359,44 @@ class GridControlTest : public QObject {
             std::string("Name1"));
     }
 
-    void theGridFollowsTheTableFilterAndTheViewFilter() {
+    // The models are told of every change (rows, the table's filter, the view's own
+    // filter) and keep Qt's model rules throughout; the tester walks every row.
+    void theGridsFollowEveryChangeOfTheirModels() {
         Grids grids;
-        grids.runSamples();
+        QAbstractItemModelTester promeneRules(
+            grids.promene->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester redosledRules(
+            grids.redosled->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<std::pair<std::string, int>> before;
+        std::vector<std::pair<std::string, int>> after;
+        for (int i = 1; i <= 300; ++i) {
+            const std::string name = "AKCIONAR " + std::to_string(i);
+            before.emplace_back(name, 10000 - i * 10);
+            after.emplace_back(name, 10000 - i * 10 + (i % 3 == 0 ? 7 : 0));
+        }
         GridControl& r = *grids.redosled;
-        QCOMPARE(r.model()->rowCount(), 40);
+        QSignalSpy resets(r.model(), &QAbstractItemModel::modelReset);
+        const auto shown = [&] {
+            return static_cast<int>(grids.main.grids.viewRedosled->DataController.RecordCount());
+        };
+        grids.run(apptest::page(before), apptest::page(after));
+        QCOMPARE(r.model()->rowCount(), 300);
+        QCOMPARE(grids.promene->model()->rowCount(),
+                 static_cast<int>(grids.main.dbPromene.RecordCount()));
+
         grids.main.samoSaPromenama = true;
-        grids.main.checkPromena_Click();  // the table tells its grid
-        QCOMPARE(r.model()->rowCount(), 20);
-        grids.main.SetFilterRedosled();  // the view's own filter: the grid catches up
-        QVERIFY(r.syncWithView());
+        grids.main.checkPromena_Click();  // the table's filter
+        QVERIFY(shown() < 300);
+        QCOMPARE(r.model()->rowCount(), shown());
+        grids.main.SetFilterRedosled();  // the view's own filter, in one batch
         QCOMPARE(r.model()->rowCount(), 12);
         grids.main.ClearFilterRedosled();
-        QTest::qWait(0);
-        r.model()->index(0, 0).data();  // a paint notices the change and reloads
-        QTest::qWait(0);
-        QCOMPARE(r.model()->rowCount(), 20);
-        QVERIFY(!r.syncWithView());
+        QCOMPARE(r.model()->rowCount(), shown());
+
+        const int resetsBefore = static_cast<int>(resets.count());
+        grids.run(apptest::page({{"A", 1}}), apptest::page({{"A", 2}, {"B", 3}}));
+        QCOMPARE(r.model()->rowCount(), 2);
+        QVERIFY(resets.count() > resetsBefore);
     }
 
     // Guards the narrow cell margins and the Tahoma metrics: the widths the grids give
@@ -413,7 +435,6 @@ class GridControlTest : public QObject {
             }
         }
         for (GridControl* grid : {grids.promene.get(), grids.redosled.get()}) {
-            grid->syncWithView();
             QCOMPARE(grid->model()->rowCount(), 3);
             grid->viewport()->repaint();
             int numericCells = 0;

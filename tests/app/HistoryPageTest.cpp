@@ -1,6 +1,8 @@
 // The window's page "Istorija" on the offscreen platform: adding, removing and dropping
 // pages, the chart's series, "Excel" and "Clipboard" on both grids, and a screenshot.
 
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDropEvent>
 #include <QLabel>
@@ -153,6 +155,27 @@ class HistoryPageTest : public QObject {
         QApplication::sendEvent(&form.page(), &drop);
         QCOMPARE(form.page().listFiles->count(), 6);
         QCOMPARE(form.page().gridIstorija->model()->columnCount(), 9);
+    }
+
+    // "Samo sa promenama" reaches the grid through the model's notification, within Qt's
+    // model rules.
+    void changedOnlyNarrowsTheGridInPlace() {
+        Form form;
+        form.page().addFiles(samplePages(kSix));
+        QAbstractItemModelTester istorijaRules(
+            form.page().gridIstorija->model(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester dogadjajiRules(
+            form.page().gridDogadjaji->model(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int all = form.page().gridIstorija->model()->rowCount();
+        form.page().checkPromena->setChecked(true);
+        const int changed = form.page().gridIstorija->model()->rowCount();
+        QVERIFY(changed < all);
+        QCOMPARE(changed,
+                 static_cast<int>(form.page().grids()->viewIstorija->DataController.RecordCount()));
+        form.page().checkPromena->setChecked(false);
+        QCOMPARE(form.page().gridIstorija->model()->rowCount(), all);
     }
 
     void theDateRangeChoosesTheSnapshots() {
