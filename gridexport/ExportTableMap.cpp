@@ -45,13 +45,13 @@ void TcxGridExportTableMap::AddItem(int x, int lineIndex, const std::string& cap
     lineIndex = std::max(lineIndex, 0);
     while (LineCount() <= lineIndex)
         lines_.emplace_back();
-    lines_[static_cast<size_t>(lineIndex)].add({rowSpan, columnIndex, column, caption, span});
+    lines_[static_cast<size_t>(lineIndex)].Add({rowSpan, columnIndex, column, caption, span});
 }
 
 void TcxGridExportTableMap::AddBandItem(int x, int width, const std::string& caption, int bandIndex,
                                         int rowSpan) {
     const auto [column, span] = ToColumns(x, width);
-    bandLine_.add({rowSpan, bandIndex, column, caption, span});
+    bandLine_.Add({rowSpan, bandIndex, column, caption, span});
 }
 
 }  // namespace cx

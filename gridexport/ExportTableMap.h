@@ -23,7 +23,7 @@ class TcxGridExportTableMapLine {
     TcxGridExportTableMapItem Item(int index) const {
         return items_.at(static_cast<size_t>(index));
     }
-    void add(TcxGridExportTableMapItem item) { items_.push_back(std::move(item)); }
+    void Add(TcxGridExportTableMapItem item) { items_.push_back(std::move(item)); }
 
   private:
     std::vector<TcxGridExportTableMapItem> items_;
