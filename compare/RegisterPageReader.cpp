@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/PageFile.h"
+#include "compare/ReaderMessages.h"
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
@@ -245,46 +247,10 @@ std::string GetCellText(std::string_view item) {
 namespace {
 
 TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
-    // A FIFO would block the open, a device never end: only files are read (a folder
-    // fails at reading, as it always has).
-    std::error_code statusUnknown;
-    const auto status = std::filesystem::status(fileName, statusUnknown);
-    if (!statusUnknown && std::filesystem::exists(status) &&
-        !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
-        throw platform::EInOutError(
-            platform::fileErrorText("Datoteka se ne mo\x9e"
-                                    "e otvoriti",
-                                    fileName, platform::notRegularFileReason()));
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(platform::openForReading(fileName),
-                                                         &std::fclose);
-    if (!file) {
-        throw platform::EInOutError(
-            platform::fileErrorText("Datoteka se ne mo\x9e"
-                                    "e otvoriti",
-                                    fileName, errno));
-    }
-    constexpr size_t kChunkSize = 1 << 20;
-    std::vector<char> buffer(kChunkSize);
     detail::RegisterPageScanner scanner;
-    std::error_code sizeUnknown;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, sizeUnknown);
-    if (!sizeUnknown)
-        scanner.expectPageSize(size);
-    while (true) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        if (got > 0)
-            scanner.feed(std::string_view(buffer.data(), got));
-        if (got < buffer.size()) {
-            if (std::ferror(file.get())) {
-                throw platform::EInOutError(
-                    platform::fileErrorText("Gre\x9a"
-                                            "ka pri \xe8itanju datoteke",
-                                            fileName, errno));
-            }
-            break;
-        }
-    }
+    readPageFile(
+        fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
+        [&](std::string_view piece) { scanner.feed(piece); });
     return scanner.finish();
 }
 
@@ -294,11 +260,9 @@ TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
     try {
         return readPage(fileName);
     } catch (const std::bad_alloc&) {
-        // A page too large for the memory is reported by name like any unreadable file.
+        // The entries made of a page too large for the memory: named like a failed read.
         throw platform::EInOutError(
-            platform::fileErrorText("Gre\x9a"
-                                    "ka pri \xe8itanju datoteke",
-                                    fileName, ENOMEM));
+            platform::fileErrorText(messages::kReadFailed, fileName, ENOMEM));
     }
 }
 

@@ -7,10 +7,8 @@ inline constexpr const char* kHistoryCaption = "Istorija";
 inline constexpr const char* kEventsCaption =
     "Doga\xf0"
     "aji";
-// Each followed by the name of the page concerned.
-inline constexpr const char* kNoShareholderTable =
-    "Datoteka ne sadr\x9e"
-    "i tabelu akcionara: ";
+// Each followed by the name of the page concerned (a page without a table is reported
+// with the reader's text).
 inline constexpr const char* kSameFileTwice = "Datoteka je navedena dva puta: ";
 inline constexpr const char* kSameContent = "Datoteka je ista kao ranije u\xe8itana istog datuma: ";
 inline constexpr const char* kTooFewSnapshots = "Za istoriju su potrebna bar dva stanja.";

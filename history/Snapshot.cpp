@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
+#include "compare/PageFile.h"
+#include "compare/ReaderMessages.h"
 #include "compare/detail/RegisterPageScanner.h"
 #include "history/PageHead.h"
 #include "platform/FileOpen.h"
@@ -201,36 +204,16 @@ Snapshot snapshotFromBytes(std::string fileName, std::string_view bytes,
 }
 
 Snapshot readSnapshot(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(platform::openForReading(file),
-                                                           &std::fclose);
-    if (!stream) {
-        throw platform::EInOutError(
-            platform::fileErrorText("Datoteka se ne mo\x9e"
-                                    "e otvoriti",
-                                    file, errno));
-    }
     SnapshotBuilder builder;
-    std::error_code sizeUnknown;
-    const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
-    if (!sizeUnknown)
-        builder.expectPageSize(size);
-    constexpr size_t kChunkSize = 1 << 20;
-    std::vector<char> buffer(kChunkSize);
-    while (true) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
-        if (got > 0)
-            builder.feed(std::string_view(buffer.data(), got));
-        if (got < buffer.size()) {
-            if (std::ferror(stream.get())) {
-                throw platform::EInOutError(
-                    platform::fileErrorText("Gre\x9a"
-                                            "ka pri \xe8itanju datoteke",
-                                            file, errno));
-            }
-            break;
-        }
+    compare::readPageFile(
+        file, [&](std::uintmax_t size) { builder.expectPageSize(size); },
+        [&](std::string_view piece) { builder.feed(piece); });
+    try {
+        return builder.finish(file.string(), modificationDate(file));
+    } catch (const std::bad_alloc&) {
+        throw platform::EInOutError(
+            platform::fileErrorText(compare::messages::kReadFailed, file, ENOMEM));
     }
-    return builder.finish(file.string(), modificationDate(file));
 }
 
 }  // namespace history

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compare/ReaderMessages.h"
 #include "history/Messages.h"
 #include "platform/CodePage.h"
 
@@ -31,7 +32,7 @@ void SnapshotSet::noteSameFileTwice(const std::string& fileName) {
 AddOutcome SnapshotSet::add(Snapshot snapshot) {
     const std::string programName = platform::utf8ToCp1250(snapshot.fileName);
     if (!snapshot.hasShareholderTable()) {
-        notices_.push_back(messages::kNoShareholderTable + programName);
+        notices_.push_back(compare::messages::kNoShareholderTable + programName);
         return AddOutcome::NoShareholderTable;
     }
     std::string identity = fileIdentity(snapshot.fileName);

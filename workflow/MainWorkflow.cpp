@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "compare/ReaderMessages.h"
 #include "compare/ResultTables.h"
 #include "export/cxExport.h"
 #include "gridexport/cxExportGrid4Link.h"
@@ -105,7 +106,7 @@ void MainWorkflow::reportRunResult() {
     for (const auto& [count, file] :
          {std::pair{lastRun_.oldHolders, &editFile1}, std::pair{lastRun_.newHolders, &editFile2}}) {
         if (count == 0) {
-            host_.showMessage(MessageKind::Warning, messages::kNoShareholderTable +
+            host_.showMessage(MessageKind::Warning, compare::messages::kNoShareholderTable +
                                                         platform::utf8ToCp1250(file->string()));
             missingTable = true;
         }

@@ -10,10 +10,6 @@ inline constexpr const char* kCopiedToClipboard = "Informacije su iskopirane na 
 // The workbook names proposed by "Excel", in the program's folder.
 inline constexpr const char* kDefaultPromeneWorkbook = "Promena broja akcija.xls";
 inline constexpr const char* kDefaultRedosledWorkbook = "Promena redosleda.xls";
-// Followed by the path of a page in which no shareholder table was found.
-inline constexpr const char* kNoShareholderTable =
-    "Datoteka ne sadr\x9e"
-    "i tabelu akcionara: ";
 // Followed by the path of a saved workbook the desktop has no program to open.
 inline constexpr const char* kNoProgramForWorkbook =
     "Datoteka je snimljena, ali na ovom ra\xe8unaru nema programa koji otvara .xls "

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <chrono>
 
 #include "HistoryPages.h"
@@ -199,6 +205,39 @@ TEST_F(SnapshotSetTest, AnUnreadableFileIsNamedAndLosesNothingRead) {
     }
     EXPECT_EQ(set.size(), 1u);
 }
+
+#ifndef _WIN32
+// A pipe would block the read for ever and a device never end: both are refused by name,
+// as the comparison refuses them. Each read runs in a child with an alarm, so that a
+// hang fails the test instead of stopping the suite.
+TEST(ReadSnapshot, RefusesPipesAndDevicesNamingThem) {
+    test::TempDir dir;
+    const auto fifo = dir.path() / "2026-01-01.htm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& input : {fifo, std::filesystem::path("/dev/zero")}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(60);
+            try {
+                readSnapshot(input);
+            } catch (const platform::EInOutError& error) {
+                const std::string text = error.what();
+                const bool named = text.find("\"" + input.string() + "\"") != std::string::npos &&
+                                   text.find("nije obi\xe8na datoteka") != std::string::npos;
+                ::_exit(named ? 0 : 2);
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(1);  // read as a page
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << input << ": status " << status;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace history
