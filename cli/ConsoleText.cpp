@@ -5,13 +5,18 @@
 namespace cli {
 
 std::string clipboardTextForConsole(std::string_view programText) {
-    const std::string utf8 = platform::cp1250ToUtf8(programText);
     std::string out;
-    out.reserve(utf8.size() + 1);
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
-            continue;
-        out.push_back(utf8[i]);
+    out.reserve(programText.size() + programText.size() / 8 + 1);
+    // Line by line: each "\r\n" becomes "\n" (the converter leaves both bytes as they are).
+    while (!programText.empty()) {
+        const size_t lineEnd = programText.find("\r\n");
+        if (lineEnd == std::string_view::npos) {
+            platform::appendCp1250AsUtf8(out, programText);
+            break;
+        }
+        platform::appendCp1250AsUtf8(out, programText.substr(0, lineEnd));
+        out.push_back('\n');
+        programText.remove_prefix(lineEnd + 2);
     }
     if (out.empty() || out.back() != '\n')
         out.push_back('\n');

@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -89,6 +90,48 @@ std::string wideToMultiByte(unsigned codePage, std::u16string_view text) {
         return out;
     }
     return detail::systemFromWide(codePage, text);
+}
+
+namespace {
+
+// The UTF-8 of every Windows-1250 byte, made once from the UTF-16 table.
+struct Utf8OfByte {
+    std::array<std::array<char, 4>, 256> bytes{};
+    std::array<unsigned char, 256> length{};
+
+    Utf8OfByte() {
+        const auto& table = singleByteTable(kAnsiCodePage);
+        for (size_t b = 0; b < 256; ++b) {
+            const std::string utf8 = utf16ToUtf8(std::u16string(1, table.toWide[b]));
+            std::copy(utf8.begin(), utf8.end(), bytes[b].begin());
+            length[b] = static_cast<unsigned char>(utf8.size());
+        }
+    }
+};
+
+}  // namespace
+
+void appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
+    static const Utf8OfByte utf8;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of ASCII, by far the most of a page's text, are copied as they stand.
+        size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
+            ++ascii;
+        out.append(bytes.data() + i, ascii - i);
+        for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            out.append(utf8.bytes[b].data(), utf8.length[b]);
+        }
+    }
+}
+
+std::string cp1250ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    appendCp1250AsUtf8(out, bytes);
+    return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {

@@ -22,9 +22,10 @@ std::string wideToMultiByte(unsigned codePage, std::u16string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 std::u16string utf8ToUtf16(std::string_view text);  // invalid sequences give U+FFFD
 
-inline std::string cp1250ToUtf8(std::string_view bytes) {
-    return utf16ToUtf8(multiByteToWide(kAnsiCodePage, bytes));
-}
+// Windows-1250 to UTF-8 in one pass (what the UTF-16 round trip gives).
+std::string cp1250ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void appendCp1250AsUtf8(std::string& out, std::string_view bytes);
 inline std::string utf8ToCp1250(std::string_view text) {
     return wideToMultiByte(kAnsiCodePage, utf8ToUtf16(text));
 }

@@ -215,6 +215,16 @@ FieldValue TdxMemData::value(size_t row, int fieldIndex) const {
     return {};
 }
 
+const std::string* TdxMemData::storedText(size_t row, int fieldIndex) const {
+    if (fieldIndex < 0 || fieldIndex >= fieldCount() || row >= rowCount_)
+        throw std::out_of_range("TdxMemData::storedText out of range");
+    const Column& column = columns_[static_cast<size_t>(fieldIndex)];
+    if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
+        column.nulls[row])
+        return nullptr;
+    return &column.texts[row];
+}
+
 void TdxMemData::setOnFilterRecord(FilterRecordHandler handler) {
     onFilterRecord_ = std::move(handler);
     if (filtered_)

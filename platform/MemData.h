@@ -83,6 +83,9 @@ class TdxMemData {
     size_t rowCount() const { return rowCount_; }
     // The value of field `fieldIndex` in stored row `row` (kRecIdIndex gives the row number).
     FieldValue value(size_t row, int fieldIndex) const;
+    // The stored text of a text field in a stored row, without a copy; nullptr when the
+    // field is not a text field or the value is null.
+    const std::string* storedText(size_t row, int fieldIndex) const;
 
     // The per-row filter: while Filtered is on, only rows the callback accepts are shown.
     using FilterRecordHandler = std::function<bool(const TdxMemData&, size_t row)>;

@@ -1,37 +1,60 @@
 #include "platform/grid/DisplayFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <string_view>
 
 #include "platform/RegionalSettings.h"
 
 namespace platform::grid {
 namespace {
 
-std::vector<std::string> splitSections(const std::string& format) {
-    std::vector<std::string> sections(1);
-    for (char c : format) {
-        if (c == ';') {
-            sections.emplace_back();
-        } else {
-            sections.back().push_back(c);
-        }
+// The integral values below this are printed exactly from a 64-bit integer, as "%.*f"
+// would print them (every double of this size that is a whole number is exact).
+constexpr double kExactIntegerLimit = 1e18;
+
+void appendGrouped(std::string& out, std::string_view digits, const std::string& separator) {
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(digits[i]);
+        const size_t remaining = n - 1 - i;
+        if (remaining > 0 && remaining % 3 == 0)
+            out += separator;
     }
-    return sections;
 }
 
-// Applies one section to a non-negative value.
-std::string applySection(const std::string& section, double magnitude) {
+// The `index`-th section of a format ("" when it has fewer).
+std::string_view section(std::string_view format, size_t index) {
+    for (; index > 0; --index) {
+        const size_t semicolon = format.find(';');
+        if (semicolon == std::string_view::npos)
+            return {};
+        format.remove_prefix(semicolon + 1);
+    }
+    return format.substr(0, format.find(';'));
+}
+
+size_t sectionCount(std::string_view format) {
+    size_t count = 1;
+    for (char c : format)
+        count += c == ';' ? 1 : 0;
+    return count;
+}
+
+// Applies one section to a non-negative value, appending to `out`.
+void applySection(std::string& out, std::string_view section, double magnitude) {
     bool grouping = false;
     int decimals = 0;
     bool inDecimals = false;
-    size_t firstDigit = std::string::npos;
+    size_t firstDigit = std::string_view::npos;
     size_t lastDigit = 0;
     for (size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
         if (c == '0' || c == '#' || c == ',' || (c == '.' && !inDecimals)) {
-            if (firstDigit == std::string::npos)
+            if (firstDigit == std::string_view::npos)
                 firstDigit = i;
             lastDigit = i;
             if (c == ',')
@@ -42,56 +65,75 @@ std::string applySection(const std::string& section, double magnitude) {
                 ++decimals;
         }
     }
+    if (firstDigit == std::string_view::npos) {
+        out.append(section);
+        return;
+    }
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-    std::string number = buffer;
-    std::string integerPart = number.substr(0, number.find('.'));
-    std::string fraction = decimals > 0 ? number.substr(number.find('.') + 1) : std::string();
-    if (grouping)
-        integerPart = groupThousands(integerPart, thousandsSeparator());
-    if (firstDigit == std::string::npos)
-        return section;
-    std::string result(section, 0, firstDigit);
-    result.append(integerPart);
+    std::string_view integerPart;
+    std::string_view fraction;
+    if (magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude)) {
+        // Whole numbers (every count of shares) without the floating-point printer.
+        const auto end = std::to_chars(buffer, buffer + 32, static_cast<std::uint64_t>(magnitude));
+        integerPart = std::string_view(buffer, static_cast<size_t>(end.ptr - buffer));
+        std::fill_n(end.ptr, decimals, '0');
+        fraction = std::string_view(end.ptr, static_cast<size_t>(decimals));
+    } else {
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
+        const std::string_view number(buffer, static_cast<size_t>(length));
+        integerPart = number.substr(0, number.find('.'));
+        if (decimals > 0)
+            fraction = number.substr(number.find('.') + 1);
+    }
+    out.append(section.substr(0, firstDigit));
+    if (grouping) {
+        appendGrouped(out, integerPart, thousandsSeparator());
+    } else {
+        out.append(integerPart);
+    }
     if (decimals > 0)
-        result.append(1, '.').append(fraction);
-    result.append(section, lastDigit + 1);
-    return result;
+        out.append(1, '.').append(fraction);
+    out.append(section.substr(lastDigit + 1));
 }
 
 }  // namespace
 
 std::string groupThousands(const std::string& digits, const std::string& separator) {
     std::string out;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        out.push_back(digits[i]);
-        const size_t remaining = n - 1 - i;
-        if (remaining > 0 && remaining % 3 == 0)
-            out += separator;
-    }
+    appendGrouped(out, digits, separator);
     return out;
 }
 
 std::string formatFloat(const std::string& format, double value) {
+    std::string text;
+    appendFormattedFloat(text, format, value);
+    return text;
+}
+
+void appendFormattedFloat(std::string& out, std::string_view format, double value) {
     if (format.empty()) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.15g", value);
-        return buffer;
+        const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
+        out.append(buffer, static_cast<size_t>(length));
+        return;
     }
-    const auto sections = splitSections(format);
+    const size_t sections = sectionCount(format);
     // Rounding decides the section, so that -0.4 shown without decimals is "0", not "-0".
     const double rounded = std::round(value);
-    if (rounded == 0 && sections.size() >= 3)
-        return applySection(sections[2], 0);
-    if (value < 0 && rounded != 0) {
-        if (sections.size() >= 2)
-            return applySection(sections[1], -value);
-        std::string text = applySection(sections[0], -value);
-        text.insert(text.begin(), '-');
-        return text;
+    if (rounded == 0 && sections >= 3) {
+        applySection(out, section(format, 2), 0);
+        return;
     }
-    return applySection(sections[0], std::fabs(value));
+    if (value < 0 && rounded != 0) {
+        if (sections >= 2) {
+            applySection(out, section(format, 1), -value);
+            return;
+        }
+        out.push_back('-');
+        applySection(out, section(format, 0), -value);
+        return;
+    }
+    applySection(out, section(format, 0), std::fabs(value));
 }
 
 }  // namespace platform::grid

@@ -4,12 +4,15 @@
 // and any other characters copied as they stand.
 
 #include <string>
+#include <string_view>
 
 namespace platform::grid {
 
 // Formats `value` (rounded half away from zero to the format's decimals) with the
 // thousands separator of the regional settings. An empty format gives plain digits.
 std::string formatFloat(const std::string& format, double value);
+// The same, appended to `out`.
+void appendFormattedFloat(std::string& out, std::string_view format, double value);
 
 // Groups the decimal digits of `digits` in threes with `separator`.
 std::string groupThousands(const std::string& digits, const std::string& separator);

@@ -1,5 +1,7 @@
 #include "platform/grid/GridColumn.h"
 
+#include <typeinfo>
+
 #include "platform/grid/GridView.h"
 
 namespace platform::grid {
@@ -36,15 +38,20 @@ std::string TcxGridColumn::caption() const {
     return DataBinding.FieldName;
 }
 
-FieldValue TcxGridColumn::value(const TdxMemData& table, size_t row) const {
+int TcxGridColumn::fieldIndexIn(const TdxMemData& table) const {
     if (cachedTable_ != &table || cachedFieldName_ != DataBinding.FieldName) {
         cachedTable_ = &table;
         cachedFieldName_ = DataBinding.FieldName;
         cachedFieldIndex_ = table.fieldIndex(DataBinding.FieldName);
     }
-    if (cachedFieldIndex_ == -1 || row >= table.rowCount())
+    return cachedFieldIndex_;
+}
+
+FieldValue TcxGridColumn::value(const TdxMemData& table, size_t row) const {
+    const int field = fieldIndexIn(table);
+    if (field == -1 || row >= table.rowCount())
         return {};
-    return table.value(row, cachedFieldIndex_);
+    return table.value(row, field);
 }
 
 std::string TcxGridColumn::displayText(size_t row) const {
@@ -52,6 +59,25 @@ std::string TcxGridColumn::displayText(size_t row) const {
     if (!table)
         return {};
     return Properties->displayText(value(*table, row));
+}
+
+void TcxGridColumn::appendDisplayText(size_t row, std::string& out) const {
+    const TdxMemData* table = view_.DataController.dataSet();
+    if (!table)
+        return;
+    // A plain text editor (exactly that class: a subclass may show other text) shows the
+    // stored text as it is, so it is appended without the copies of a FieldValue.
+    if (const TcxCustomEditProperties& properties = *Properties;
+        typeid(properties) == typeid(TcxTextEditProperties)) {
+        const int field = fieldIndexIn(*table);
+        if (field >= 0 && row < table->rowCount()) {
+            if (const std::string* text = table->storedText(row, field)) {
+                out += *text;
+                return;
+            }
+        }
+    }
+    out += Properties->displayText(value(*table, row));
 }
 
 std::string TcxGridColumn::shownText(size_t row) const {

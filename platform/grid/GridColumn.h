@@ -39,6 +39,8 @@ class TcxGridColumn {
     FieldValue value(const TdxMemData& table, size_t row) const;
     // Text of the cell before the display-text handler.
     std::string displayText(size_t row) const;
+    // The same, appended to `out` (a whole grid's text is built this way).
+    void appendDisplayText(size_t row, std::string& out) const;
     // Text of the cell as shown on screen: displayText after OnGetDisplayText.
     std::string shownText(size_t row) const;
 
@@ -60,6 +62,8 @@ class TcxGridColumn {
     GetDisplayTextHandler OnGetDisplayText;
 
   private:
+    int fieldIndexIn(const TdxMemData& table) const;
+
     TcxCustomGridTableView& view_;
     mutable int cachedFieldIndex_ = -1;
     mutable const TdxMemData* cachedTable_ = nullptr;

@@ -115,8 +115,10 @@ std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
     auto writeRow = [&](size_t row) {
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") != 0)
             text += "\r\n";
-        for (const auto* column : columns)
-            text += column->displayText(row) + '\t';
+        for (const auto* column : columns) {
+            column->appendDisplayText(row, text);
+            text += '\t';
+        }
         dropFinalTab();
     };
     const auto& rows = DataController.viewRows();

@@ -16,6 +16,11 @@ TEST(CodePage, MapsEveryWindows1250Byte) {
     for (int b = 0; b < 256; ++b)
         all.push_back(static_cast<char>(b));
     EXPECT_EQ(utf8ToCp1250(cp1250ToUtf8(all)), all);
+    // The one-pass converter gives what the UTF-16 round trip gives.
+    EXPECT_EQ(cp1250ToUtf8(all), utf16ToUtf8(multiByteToWide(kAnsiCodePage, all)));
+    std::string appended = "x";
+    appendCp1250AsUtf8(appended, "a\x8a");
+    EXPECT_EQ(appended, "xaŠ");
 }
 
 TEST(CodePage, ReplacesWhatCannotBeConverted) {
@@ -47,6 +52,33 @@ TEST(DisplayFormat, GroupsThousandsWithTheRegionalSeparator) {
         EXPECT_EQ(grid::formatFloat(",0;-,0", c.value), c.expected);
     }
     setThousandsSeparator(".");
+}
+
+TEST(DisplayFormat, WholeAndFractionalValuesInEverySection) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"0.00", 5, "5.00"},
+        {",0.00", 1234.5, "1.234.50"},
+        {",0.00", -1234, "-1.234.00"},
+        {"0", 2.5, "2"},  // the C library's rounding of a tie, as before
+        {"0", 3.5, "4"},
+        {",0", 1e20, "100.000.000.000.000.000.000"},
+        {",0", 999999999999999999.0, "1.000.000.000.000.000.000"},
+        {",0;(,0);nula", -7, "(7)"},
+        {",0;(,0);nula", 0.4, "nula"},
+        {"# kom", 12, "12 kom"},
+        {"bez cifara", 12, "bez cifara"},
+        {"", 0.5, "0.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(grid::formatFloat(c.format, c.value), c.expected) << c.format << " " << c.value;
+        std::string appended = "<";
+        grid::appendFormattedFloat(appended, c.format, c.value);
+        EXPECT_EQ(appended, std::string("<") + c.expected);
+    }
 }
 
 }  // namespace
