@@ -21,14 +21,19 @@ namespace compare {
 namespace {
 
 constexpr std::uint32_t kNone = UINT32_MAX;
+// How many entries ahead a loop asks for the hash slot it will read.
+constexpr std::uint32_t kLookAhead = 16;
 
 // The entries of one list grouped by name, in list order within each group.
 class NameGroups {
   public:
     explicit NameGroups(const TMy_FirmaArray& list) : hashes_(list.size()), names_(list, hashes_) {
         groupOf_.reserve(list.size());
-        for (std::uint32_t i = 0; i < list.size(); ++i) {
+        for (std::uint32_t i = 0; i < list.size(); ++i)
             hashes_[i] = detail::hashName(list[i].Name);
+        for (std::uint32_t i = 0; i < list.size(); ++i) {
+            if (i + kLookAhead < list.size())
+                names_.prefetch(hashes_[i + kLookAhead]);
             const std::uint32_t first = names_.firstWithNameOf(i);
             std::uint32_t group = static_cast<std::uint32_t>(groupSizes_.size());
             if (first == i) {
@@ -62,6 +67,7 @@ class NameGroups {
         const std::uint32_t first = names_.find(name, hash);
         return first == kNone ? kNone : groupOf_[first];
     }
+    void prefetch(std::uint32_t hash) const { names_.prefetch(hash); }
 
   private:
     std::vector<std::uint32_t> hashes_;
@@ -90,24 +96,33 @@ std::uint64_t groupCountKey(std::uint32_t group, std::int32_t count) {
 // Where the partners of the other list's entries are found in one list.
 class PartnerIndex {
   public:
+    // Only repeated names are indexed by count: a name met once has one candidate.
     PartnerIndex(const TMy_FirmaArray& list, const NameGroups& groups)
-        : groups_(groups), lastByCount_(list.size()) {
+        : list_(list), groups_(groups), lastByCount_(repeatedEntries(list, groups)) {
         for (std::uint32_t i = 0; i < list.size(); ++i) {
-            lastByCount_.at(groupCountKey(groups.groupOf(i), list[i].Cnt), kNone) = i;
+            if (groups.size(groups.groupOf(i)) > 1)
+                lastByCount_.at(groupCountKey(groups.groupOf(i), list[i].Cnt), kNone) = i;
         }
     }
+
+    void prefetch(std::uint32_t otherHash) const { groups_.prefetch(otherHash); }
 
     // The last entry of this list that pairs with `other`, or kNone.
     std::uint32_t lastPartnerOf(const TMy_FirmaRecord& other, std::uint32_t otherHash) const {
         const std::uint32_t group = groups_.find(other.Name, otherHash);
         if (group == kNone)
             return kNone;
+        const std::uint32_t size = groups_.size(group);
         std::uint32_t last = kNone;
-        if (const auto* i = lastByCount_.get(groupCountKey(group, other.Cnt)))
+        if (size == 1) {
+            const std::uint32_t only = groups_.member(group, 0);
+            if (list_[only].Cnt == other.Cnt)
+                last = only;
+        } else if (const auto* i = lastByCount_.get(groupCountKey(group, other.Cnt))) {
             last = *i;
+        }
         // The entry with the same occurrence number: the only one of a name met once, or
         // the k-th of a repeated name.
-        const std::uint32_t size = groups_.size(group);
         std::uint32_t sameOccurrence = kNone;
         if (other.DupNo == 0 && size == 1)
             sameOccurrence = groups_.member(group, 0);
@@ -120,6 +135,14 @@ class PartnerIndex {
     }
 
   private:
+    static size_t repeatedEntries(const TMy_FirmaArray& list, const NameGroups& groups) {
+        size_t count = 0;
+        for (std::uint32_t i = 0; i < list.size(); ++i)
+            count += groups.size(groups.groupOf(i)) > 1 ? 1 : 0;
+        return count;
+    }
+
+    const TMy_FirmaArray& list_;
     const NameGroups& groups_;
     detail::KeyIndex lastByCount_;
 };
@@ -154,11 +177,17 @@ PairingPartners PairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList
     const PartnerIndex oldIndex(oldList, oldGroups);
     PairingPartners partners;
     partners.ofNew.resize(newList.size());
-    for (std::uint32_t i = 0; i < newList.size(); ++i)
+    for (std::uint32_t i = 0; i < newList.size(); ++i) {
+        if (i + kLookAhead < newList.size())
+            oldIndex.prefetch(newGroups.hashOf(i + kLookAhead));
         partners.ofNew[i] = oldIndex.lastPartnerOf(newList[i], newGroups.hashOf(i));
+    }
     partners.ofOld.resize(oldList.size());
-    for (std::uint32_t i = 0; i < oldList.size(); ++i)
+    for (std::uint32_t i = 0; i < oldList.size(); ++i) {
+        if (i + kLookAhead < oldList.size())
+            newIndex.prefetch(oldGroups.hashOf(i + kLookAhead));
         partners.ofOld[i] = newIndex.lastPartnerOf(oldList[i], oldGroups.hashOf(i));
+    }
     return partners;
 }
 

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
@@ -104,26 +104,41 @@ void SortPromene(TMy_PromeneArray& list, int direction) {
     const size_t n = list.size();
     if (n < 2)
         return;
-    // Bigger key = earlier in the result.
-    auto key = [&](size_t i) { return direction >= 0 ? list[i].NumDiff : -list[i].NumDiff; };
-
-    std::map<std::int64_t, std::vector<size_t>, std::greater<>> classes;
+    // Bigger key = earlier in the result. The entries by key, biggest first, each class
+    // in list order.
+    std::vector<std::pair<std::int64_t, size_t>> byKey(n);
     for (size_t i = 0; i < n; ++i)
-        classes[key(i)].push_back(i);
+        byKey[i] = {direction >= 0 ? list[i].NumDiff : -list[i].NumDiff, i};
+    std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
 
     FenwickTree bigger(n);
     std::vector<size_t> order;
     order.reserve(n);
-    for (const auto& [value, positions] : classes) {
-        std::vector<int> rotations(positions.size());
-        for (size_t t = 0; t < positions.size(); ++t) {
-            const size_t until = t + 1 < positions.size() ? positions[t + 1] : n;
-            rotations[t] = bigger.range(positions[t] + 1, until);
+    std::vector<size_t> positions;
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && byKey[end].first == byKey[first].first)
+            ++end;
+        if (end - first == 1) {
+            // A class of one entry keeps it, whatever the rotations.
+            order.push_back(byKey[first].second);
+        } else {
+            positions.clear();
+            for (size_t k = first; k < end; ++k)
+                positions.push_back(byKey[k].second);
+            std::vector<int> rotations(positions.size());
+            for (size_t t = 0; t < positions.size(); ++t) {
+                const size_t until = t + 1 < positions.size() ? positions[t + 1] : n;
+                rotations[t] = bigger.range(positions[t] + 1, until);
+            }
+            const auto members = classOrder(positions, rotations);
+            order.insert(order.end(), members.begin(), members.end());
         }
-        const auto members = classOrder(positions, rotations);
-        order.insert(order.end(), members.begin(), members.end());
-        for (size_t position : positions)
-            bigger.add(position, 1);
+        for (size_t k = first; k < end; ++k)
+            bigger.add(byKey[k].second, 1);
+        first = end;
     }
 
     TMy_PromeneArray sorted;

@@ -54,6 +54,12 @@ class NameIndex {
         return findSlot(name, hash).entry;
     }
 
+    // Asks the memory for the first slot a lookup of `hash` reads: the index outgrows
+    // the caches, and loops over a list know their next names early.
+    void prefetch(std::uint32_t hash) const {
+        __builtin_prefetch(&slots_[mixBits(hash) & (slots_.size() - 1)]);
+    }
+
   private:
     struct Slot {
         std::uint32_t hash = 0;
