@@ -2,6 +2,7 @@
 // up to the last column heading of the shareholder table, collects the tag lines up to
 // the page's "back" link, groups them by five and takes three cells of each group.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -63,8 +64,9 @@ bool containsIgnoringAsciiCase(std::string_view line, std::string_view marker) {
 
 // Empties `text`, giving back its memory when a huge line or cell made it large (a
 // page's usual lines keep their buffer for the next).
+constexpr size_t kKeptCapacity = 1 << 16;
+
 void releaseIfLarge(std::string& text) {
-    constexpr size_t kKeptCapacity = 1 << 16;
     if (text.capacity() > kKeptCapacity)
         std::string().swap(text);
     else
@@ -188,7 +190,15 @@ void RegisterPageScanner::emitRow() {
     entry.Ord = parseInt32(position).value_or(0);
     // Upper-casing touches only a-z, so doing it on the cell text alone gives what
     // upper-casing every line would.
-    entry.Name = GetCellText(rowItems_[kNameItem]);
+    std::string& nameItem = rowItems_[kNameItem];
+    if (nameItem.size() > kKeptCapacity) {
+        // A huge name becomes the entry's name where it lies, not in a copy.
+        makeCellText(nameItem);
+        entry.Name = std::move(nameItem);
+        nameItem = std::string();
+    } else {
+        entry.Name = GetCellText(nameItem);
+    }
     for (char& c : entry.Name)
         c = upperAscii(c);
     entries_.push_back(std::move(entry));
@@ -205,44 +215,75 @@ bool RegisterPageScanner::keepsText(size_t itemIndex) const {
 
 }  // namespace detail
 
-std::string GetCellText(std::string_view item) {
-    item = detail::textBetweenTags(item);
+namespace {
 
-    // The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes. No byte written
-    // can start or end another of these pairs, so one pass equals replacing them in turn.
-    std::string text;
-    text.reserve(item.size());
-    for (size_t i = 0; i < item.size(); ++i) {
-        const unsigned char lead = static_cast<unsigned char>(item[i]);
-        if ((lead == 0xC4 || lead == 0xC5) && i + 1 < item.size()) {
-            const unsigned char next = static_cast<unsigned char>(item[i + 1]);
-            char replacement = 0;
-            if (lead == 0xC4 && next == 0x86)
-                replacement = '\xC6';  // Ć
-            else if (lead == 0xC4 && next == 0x8C)
-                replacement = '\xC8';  // Č
-            else if (lead == 0xC5 && next == 0xA0)
-                replacement = '\x8A';  // Š
-            else if (lead == 0xC4 && next == 0x90)
-                replacement = '\xD0';  // Đ
-            else if (lead == 0xC5 && next == 0xBD)
-                replacement = '\x8E';  // Ž
-            if (replacement != 0) {
-                text.push_back(replacement);
-                ++i;
-                continue;
-            }
+// The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
+char capitalOfPair(unsigned char lead, unsigned char next) {
+    if (lead == 0xC4 && next == 0x86)
+        return '\xC6';  // Ć
+    if (lead == 0xC4 && next == 0x8C)
+        return '\xC8';  // Č
+    if (lead == 0xC5 && next == 0xA0)
+        return '\x8A';  // Š
+    if (lead == 0xC4 && next == 0x90)
+        return '\xD0';  // Đ
+    if (lead == 0xC5 && next == 0xBD)
+        return '\x8E';  // Ž
+    return 0;
+}
+
+// The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
+// written can start or end another of these pairs, so one pass equals replacing them in
+// turn.
+void replaceCapitalPairs(std::string& text) {
+    size_t write = text.find_first_of("\xC4\xC5");
+    if (write == std::string::npos)
+        return;
+    for (size_t read = write; read < text.size();) {
+        const char replacement = read + 1 < text.size()
+                                     ? capitalOfPair(static_cast<unsigned char>(text[read]),
+                                                     static_cast<unsigned char>(text[read + 1]))
+                                     : 0;
+        if (replacement != 0) {
+            text[write++] = replacement;
+            read += 2;
+        } else {
+            text[write++] = text[read++];
         }
-        text.push_back(item[i]);
     }
-    // Trimmed in place: a huge cell is not copied once more.
-    const std::string_view kept = detail::trimmed(text);
-    const size_t from = static_cast<size_t>(kept.data() - text.data());
-    const size_t count = kept.size();
-    text.erase(from + count);
-    text.erase(0, from);
+    text.resize(write);
+}
+
+// Trimming before the replacement gives what trimming after it gives: the replacement
+// neither makes nor takes bytes up to 32.
+std::string_view trimmedCellText(std::string_view item) {
+    return detail::trimmed(detail::textBetweenTags(item));
+}
+
+}  // namespace
+
+std::string GetCellText(std::string_view item) {
+    std::string text(trimmedCellText(item));
+    replaceCapitalPairs(text);
     return text;
 }
+
+namespace detail {
+
+void makeCellText(std::string& item) {
+    const std::string_view kept = trimmedCellText(item);
+    if (kept.empty()) {
+        item.clear();
+        return;
+    }
+    const size_t from = static_cast<size_t>(kept.data() - item.data());
+    const size_t count = kept.size();
+    item.erase(from + count);
+    item.erase(0, from);
+    replaceCapitalPairs(item);
+}
+
+}  // namespace detail
 
 namespace {
 

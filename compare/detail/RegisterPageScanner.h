@@ -18,6 +18,10 @@ namespace compare::detail {
 // next "<"; nothing when no "<" follows.
 std::string_view textBetweenTags(std::string_view item);
 
+// Turns a collected item into its cell text in place: what GetCellText gives, without a
+// second copy of a huge cell.
+void makeCellText(std::string& item);
+
 // Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
 std::optional<std::int32_t> parseInt32(std::string_view text);
 

@@ -55,8 +55,35 @@ TEST(GetCellText, TakesTheTextBetweenTheFirstTagAndTheNext) {
         {"<TD>\xC5\xA1</TD>", "\xC5\xA1"},  // lower-case stays as two bytes
         {"<TD>\t\x01 A \x1F</TD>", "A"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(GetCellText(c.item), c.expected) << c.item;
+        std::string inPlace = c.item;
+        detail::makeCellText(inPlace);
+        EXPECT_EQ(inPlace, c.expected) << c.item;
+    }
+}
+
+// A name of hundreds of kilobytes becomes the entry's name in place; it reads as a short
+// one does (trimmed, its capitals of two bytes turned into one, upper-cased).
+TEST(RegisterPageScanner, ReadsAHugeNameAsAShortOne) {
+    std::string name = " \xC4\x8C";
+    for (int i = 0; i < 50000; ++i)
+        name +=
+            "ab\xC5\xA0"
+            "c";
+    const std::string expected = "\xC8" + [] {
+        std::string part;
+        for (int i = 0; i < 50000; ++i)
+            part +=
+                "AB\x8A"
+                "C";
+        return part;
+    }();
+    const TMy_FirmaArray list =
+        scan(kHead + row("1.", name + "\t", "5") + row("2.", "B", "6") + "[Povratak]\n");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].Name == expected);
+    EXPECT_EQ(list[1].Name, "B");
 }
 
 TEST(ParseInt32, AcceptsOnlyASignAndDigitsThatFit) {
