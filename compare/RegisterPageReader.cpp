@@ -120,28 +120,38 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
 }
 
 void RegisterPageScanner::feed(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const size_t lineFeed = bytes.find('\n');
+    // Where the next "[" of the piece is: only a line reaching it can hold the end marker,
+    // so the lines before it are not searched for one.
+    size_t nextBracket = 0;
+    size_t lineStart = 0;
+    while (lineStart < bytes.size()) {
+        const size_t lineFeed = bytes.find('\n', lineStart);
         if (lineFeed == std::string_view::npos) {
-            partialLine_.append(bytes);
+            partialLine_.append(bytes.substr(lineStart));
             return;
         }
-        std::string_view line = bytes.substr(0, lineFeed);
-        bytes.remove_prefix(lineFeed + 1);
+        std::string_view line = bytes.substr(lineStart, lineFeed - lineStart);
+        if (nextBracket < lineStart)
+            nextBracket = std::min(bytes.find('[', lineStart), bytes.size());
+        bool mayHoldEndMarker = nextBracket < lineFeed;
+        lineStart = lineFeed + 1;
+        std::string* owner = nullptr;
         if (!partialLine_.empty()) {
             partialLine_.append(line);
             line = partialLine_;
+            owner = &partialLine_;
+            mayHoldEndMarker = true;
         }
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        processLine(line);
+        processLine(line, mayHoldEndMarker, owner);
         releaseIfLarge(partialLine_);
     }
 }
 
 TMy_FirmaArray RegisterPageScanner::finish() {
     if (!partialLine_.empty()) {
-        processLine(partialLine_);
+        processLine(partialLine_, true, &partialLine_);
         releaseIfLarge(partialLine_);
     }
     if (rowItemCount_ == kItemsPerRow)
@@ -150,28 +160,39 @@ TMy_FirmaArray RegisterPageScanner::finish() {
     return std::move(entries_);
 }
 
-void RegisterPageScanner::processLine(std::string_view line) {
+void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMarker,
+                                      std::string* owner) {
     if (!inside_) {
         inside_ = containsIgnoringAsciiCase(line, kStartMarker);
         return;
     }
     const std::string_view content = trimmed(line);
-    if (containsIgnoringAsciiCase(content, kEndMarker)) {
+    if (mayHoldEndMarker && containsIgnoringAsciiCase(content, kEndMarker)) {
         inside_ = false;
     } else if (!content.empty() && content[0] == '<' && !content.starts_with("</")) {
-        startItem(content);
+        startItem(content, owner);
     } else if (haveItems_) {
         appendToItem(content);
     }
 }
 
-void RegisterPageScanner::startItem(std::string_view line) {
+void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
     std::string& item = rowItems_[rowItemCount_];
     item.clear();
-    if (keepsText(rowItemCount_))
-        item.append(line);
+    if (keepsText(rowItemCount_)) {
+        if (owner && line.size() > kKeptCapacity) {
+            // A huge line collected from several pieces becomes the item where it lies.
+            const size_t from = static_cast<size_t>(line.data() - owner->data());
+            const size_t count = line.size();
+            item.swap(*owner);
+            item.erase(from + count);
+            item.erase(0, from);
+        } else {
+            item.append(line);
+        }
+    }
     ++rowItemCount_;
     haveItems_ = true;
 }
@@ -232,13 +253,17 @@ char capitalOfPair(unsigned char lead, unsigned char next) {
     return 0;
 }
 
+bool isPairLead(char c) {
+    return c == '\xC4' || c == '\xC5';
+}
+
 // The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
 // written can start or end another of these pairs, so one pass equals replacing them in
 // turn.
 void replaceCapitalPairs(std::string& text) {
-    size_t write = text.find_first_of("\xC4\xC5");
-    if (write == std::string::npos)
-        return;
+    size_t write = 0;
+    while (write < text.size() && !isPairLead(text[write]))
+        ++write;
     for (size_t read = write; read < text.size();) {
         const char replacement = read + 1 < text.size()
                                      ? capitalOfPair(static_cast<unsigned char>(text[read]),

@@ -46,8 +46,9 @@ class RegisterPageScanner {
     std::vector<std::string> takePercentCells() { return std::move(percentCells_); }
 
   private:
-    void processLine(std::string_view line);
-    void startItem(std::string_view line);
+    // `owner`, when given, holds `line` and may hand its text over.
+    void processLine(std::string_view line, bool mayHoldEndMarker, std::string* owner);
+    void startItem(std::string_view line, std::string* owner);
     void appendToItem(std::string_view line);
     void emitRow();
     bool keepsText(size_t itemIndex) const;
