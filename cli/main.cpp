@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleHost.h"
-#include "cli/ConsoleText.h"
 #include "cli/HistoryCommand.h"
 #include "cli/StandardOutput.h"
 #include "cli/ToolReport.h"
@@ -74,12 +74,10 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
         return status;
     }
 
-    platform::MemoryClipboard clipboard;
+    cli::ConsoleClipboard clipboard(output);
     platform::setClipboardBackend(&clipboard);
     main.btnClipboardClick();
     platform::setClipboardBackend(nullptr);
-    const std::string out = cli::clipboardTextForConsole(clipboard.text());
-    output.write(out);
     return status;
 }
 

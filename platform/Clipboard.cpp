@@ -15,6 +15,12 @@ ClipboardBackend*& installedBackend() {
 
 }  // namespace
 
+void ClipboardBackend::setTextFrom(const TextProducer& produce) {
+    std::string text;
+    produce([&](std::string_view piece) { text.append(piece); });
+    setText(text);
+}
+
 ClipboardBackend& clipboard() {
     ClipboardBackend* backend = installedBackend();
     return backend ? *backend : defaultClipboard();

@@ -3,9 +3,16 @@
 // desktop program can put a real clipboard there and tests and the command-line tool
 // an in-memory one.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// Receives a text in pieces, in order.
+using TextSink = std::function<void(std::string_view piece)>;
+// Writes a whole text into the sink it is given.
+using TextProducer = std::function<void(const TextSink& sink)>;
 
 class ClipboardBackend {
   public:
@@ -13,6 +20,9 @@ class ClipboardBackend {
     // Replaces the clipboard's content; throws when the clipboard cannot be opened.
     virtual void setText(const std::string& text) = 0;
     virtual std::string text() const = 0;
+    // The same with a text made in pieces; a backend that passes the text on (the
+    // tool's standard output) need not hold it whole. By default the pieces are joined.
+    virtual void setTextFrom(const TextProducer& produce);
 };
 
 // Keeps the text in memory; the default backend.

@@ -61,23 +61,29 @@ std::string TcxGridColumn::displayText(size_t row) const {
     return Properties->displayText(value(*table, row));
 }
 
-void TcxGridColumn::appendDisplayText(size_t row, std::string& out) const {
+const std::string* TcxGridColumn::storedDisplayText(size_t row) const {
     const TdxMemData* table = view_.DataController.dataSet();
     if (!table)
-        return;
+        return nullptr;
     // A plain text editor (exactly that class: a subclass may show other text) shows the
-    // stored text as it is, so it is appended without the copies of a FieldValue.
+    // stored text as it is.
     if (const TcxCustomEditProperties& properties = *Properties;
-        typeid(properties) == typeid(TcxTextEditProperties)) {
-        const int field = fieldIndexIn(*table);
-        if (field >= 0 && row < table->rowCount()) {
-            if (const std::string* text = table->storedText(row, field)) {
-                out += *text;
-                return;
-            }
-        }
+        typeid(properties) != typeid(TcxTextEditProperties))
+        return nullptr;
+    const int field = fieldIndexIn(*table);
+    if (field < 0 || row >= table->rowCount())
+        return nullptr;
+    return table->storedText(row, field);
+}
+
+void TcxGridColumn::appendDisplayText(size_t row, std::string& out) const {
+    if (const std::string* stored = storedDisplayText(row)) {
+        out += *stored;
+        return;
     }
-    out += Properties->displayText(value(*table, row));
+    const TdxMemData* table = view_.DataController.dataSet();
+    if (table)
+        out += Properties->displayText(value(*table, row));
 }
 
 std::string TcxGridColumn::shownText(size_t row) const {

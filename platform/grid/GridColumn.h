@@ -41,6 +41,9 @@ class TcxGridColumn {
     std::string displayText(size_t row) const;
     // The same, appended to `out` (a whole grid's text is built this way).
     void appendDisplayText(size_t row, std::string& out) const;
+    // The stored text a plain text editor shows as it is (no copy); nullptr for any other
+    // cell.
+    const std::string* storedDisplayText(size_t row) const;
     // Text of the cell as shown on screen: displayText after OnGetDisplayText.
     std::string shownText(size_t row) const;
 

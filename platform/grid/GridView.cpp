@@ -99,9 +99,68 @@ std::vector<const TcxGridColumn*> TcxCustomGridTableView::columnsInDisplayOrder(
     return result;
 }
 
-std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
+namespace {
+
+// The clipboard text as it is written: rows gather in a buffer passed on when it is
+// full; a huge cell goes on as a piece of its own. Remembers how the text written so
+// far ends.
+class ClipboardPieces {
+  public:
+    static constexpr size_t kPieceSize = 1 << 20;
+    static constexpr size_t kOwnPieceSize = 1 << 16;
+
+    explicit ClipboardPieces(const platform::TextSink& sink) : sink_(sink) {}
+
+    std::string& buffer() { return buffer_; }
+    void passOn(std::string_view cell) {
+        flush();
+        if (cell.empty())
+            return;
+        sink_(cell);
+        remember(cell);
+    }
+    bool empty() const { return written_ == 0 && buffer_.empty(); }
+    // True when at least two bytes were written and they are not a line break.
+    bool needsLineBreak() const {
+        const size_t n = buffer_.size();
+        if (written_ + n < 2)
+            return false;
+        const char last = n >= 1 ? buffer_[n - 1] : tail_.back();
+        const char beforeLast = n >= 2 ? buffer_[n - 2] : n == 1 ? tail_.back() : tail_.front();
+        return beforeLast != '\r' || last != '\n';
+    }
+    void flushIfFull() {
+        if (buffer_.size() >= kPieceSize)
+            flush();
+    }
+    void flush() {
+        if (buffer_.empty())
+            return;
+        sink_(buffer_);
+        remember(buffer_);
+        buffer_.clear();
+    }
+
+  private:
+    void remember(std::string_view piece) {
+        written_ += piece.size();
+        tail_ += piece.substr(piece.size() - std::min<size_t>(piece.size(), 2));
+        tail_.erase(0, tail_.size() - std::min<size_t>(tail_.size(), 2));
+    }
+
+    const platform::TextSink& sink_;
+    std::string buffer_;
+    std::string tail_;  // the last two bytes passed on
+    size_t written_ = 0;
+};
+
+}  // namespace
+
+void TcxCustomGridTableView::writeClipboardText(bool copyAll,
+                                                const platform::TextSink& sink) const {
     const auto columns = columnsInDisplayOrder();
-    std::string text;
+    ClipboardPieces pieces(sink);
+    std::string& text = pieces.buffer();
     auto dropFinalTab = [&] {
         if (!columns.empty())
             text.pop_back();
@@ -113,13 +172,19 @@ std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
         text += "\r\n";
     }
     auto writeRow = [&](size_t row) {
-        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") != 0)
+        if (pieces.needsLineBreak())
             text += "\r\n";
         for (const auto* column : columns) {
-            column->appendDisplayText(row, text);
+            const std::string* stored = column->storedDisplayText(row);
+            if (stored && stored->size() > ClipboardPieces::kOwnPieceSize) {
+                pieces.passOn(*stored);
+            } else {
+                column->appendDisplayText(row, text);
+            }
             text += '\t';
         }
         dropFinalTab();
+        pieces.flushIfFull();
     };
     const auto& rows = DataController.viewRows();
     if (copyAll) {
@@ -132,11 +197,18 @@ std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
                 writeRow(row);
         }
     }
+    pieces.flush();
+}
+
+std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
+    std::string text;
+    writeClipboardText(copyAll, [&](std::string_view piece) { text.append(piece); });
     return text;
 }
 
 void TcxCustomGridTableView::CopyViewToClipboard(bool copyAll) const {
-    platform::clipboard().setText(clipboardText(copyAll));
+    platform::clipboard().setTextFrom(
+        [&](const platform::TextSink& sink) { writeClipboardText(copyAll, sink); });
 }
 
 TcxGridColumn& TcxGridTableView::CreateColumn() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clipboard.h"
 #include "platform/MemData.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/grid/GridFilter.h"
@@ -113,6 +114,9 @@ class TcxCustomGridTableView : public TcxCustomGridView {
 
     // The clipboard text of the view: a caption line, then one tab-separated line per row.
     std::string clipboardText(bool copyAll) const;
+    // The same text in pieces of whole rows (a huge cell as a piece of its own), so that
+    // a reader passing it on never holds it whole.
+    void writeClipboardText(bool copyAll, const platform::TextSink& sink) const;
     // Replaces the clipboard's content with clipboardText(copyAll).
     void CopyViewToClipboard(bool copyAll) const;
 

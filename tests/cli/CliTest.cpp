@@ -25,6 +25,22 @@ TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("A\rB"), "A\rB\n");
 }
 
+// Given in pieces of any size, the console text is the same as given whole.
+TEST(ClipboardTextForConsole, GivesTheSameTextInPiecesOfAnySize) {
+    for (const std::string& text : {std::string("A\tB\r\n\x8a\r\r\nC\r"), std::string("\r\n"),
+                                    std::string("x\r\n") + std::string(3000000, '\x9e')}) {
+        const std::string whole = clipboardTextForConsole(text);
+        for (size_t piece : {size_t{1}, size_t{2}, size_t{3}, size_t{1} << 20}) {
+            std::string out;
+            ConsoleTextWriter writer([&](std::string_view part) { out.append(part); });
+            for (size_t at = 0; at < text.size(); at += piece)
+                writer.write(std::string_view(text).substr(at, piece));
+            writer.finish();
+            EXPECT_TRUE(out == whole) << "pieces of " << piece;
+        }
+    }
+}
+
 TEST(ParseCommandLine, AcceptsTheDocumentedOptionsOnly) {
     const auto parsed =
         parseCommandLine({"--page", "ranking", "--changed-only", "--first-12", "a", "b"});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/Clipboard.h"
 #include "platform/grid/GridView.h"
 
@@ -90,6 +94,33 @@ TEST(GridView, CopiesAfterAMovedColumnAndOnlyTheCaptionLineWhenEmpty) {
     view.CopyViewToClipboard(true);
     setClipboardBackend(nullptr);
     EXPECT_EQ(clipboard.text(), "Why\tEx\r\n");
+}
+
+// The text in pieces joins to the whole text: rows whole, a huge cell a piece of its own,
+// the line breaks between rows decided across pieces (no captions: the first row starts
+// the text; a row of one empty cell after a line break adds none).
+TEST(GridView, WritesTheSameTextInPieces) {
+    TcxGridTableView view;
+    view.OptionsBehavior.CopyCaptionsToClipboard = false;
+    TdxMemData& table = *view.DataController.dataSet();
+    table.addField("Name", TFieldType::ftString);
+    table.Open();
+    const std::string huge(300000, 'H');
+    for (const std::string& name :
+         {std::string("ab"), huge, std::string(), huge, std::string("b")}) {
+        table.Append();
+        table.setString("Name", name);
+        table.Post();
+    }
+    view.CreateColumn().DataBinding.FieldName = "Name";
+    std::vector<std::string> pieces;
+    view.writeClipboardText(true, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    std::string joined;
+    for (const auto& piece : pieces)
+        joined += piece;
+    EXPECT_TRUE(joined == "ab\r\n" + huge + "\r\n" + huge + "\r\nb");
+    EXPECT_TRUE(joined == view.clipboardText(true));
+    EXPECT_TRUE(std::find(pieces.begin(), pieces.end(), huge) != pieces.end());
 }
 
 }  // namespace
