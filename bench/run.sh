@@ -7,6 +7,25 @@ bin="$build/bin"
 work="$build/bench"
 mkdir -p "$work"
 
+# The best wall-clock time of $1 runs of a command, in seconds (the machine is shared:
+# the best run is the one least disturbed).
+best_of() {
+  local runs=$1 best="" start end elapsed
+  shift
+  for ((run = 0; run < runs; ++run)); do
+    start=$(date +%s%N)
+    "$@" > /dev/null 2>&1
+    end=$(date +%s%N)
+    elapsed=$((end - start))
+    if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+  done
+  awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+# "T s = R × cat": a figure beside reading the same files with cat.
+beside_cat() {
+  awk -v t="$1" -v c="$2" 'BEGIN { printf "%.3f s = %.1f \xc3\x97 cat (cat %.3f s)", t, (c > 0 ? t / c : 0), c }'
+}
+
 echo "== read + compare + fill (two pages of N holders each) =="
 for n in 1000 10000 100000 1000000; do
   old="$work/pages-$n-old.htm"
@@ -20,6 +39,13 @@ for n in 1000 10000 100000 1000000; do
     [ "$n" -ge 1000000 ] && break
   done
   printf 'N=%-8s %s\n' "$n" "$best"
+  if [ "$n" -ge 100000 ]; then
+    runs=$([ "$n" -ge 1000000 ] && echo 2 || echo 5)
+    cat_t=$(best_of 5 cat "$old" "$new")
+    cli_t=$(best_of "$runs" "$bin/stanjomer-cli" --page ranking "$old" "$new")
+    printf '           read+compare+fill %s\n' "$(beside_cat "$best_t" "$cat_t")"
+    printf '           stanjomer-cli --page ranking, end to end %s\n' "$(beside_cat "$cli_t" "$cat_t")"
+  fi
 done
 rm -f "$work"/pages-1000000-*.htm  # 400 MB; made again on the next run
 
