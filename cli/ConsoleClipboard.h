@@ -2,11 +2,14 @@
 // The tool's clipboard: the text "Clipboard" would copy goes to standard output as console
 // text, piece by piece, instead of being held.
 
+#include <cerrno>
+#include <new>
 #include <string>
 
 #include "cli/ConsoleText.h"
 #include "cli/StandardOutput.h"
 #include "platform/Clipboard.h"
+#include "platform/InOutError.h"
 
 namespace cli {
 
@@ -18,10 +21,16 @@ class ConsoleClipboard : public platform::ClipboardBackend {
         setTextFrom([&](const platform::TextSink& sink) { sink(text); });
     }
     std::string text() const override { return {}; }
+    // Running out of memory while the text is made is reported as a failure to write
+    // standard output, in the tool's words.
     void setTextFrom(const platform::TextProducer& produce) override {
-        ConsoleTextWriter writer([this](std::string_view piece) { output_.write(piece); });
-        produce([&](std::string_view piece) { writer.write(piece); });
-        writer.finish();
+        try {
+            ConsoleTextWriter writer([this](std::string_view piece) { output_.write(piece); });
+            produce([&](std::string_view piece) { writer.write(piece); });
+            writer.finish();
+        } catch (const std::bad_alloc&) {
+            throw platform::EInOutError(standardOutputFailure(ENOMEM));
+        }
     }
 
   private:

@@ -1,6 +1,7 @@
 #include "workflow/WorkbookSave.h"
 
 #include <cerrno>
+#include <new>
 
 #include "export/cxExport.h"
 #include "gridexport/cxExportGrid4Link.h"
@@ -54,7 +55,15 @@ std::optional<WorkbookTarget> confirmWorkbookTarget(WorkflowHost& host,
 
 void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target,
                    platform::grid::TcxGrid& grid) {
-    cx::ExportGridToXls(target.programName, &grid, true, true, true, target.extension);
+    try {
+        cx::ExportGridToXls(target.programName, &grid, true, true, true, target.extension);
+    } catch (const std::bad_alloc&) {
+        // A workbook too large for the memory is reported by name like any other workbook
+        // that cannot be written (the save leaves no file behind).
+        throw cx::EcxGridExport(cx::FormatExportMessage(
+            cx::TcxExportMessage::CannotCreateOutputFile,
+            platform::utf8ToCp1250(target.written.string()), platform::systemErrorReason(ENOMEM)));
+    }
     if (target.openAfter)
         host.shellOpen(target.written);
 }

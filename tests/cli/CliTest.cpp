@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleText.h"
 #include "tests/TempDir.h"
 #include "tests/Unprivileged.h"
@@ -23,6 +24,20 @@ TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("A\tB\r\n\x8a\x81"), "A\tB\n\xc5\xa0\xc2\x81\n");
     EXPECT_EQ(clipboardTextForConsole("Caption\r\n"), "Caption\n");
     EXPECT_EQ(clipboardTextForConsole("A\rB"), "A\rB\n");
+}
+
+// Running out of memory while the text is made is a failure to write standard output,
+// said in the tool's words.
+TEST(ConsoleClipboard, ReportsRunningOutOfMemoryAsAFailureToWriteStandardOutput) {
+    StandardOutput output;
+    ConsoleClipboard clipboard(output);
+    try {
+        clipboard.setTextFrom([](const platform::TextSink&) { throw std::bad_alloc(); });
+        ADD_FAILURE() << "no error";
+    } catch (const platform::EInOutError& error) {
+        EXPECT_EQ(std::string(error.what()), standardOutputFailure(ENOMEM));
+        EXPECT_NE(std::string(error.what()).find("nema dovoljno memorije"), std::string::npos);
+    }
 }
 
 // Given in pieces of any size, the console text is the same as given whole.

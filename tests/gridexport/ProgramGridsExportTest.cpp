@@ -1,6 +1,13 @@
 // The program's two result grids saved through the workflow's "Excel" command.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <fstream>
 
 #include "GridExportFixtures.h"
 #include "export/cxXLSExport.h"
@@ -197,6 +204,59 @@ TEST_F(ProgramGridsExportTest, TooManyRowsFailWithAClearErrorAndLeaveNoFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().extension(), ".htm") << entry.path();  // no partial file either
     }
+}
+
+// A workbook the memory cannot hold is reported by its name, as any workbook that cannot
+// be written is, and leaves no file. The child process gets no more address space than it
+// has once the grid is filled. Allocation limits and the sanitizers' shadow memory do not
+// mix: release builds on Linux only.
+TEST_F(ProgramGridsExportTest, RunningOutOfMemoryWhileSavingNamesTheWorkbook) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
+#else
+    runOnThirtyHolders();
+    main.activePage = Page::Redosled;
+    main.menuClipboard_SveClick();
+    main.dbRedosled.emptyTable();
+    for (int i = 1; i <= 60000; ++i) {
+        main.dbRedosled.Append();
+        main.dbRedosled.setString("Name", "HOLDER " + std::to_string(i));
+        for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
+            main.dbRedosled.setInteger(field, i);
+        main.dbRedosled.setCurrency("SharesDiff", i % 3);
+        main.dbRedosled.Post();
+    }
+    const auto workbook = dir.path() / "large.xls";
+    host.savedName = workbook;
+    host.openAfterSave = false;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + (1 << 20));
+        const rlimit addressSpace{limit, limit};
+        ::setrlimit(RLIMIT_AS, &addressSpace);
+        try {
+            main.btnExcelClick();
+        } catch (const cx::EcxGridExport& error) {
+            const std::string text = error.what();
+            ::_exit(text.find(workbook.string()) != std::string::npos &&
+                            text.find("nema dovoljno memorije") != std::string::npos &&
+                            !std::filesystem::exists(workbook)
+                        ? 0
+                        : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+#endif
 }
 
 }  // namespace
