@@ -10,8 +10,7 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
                                 platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled) {
     TMy_FirmaArray oldList = ReadFirmaArray(oldFile);
     TMy_FirmaArray newList = ReadFirmaArray(newFile);
-    const ComparisonResult changes = CompareFirmaArrays(oldList, newList);
-    FillPromene(dbPromene, changes.buyers, changes.sellers);
+    FillPromene(dbPromene, CompareFirmaArrays(oldList, newList));
     dbPromene.First();
     const ComparisonSummary summary{oldList.size(), newList.size()};
     FillRedosled(dbRedosled, std::move(newList), std::move(oldList));

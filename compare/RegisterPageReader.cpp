@@ -119,7 +119,22 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+void RegisterPageScanner::appendToPartialLine(std::string_view piece, bool lineEnds) {
+    const size_t needed = partialLine_.size() + piece.size();
+    if (needed > partialLine_.capacity() && needed > kKeptCapacity) {
+        // Only the bytes written take memory, so room for all the page may still bring is
+        // cheap; a doubling would hold the line twice while it copies.
+        std::uintmax_t room = needed;
+        if (!lineEnds && pageSize_ > fedBytes_)
+            room += pageSize_ - fedBytes_;
+        partialLine_.reserve(static_cast<size_t>(
+            std::min<std::uintmax_t>(room, std::max(needed, partialLine_.max_size() / 2))));
+    }
+    partialLine_.append(piece);
+}
+
 void RegisterPageScanner::feed(std::string_view bytes) {
+    fedBytes_ += bytes.size();
     // Where the next "[" of the piece is: only a line reaching it can hold the end marker,
     // so the lines before it are not searched for one.
     size_t nextBracket = 0;
@@ -127,7 +142,7 @@ void RegisterPageScanner::feed(std::string_view bytes) {
     while (lineStart < bytes.size()) {
         const size_t lineFeed = bytes.find('\n', lineStart);
         if (lineFeed == std::string_view::npos) {
-            partialLine_.append(bytes.substr(lineStart));
+            appendToPartialLine(bytes.substr(lineStart), false);
             return;
         }
         std::string_view line = bytes.substr(lineStart, lineFeed - lineStart);
@@ -137,7 +152,7 @@ void RegisterPageScanner::feed(std::string_view bytes) {
         lineStart = lineFeed + 1;
         std::string* owner = nullptr;
         if (!partialLine_.empty()) {
-            partialLine_.append(line);
+            appendToPartialLine(line, true);
             line = partialLine_;
             owner = &partialLine_;
             mayHoldEndMarker = true;
@@ -215,6 +230,9 @@ void RegisterPageScanner::emitRow() {
     if (nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
         makeCellText(nameItem);
+        // The line's room (the rest of the page, and the bytes the cell text lost) is
+        // given back.
+        nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
     } else {

@@ -1,5 +1,8 @@
 #include "compare/ResultTables.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace compare {
 
 using platform::TFieldType;
@@ -41,13 +44,19 @@ struct PromeneSide {
           numNew(table.fieldIndex(newField)),
           numDiff(table.fieldIndex(diffField)) {}
 
-    void fill(platform::TdxMemData& table, const TMy_PromeneArray& list, size_t index) const {
+    // A list given as modifiable hands its names over to the table.
+    template <class List>
+    void fill(platform::TdxMemData& table, List& list, size_t index) const {
         if (index >= list.size()) {
             table.setString(name, std::string_view());
             return;
         }
-        const TMy_PromeneRecord& entry = list[index];
-        table.setString(name, entry.Name);
+        auto& entry = list[index];
+        if constexpr (std::is_const_v<List>) {
+            table.setString(name, std::string_view(entry.Name));
+        } else {
+            table.setString(name, std::move(entry.Name));
+        }
         if (entry.NumOld != 0)
             table.setInteger(numOld, entry.NumOld);
         if (entry.NumNew != 0)
@@ -59,8 +68,10 @@ struct PromeneSide {
 
 }  // namespace
 
-void FillPromene(platform::TdxMemData& table, const TMy_PromeneArray& buyers,
-                 const TMy_PromeneArray& sellers) {
+namespace {
+
+template <class List>
+void fillPromene(platform::TdxMemData& table, List& buyers, List& sellers) {
     const PromeneSide buyer(table, "Name1", "Num1old", "Num1new", "Num1diff");
     const PromeneSide seller(table, "Name2", "Num2old", "Num2new", "Num2diff");
     const int recNumber = table.fieldIndex("RecNumber");
@@ -73,6 +84,17 @@ void FillPromene(platform::TdxMemData& table, const TMy_PromeneArray& buyers,
         seller.fill(table, sellers, r);
         table.Post();
     }
+}
+
+}  // namespace
+
+void FillPromene(platform::TdxMemData& table, const TMy_PromeneArray& buyers,
+                 const TMy_PromeneArray& sellers) {
+    fillPromene(table, buyers, sellers);
+}
+
+void FillPromene(platform::TdxMemData& table, ComparisonResult&& changes) {
+    fillPromene(table, changes.buyers, changes.sellers);
 }
 
 void FillRedosled(platform::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArray oldList) {

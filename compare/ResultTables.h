@@ -18,6 +18,8 @@ void defineRedosledTable(platform::TdxMemData& table);
 // empty numbers. Numbers that are 0 are left empty.
 void FillPromene(platform::TdxMemData& table, const TMy_PromeneArray& buyers,
                  const TMy_PromeneArray& sellers);
+// The same for a run that no longer needs the changes: their names move into the table.
+void FillPromene(platform::TdxMemData& table, ComparisonResult&& changes);
 
 // Appends one row per entry of the new list, then one per old entry left unpaired. The
 // lists are taken by value: a run that no longer needs them moves them in, and the names

@@ -30,7 +30,12 @@ class RegisterPageScanner {
     // Room for the entries of a page of `bytes` bytes (a row takes well over 64), at most
     // kMaxReservedEntries: the size of a sparse or huge file says nothing of its rows, and
     // the list grows as rows come.
-    void expectPageSize(std::uintmax_t bytes) { entries_.reserve(entriesToReserve(bytes)); }
+    // A line longer than kKeptCapacity takes room for the rest of the page at once
+    // instead of growing by doubling, each time copying what it holds.
+    void expectPageSize(std::uintmax_t bytes) {
+        entries_.reserve(entriesToReserve(bytes));
+        pageSize_ = bytes;
+    }
     static size_t entriesToReserve(std::uintmax_t bytes) {
         return static_cast<size_t>(std::min<std::uintmax_t>(bytes / 64, kMaxReservedEntries));
     }
@@ -55,7 +60,11 @@ class RegisterPageScanner {
 
     static constexpr size_t kItemsPerRow = 5;
 
+    void appendToPartialLine(std::string_view piece, bool lineEnds);
+
     std::string partialLine_;
+    std::uintmax_t pageSize_ = 0;  // 0: not known
+    std::uintmax_t fedBytes_ = 0;
     bool inside_ = false;
     bool haveItems_ = false;
     // The items of the row being collected; only the three cells read are kept.

@@ -309,5 +309,47 @@ TEST(ReadFirmaArray, ReportsAPageTooLargeForTheMemoryByName) {
 #endif
 }
 
+// A page that is one name of 40 MB (Serbian letters, on one line) is read with no more
+// address space than 2.5 times the page beyond what the process has: the line is neither
+// grown by doubling nor copied into its item and its name. Release builds on Linux only,
+// as above.
+TEST(ReadFirmaArray, ReadsAHugeNameWithinTwoAndAHalfTimesThePage) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
+#else
+    test::TempDir dir;
+    const auto page = dir.path() / "huge-name.htm";
+    constexpr size_t kNameBytes = 40u << 20;
+    std::string name;
+    name.reserve(kNameBytes);
+    while (name.size() + 3 <= kNameBytes)
+        name += "A\xC5\xA0";
+    std::ofstream(page, std::ios::binary) << kHead << row("1.", name, "5") << row("2.", "B", "6");
+    name = std::string();
+    const std::uintmax_t pageBytes = std::filesystem::file_size(page);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        const rlim_t limit =
+            static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + pageBytes * 5 / 2 + (4 << 20));
+        const rlimit addressSpace{limit, limit};
+        ::setrlimit(RLIMIT_AS, &addressSpace);
+        try {
+            const TMy_FirmaArray list = ReadFirmaArray(page);
+            ::_exit(list.size() == 2 && list[0].Name.size() == kNameBytes / 3 * 2 ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+#endif
+}
+
 }  // namespace
 }  // namespace compare
