@@ -286,7 +286,7 @@ void replaceCapitalPairs(std::string& text) {
         const char replacement = read + 1 < text.size()
                                      ? capitalOfPair(static_cast<unsigned char>(text[read]),
                                                      static_cast<unsigned char>(text[read + 1]))
-                                     : 0;
+                                     : '\0';
         if (replacement != 0) {
             text[write++] = replacement;
             read += 2;
