@@ -310,7 +310,7 @@ void HistoryPage::updateChart() {
     for (size_t row : grids_->viewIstorija->DataController.SelectedRecords)
         tracks.push_back(grids_->trackOfRow.at(row));
     if (tracks.empty()) {
-        const auto& rows = grids_->viewIstorija->DataController.viewRows();
+        const auto& rows = grids_->viewIstorija->DataController.ViewRows();
         for (size_t i = 0; i < rows.size() && i < kChartedByDefault; ++i)
             tracks.push_back(grids_->trackOfRow.at(rows[i]));
     }

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::printf(
         "holders %zu/%zu  files %.1f MB  time %.3f s  peak memory %.1f MB  rows %zu + %zu\n",
         summary.oldHolders, summary.newHolders, filesMb, seconds,
-        static_cast<double>(usage.ru_maxrss) / 1024.0, promene.rowCount(), redosled.rowCount());
+        static_cast<double>(usage.ru_maxrss) / 1024.0, promene.StoredRowCount(),
+        redosled.StoredRowCount());
     return 0;
 }

@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("desktop, press to both grids drawn (Qt offscreen): %.3f s  rows %zu + %zu\n",
-                seconds, main.dbPromene.rowCount(), main.dbRedosled.rowCount());
+                seconds, main.dbPromene.StoredRowCount(), main.dbRedosled.StoredRowCount());
     return 0;
 }

@@ -99,7 +99,7 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
         const int saved = saveWorkbook(*options.xlsFile, grid, output);
         return status == kSuccess ? saved : status;
     }
-    output.write(clipboardTextForConsole(view.clipboardText(true)));
+    output.write(clipboardTextForConsole(view.ClipboardText(true)));
     return status;
 }
 

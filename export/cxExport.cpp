@@ -250,10 +250,10 @@ TcxExportProviderRef& TcxExportProviderRef::operator=(TcxExportProviderRef other
 }
 
 TcxExportProviderRef::~TcxExportProviderRef() {
-    reset();
+    Reset();
 }
 
-void TcxExportProviderRef::reset() {
+void TcxExportProviderRef::Reset() {
     IcxExportProvider* provider = provider_;
     provider_ = nullptr;
     if (provider)

@@ -228,9 +228,9 @@ class TcxExportProviderRef {
 
     IcxExportProvider* operator->() const { return provider_; }
     IcxExportProvider& operator*() const { return *provider_; }
-    IcxExportProvider* get() const { return provider_; }
+    IcxExportProvider* Get() const { return provider_; }
     explicit operator bool() const { return provider_ != nullptr; }
-    void reset();
+    void Reset();
 
   private:
     IcxExportProvider* provider_ = nullptr;

@@ -26,7 +26,7 @@ int TcxGridExportBandMap::IndexOfBand(const TcxGridBand* band) const {
 
 bool TcxGridExportBandMap::AddParentBand(const TcxGridBandedTableView& view,
                                          const TcxGridBand& band) {
-    const auto children = view.visibleChildBands(band.Index);
+    const auto children = view.VisibleChildBands(band.Index);
     if (children.empty() || IndexOfBand(&band) >= 0)
         return false;
     int span = 0;
@@ -54,12 +54,12 @@ TcxGridBandedTableViewExport::TcxGridBandedTableViewExport(const std::string& fi
 int TcxGridBandedTableViewExport::BandExportWidth(size_t position) const {
     if (position == 0 && firstBandWidthOverride_ >= 0)
         return firstBandWidthOverride_;
-    return bandedView_.bandWidth(bottomBands_[position]->Index);
+    return bandedView_.BandWidth(bottomBands_[position]->Index);
 }
 
 void TcxGridBandedTableViewExport::BuildHeaderMap() {
-    bottomBands_ = bandedView_.bottomBandsInDisplayOrder();
-    const int rows = bandedView_.columnRowCount();
+    bottomBands_ = bandedView_.BottomBandsInDisplayOrder();
+    const int rows = bandedView_.ColumnRowCount();
     auto rowOf = [rows](const TcxGridBandedColumn* column) {
         return static_cast<size_t>(std::clamp(column->Position.RowIndex, 0, rows - 1));
     };
@@ -68,18 +68,18 @@ void TcxGridBandedTableViewExport::BuildHeaderMap() {
     int x = 0;
     for (size_t i = 0; i < bottomBands_.size(); ++i) {
         positions.assign(static_cast<size_t>(rows), x);
-        for (const TcxGridBandedColumn* column : bandedView_.bandColumns(bottomBands_[i]->Index)) {
+        for (const TcxGridBandedColumn* column : bandedView_.BandColumns(bottomBands_[i]->Index)) {
             positions[rowOf(column)] += column->Width;
             map_.AddBoundary(positions[rowOf(column)]);
         }
         const int indentArea = kGroupIndentWidth * GroupedColumns();
-        if (i == 0 && indentArea >= bandedView_.bandWidth(bottomBands_[i]->Index)) {
+        if (i == 0 && indentArea >= bandedView_.BandWidth(bottomBands_[i]->Index)) {
             firstBandWidthOverride_ = indentArea + (DetailsExist() ? DetailButtonWidth() : 1);
         }
         x += BandExportWidth(i);
         map_.AddBoundary(x);
     }
-    if (!bottomBands_.empty() && !bandedView_.columnsInDisplayOrder().empty()) {
+    if (!bottomBands_.empty() && !bandedView_.ColumnsInDisplayOrder().empty()) {
         for (int k = 1; k <= GroupedColumns(); ++k)
             map_.AddBoundary(kGroupIndentWidth * k);
         if (DetailsExist())
@@ -89,15 +89,15 @@ void TcxGridBandedTableViewExport::BuildHeaderMap() {
     x = 0;
     for (size_t i = 0; i < bottomBands_.size(); ++i) {
         positions.assign(static_cast<size_t>(rows), x);
-        for (const TcxGridBandedColumn* column : bandedView_.bandColumns(bottomBands_[i]->Index)) {
+        for (const TcxGridBandedColumn* column : bandedView_.BandColumns(bottomBands_[i]->Index)) {
             int& position = positions[rowOf(column)];
-            map_.AddItem(position, std::max(0, column->Position.RowIndex), column->caption(),
+            map_.AddItem(position, std::max(0, column->Position.RowIndex), column->ShownCaption(),
                          column->Index(), std::max(1, column->Position.LineCount), column->Width);
             position += column->Width;
         }
         const int width = BandExportWidth(i);
         map_.AddBandItem(x, width, bottomBands_[i]->Caption, bottomBands_[i]->Index,
-                         bandedView_.bandCaptionRowSpan(*bottomBands_[i]));
+                         bandedView_.BandCaptionRowSpan(*bottomBands_[i]));
         x += width;
     }
 
@@ -127,14 +127,14 @@ int TcxGridBandedTableViewExport::BandPositionOfColumn(int column) const {
 int TcxGridBandedTableViewExport::CountRows() {
     if (cachedRowCount_ < 0) {
         cachedRowCount_ =
-            (bandedView_.OptionsView.BandHeaders ? bandedView_.bandHeaderRowCount() : 0) +
+            (bandedView_.OptionsView.BandHeaders ? bandedView_.BandHeaderRowCount() : 0) +
             TcxGridTableViewExport::CountRows();
     }
     return cachedRowCount_;
 }
 
 int TcxGridBandedTableViewExport::SheetRowCount() {
-    return bandedView_.columnsInDisplayOrder().empty() ? 1 : CountRows();
+    return bandedView_.ColumnsInDisplayOrder().empty() ? 1 : CountRows();
 }
 
 void TcxGridBandedTableViewExport::ExportBody() {
@@ -142,7 +142,7 @@ void TcxGridBandedTableViewExport::ExportBody() {
         return;
     int row = 0;
     ExportBandHeaders(row);
-    if (bandedView_.columnsInDisplayOrder().empty())
+    if (bandedView_.ColumnsInDisplayOrder().empty())
         return;
 
     // Cells no column header covers keep the band's background.
@@ -171,7 +171,7 @@ void TcxGridBandedTableViewExport::MarkBandLastColumns() {
 void TcxGridBandedTableViewExport::ExportBandHeaders(int& row) {
     if (!bandedView_.OptionsView.BandHeaders)
         return;
-    row += bandedView_.bandHeaderRowCount();
+    row += bandedView_.BandHeaderRowCount();
     for (int k = 0; k < bandMap_.ItemCount(); ++k) {
         const TcxGridExportBandMapItem& item = bandMap_.Item(k);
         TcxExportCellStyle style;
@@ -308,7 +308,7 @@ void TcxGridBandedTableViewExport::BandHeaderStyle(const TcxGridBand& band,
                                                    TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::CentredFace);
     style.Alignment = MapAlignment(band.HeaderAlignmentHorz);
-    FillFromViewParams(bandedView_.bandHeaderParams(band), style);
+    FillFromViewParams(bandedView_.BandHeaderParams(band), style);
 }
 
 const TcxGridBand* TcxGridBandedTableViewExport::BottomBandAt(int position) const {
@@ -326,7 +326,7 @@ void TcxGridBandedTableViewExport::BandBackgroundStyle(int bandPosition,
         return;
     }
     style = StyleFromPreset(TcxStylePreset::BorderlessGrey);
-    FillFromViewParams(bandedView_.bandBackgroundParams(*band), style);
+    FillFromViewParams(bandedView_.BandBackgroundParams(*band), style);
     style.FontFlags = 0;
 }
 
@@ -338,14 +338,14 @@ void TcxGridBandedTableViewExport::BandContentStyle(const Record* record, int ba
         return;
     }
     style = StyleFromPreset(TcxStylePreset::Borderless);
-    FillFromViewParams(bandedView_.bandContentParams(record, *band), style);
+    FillFromViewParams(bandedView_.BandContentParams(record, *band), style);
     style.FontFlags = 0;
 }
 
 void TcxGridBandedTableViewExport::FooterAreaStyle(const Record* record, int level,
                                                    TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::BorderlessFace);
-    FillFromViewParams(bandedView_.footerParams(record, level, nullptr), style);
+    FillFromViewParams(bandedView_.FooterParams(record, level, nullptr), style);
     style.FontFlags = 0;
 }
 

@@ -53,7 +53,7 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
   protected:
     void BuildHeaderMap() override;
     void ExportLine(int row, size_t recordIndex, LineKind kind, int level) override;
-    int LinesPerRecord() override { return bandedView_.columnRowCount(); }
+    int LinesPerRecord() override { return bandedView_.ColumnRowCount(); }
     int CountRows() override;
     void ExportBody() override;
     bool HasExportColumns() const override { return !bottomBands_.empty(); }

@@ -74,7 +74,7 @@ void FillFromViewParams(const platform::grid::TcxViewParams& params, TcxExportCe
     style.TextColor = ExportColor(params.TextColor);
     SetFontFace(style, params.Font.Name);
     style.FontFlags = params.Font.Style;
-    style.PointSize = params.Font.sizeInPoints();
+    style.PointSize = params.Font.SizeInPoints();
     style.CharacterSet = params.Font.Charset;
 }
 

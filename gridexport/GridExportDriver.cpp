@@ -91,7 +91,7 @@ void RunGridExport(const std::string& fileName, int exportType, TcxGrid* grid, b
     exporter->Separators = {separator1, separator2, separator3};
 
     auto* tableView = dynamic_cast<TcxCustomGridTableView*>(view);
-    if (tableView && tableView->DataController.isDataSetBound()) {
+    if (tableView && tableView->DataController.IsDataSetBound()) {
         // All records must be loaded: grid mode is off during the export, then restored.
         auto& dataMode = tableView->DataController.DataModeController;
         const bool gridMode = dataMode.GridMode;

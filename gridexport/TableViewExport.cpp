@@ -32,7 +32,7 @@ bool TcxGridTableViewExport::Office11() const {
 
 bool TcxGridTableViewExport::DetailsExist() const {
     return tableView_.DataController.HasDetailRelations && tableView_.Level &&
-           tableView_.Level->childLevelCount() > 0;
+           tableView_.Level->ChildLevelCount() > 0;
 }
 
 bool TcxGridTableViewExport::PreviewShown() const {
@@ -95,18 +95,18 @@ void TcxGridTableViewExport::Prepare() {
             ~EndUpdate() { grid.EndUpdate(); }
         } endUpdate{Grid()};
         if (ExportAllRows) {
-            tableView_.expandAll();
+            tableView_.ExpandAll();
         } else {
             ExpandSelected();
         }
     }
-    records_ = tableView_.records();
+    records_ = tableView_.Records();
     BuildHeaderMap();
     ExportBody();
 }
 
 void TcxGridTableViewExport::BuildHeaderMap() {
-    const auto headerCells = tableView_.columnsInDisplayOrder();
+    const auto headerCells = tableView_.ColumnsInDisplayOrder();
     int sum = 0;
     for (const Column* column : headerCells) {
         sum += column->Width;
@@ -120,7 +120,7 @@ void TcxGridTableViewExport::BuildHeaderMap() {
     }
     sum = 0;
     for (const Column* column : headerCells) {
-        map_.AddItem(sum, 0, column->caption(), column->Index(), 1, column->Width);
+        map_.AddItem(sum, 0, column->ShownCaption(), column->Index(), 1, column->Width);
         sum += column->Width;
     }
 }
@@ -232,7 +232,7 @@ void TcxGridTableViewExport::ExportGroupRow(int& row, size_t recordIndex) {
     ExportButton(level, row, record.Expanded);
     ExportIndent(level, row, &record);
 
-    std::string text = tableView_.groupRowText(record);
+    std::string text = tableView_.GroupRowText(record);
     if (record.GroupColumn && record.GroupColumn->OnGetDisplayText) {
         record.GroupColumn->OnGetDisplayText(*record.GroupColumn, record.Row, text);
     }
@@ -403,14 +403,14 @@ void TcxGridTableViewExport::FooterCell(const std::pair<platform::FieldValue, st
 
 std::string TcxGridTableViewExport::CellDisplayText(const Column& column,
                                                     const Record& record) const {
-    return column.shownText(record.Row);
+    return column.ShownText(record.Row);
 }
 
 TcxExportValue TcxGridTableViewExport::CellTypedValue(const Column& column,
                                                       const Record& record) const {
     if (HasNativeValues(column.Properties.get())) {
-        const platform::TdxMemData* table = tableView_.DataController.dataSet();
-        return table ? ExportValueOf(column.value(*table, record.Row)) : TcxExportValue::Null();
+        const platform::TdxMemData* table = tableView_.DataController.DataSet();
+        return table ? ExportValueOf(column.Value(*table, record.Row)) : TcxExportValue::Null();
     }
     return TcxExportValue::String(CellDisplayText(column, record));
 }
@@ -462,7 +462,7 @@ bool TcxGridTableViewExport::DetailHasSelection(const Record& record) const {
     const auto* detail = dynamic_cast<const TcxCustomGridTableView*>(record.DetailView);
     if (!detail)
         return false;
-    for (const Record& inner : detail->records()) {
+    for (const Record& inner : detail->Records()) {
         if (inner.Selected)
             return true;
         if (inner.Kind == TcxGridRecordKind::Master && inner.Expanded &&
@@ -477,7 +477,7 @@ void TcxGridTableViewExport::CollectSelection() {
     RecordsList.clear();
     collected_.assign(records_.size(), false);
     auto& controller = tableView_.DataController;
-    if (controller.isDataSetBound() && controller.DataModeController.GridMode) {
+    if (controller.IsDataSetBound() && controller.DataModeController.GridMode) {
         controller.DataModeController.GridMode = false;
         for (size_t i = 0; i < records_.size(); ++i) {
             if (records_[i].Selected)

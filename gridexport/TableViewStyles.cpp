@@ -20,7 +20,7 @@ void TcxGridTableViewExport::SetGridLineEdges(TcxExportCellStyle& style) const {
 void TcxGridTableViewExport::HeaderStyle(const Column& column, TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::Face);
     style.Alignment = MapAlignment(column.HeaderAlignmentHorz);
-    FillFromViewParams(TableView().headerParams(column), style);
+    FillFromViewParams(TableView().HeaderParams(column), style);
 }
 
 void TcxGridTableViewExport::GetContentStyle(const Record* record, const Column& column,
@@ -28,20 +28,20 @@ void TcxGridTableViewExport::GetContentStyle(const Record* record, const Column&
     style = StyleFromPreset(TcxStylePreset::Plain);
     style.Alignment = MapAlignment(column.Properties->Alignment.Horz);
     SetGridLineEdges(style);
-    FillFromViewParams(TableView().contentParams(record, &column), style);
+    FillFromViewParams(TableView().ContentParams(record, &column), style);
 }
 
 void TcxGridTableViewExport::FooterStyle(const Record* record, int level, const Column& column,
                                          TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::Face);
     style.Alignment = MapAlignment(column.FooterAlignmentHorz);
-    FillFromViewParams(TableView().footerParams(record, level, &column), style);
+    FillFromViewParams(TableView().FooterParams(record, level, &column), style);
 }
 
 void TcxGridTableViewExport::EmptyFooterStyle(const Record* record, int level,
                                               TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::Face);
-    FillFromViewParams(TableView().footerParams(record, level, nullptr), style);
+    FillFromViewParams(TableView().FooterParams(record, level, nullptr), style);
 }
 
 void TcxGridTableViewExport::GroupRowStyle(const Record* record, int level,
@@ -49,7 +49,7 @@ void TcxGridTableViewExport::GroupRowStyle(const Record* record, int level,
     style = StyleFromPreset(TcxStylePreset::Face);
     style.Alignment = 0;
     SetGridLineEdges(style);
-    FillFromViewParams(TableView().groupParams(record, level), style);
+    FillFromViewParams(TableView().GroupParams(record, level), style);
 }
 
 void TcxGridTableViewExport::IndentStyle(int level, TcxExportCellStyle& style) {
@@ -58,7 +58,7 @@ void TcxGridTableViewExport::IndentStyle(int level, TcxExportCellStyle& style) {
         SetEdgeWidth(style, kEdgeLeft, 0);
         SetEdgeWidth(style, kEdgeRight, 0);
     }
-    FillFromViewParams(TableView().groupParams(nullptr, level), style);
+    FillFromViewParams(TableView().GroupParams(nullptr, level), style);
 }
 
 void TcxGridTableViewExport::ExpandButtonStyle(TcxExportCellStyle& style) {
@@ -68,7 +68,7 @@ void TcxGridTableViewExport::ExpandButtonStyle(TcxExportCellStyle& style) {
 void TcxGridTableViewExport::DetailCellStyle(const Record* record, TcxExportCellStyle& style) {
     style = StyleFromPreset(TcxStylePreset::Plain);
     style.Alignment = 0;
-    FillFromViewParams(TableView().contentParams(record, nullptr), style);
+    FillFromViewParams(TableView().ContentParams(record, nullptr), style);
 }
 
 void TcxGridTableViewExport::GetPreviewStyle(const Record* record, TcxExportCellStyle& style) {
@@ -77,7 +77,7 @@ void TcxGridTableViewExport::GetPreviewStyle(const Record* record, TcxExportCell
     style.Alignment = column ? MapAlignment(column->Properties->Alignment.Horz) : 0;
     SetGridLineEdges(style);
     FillFromViewParams(
-        column ? TableView().contentParams(record, column) : TableView().previewParams(record),
+        column ? TableView().ContentParams(record, column) : TableView().PreviewParams(record),
         style);
 }
 

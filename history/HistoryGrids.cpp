@@ -54,7 +54,7 @@ TcxGridColumn& addColumn(TcxGridDBTableView& view, const std::string& field, int
 }
 
 double numberIn(const platform::TdxMemData& table, size_t row, int field) {
-    const platform::FieldValue value = table.value(row, field);
+    const platform::FieldValue value = table.Value(row, field);
     if (const auto* i = std::get_if<std::int64_t>(&value))
         return static_cast<double>(*i);
     if (const auto* d = std::get_if<double>(&value))
@@ -67,10 +67,10 @@ void viewIstorijaCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
                                 const TcxGridTableDataCellViewInfo& cell, bool&) {
     if (cell.Selected || !cell.Column || cell.Column->DataBinding.FieldName != "Promena")
         return;
-    const platform::TdxMemData* table = view.DataController.dataSet();
+    const platform::TdxMemData* table = view.DataController.DataSet();
     if (!table)
         return;
-    const double change = numberIn(*table, cell.Row, table->fieldIndex("Promena"));
+    const double change = numberIn(*table, cell.Row, table->FieldIndex("Promena"));
     if (change > 0)
         canvas.FontColor = kRiseColor;
     else if (change < 0)
@@ -78,7 +78,7 @@ void viewIstorijaCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
 }
 
 bool changedRow(const platform::TdxMemData& table, size_t row) {
-    return !platform::isNull(table.value(row, table.fieldIndex("RecNumDiff")));
+    return !platform::isNull(table.Value(row, table.FieldIndex("RecNumDiff")));
 }
 
 }  // namespace
@@ -90,13 +90,13 @@ HistoryGrids::HistoryGrids(const History& history)
       srcDogadjaji{&dbDogadjaji} {
     trackOfRow = fillHistoryTable(dbIstorija, history);
     fillEventsTable(dbDogadjaji, history);
-    dbIstorija.setOnFilterRecord(changedRow);
+    dbIstorija.SetOnFilterRecord(changedRow);
 
     gridIstorija.Name = "gridIstorija";
-    viewIstorija = &gridIstorija.createView<TcxGridDBTableView>(gridIstorija.addLevel());
+    viewIstorija = &gridIstorija.CreateView<TcxGridDBTableView>(gridIstorija.AddLevel());
     gridIstorija.ActiveLevel = viewIstorija->Level;
     viewIstorija->Name = "viewIstorija";
-    viewIstorija->DataController.setDataSource(&srcIstorija);
+    viewIstorija->DataController.SetDataSource(&srcIstorija);
     setUpOptions(*viewIstorija);
     viewIstorija->OptionsSelection.MultiSelect = true;  // the chart follows the holders chosen
     addHidden(*viewIstorija, "RecNumber");
@@ -109,10 +109,10 @@ HistoryGrids::HistoryGrids(const History& history)
     viewIstorija->OnCustomDrawCell = viewIstorijaCustomDrawCell;
 
     gridDogadjaji.Name = "gridDogadjaji";
-    viewDogadjaji = &gridDogadjaji.createView<TcxGridDBTableView>(gridDogadjaji.addLevel());
+    viewDogadjaji = &gridDogadjaji.CreateView<TcxGridDBTableView>(gridDogadjaji.AddLevel());
     gridDogadjaji.ActiveLevel = viewDogadjaji->Level;
     viewDogadjaji->Name = "viewDogadjaji";
-    viewDogadjaji->DataController.setDataSource(&srcDogadjaji);
+    viewDogadjaji->DataController.SetDataSource(&srcDogadjaji);
     setUpOptions(*viewDogadjaji);
     addHidden(*viewDogadjaji, "RecNumber");
     addColumn(*viewDogadjaji, "Datum", 80, nullptr, TAlignment::taCenter);
@@ -125,7 +125,7 @@ HistoryGrids::HistoryGrids(const History& history)
 }
 
 void HistoryGrids::setChangedOnly(bool on) {
-    dbIstorija.setFiltered(on);
+    dbIstorija.SetFiltered(on);
 }
 
 void HistoryGrids::restrictToFirstTwelve(TcxGridDBTableView& view) {
@@ -134,14 +134,14 @@ void HistoryGrids::restrictToFirstTwelve(TcxGridDBTableView& view) {
     auto& filter = view.DataController.Filter;
     filter.BeginUpdate();
     filter.Root.Clear();
-    filter.Root.AddItem(view.columnByFieldName(changed ? "RecNumDiff" : "RecNumber"),
+    filter.Root.AddItem(view.ColumnByFieldName(changed ? "RecNumDiff" : "RecNumber"),
                         TcxFilterOperatorKind::foLessEqual, std::int64_t{kFirstRowsLimit}, "");
     filter.EndUpdate();
-    filter.setActive(true);
+    filter.SetActive(true);
 }
 
 void HistoryGrids::liftRestriction(TcxGridDBTableView& view) {
-    view.DataController.Filter.setActive(false);
+    view.DataController.Filter.SetActive(false);
 }
 
 }  // namespace history

@@ -8,22 +8,22 @@ namespace history {
 
 using platform::TFieldType;
 
-std::string HoldingEditProperties::displayText(const platform::FieldValue& value) const {
+std::string HoldingEditProperties::DisplayText(const platform::FieldValue& value) const {
     if (platform::isNull(value))
         return "-";
-    return TcxCurrencyEditProperties::displayText(value);
+    return TcxCurrencyEditProperties::DisplayText(value);
 }
 
 std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const History& history) {
-    table.addField("Name", TFieldType::ftString, "Akcionar");
+    table.AddField("Name", TFieldType::ftString, "Akcionar");
     for (size_t s = 0; s < history.snapshots.size(); ++s) {
-        table.addField("S" + std::to_string(s), TFieldType::ftInteger,
+        table.AddField("S" + std::to_string(s), TFieldType::ftInteger,
                        history.snapshots[s].label());
     }
-    table.addField("Promena", TFieldType::ftLargeint, "Promena");
-    table.addField("Udeo", TFieldType::ftCurrency, "Udeo %");
-    table.addField("RecNumber", TFieldType::ftInteger);
-    table.addField("RecNumDiff", TFieldType::ftInteger);
+    table.AddField("Promena", TFieldType::ftLargeint, "Promena");
+    table.AddField("Udeo", TFieldType::ftCurrency, "Udeo %");
+    table.AddField("RecNumber", TFieldType::ftInteger);
+    table.AddField("RecNumDiff", TFieldType::ftInteger);
     table.Open();
 
     std::vector<std::uint32_t> order(history.tracks.size());
@@ -32,72 +32,72 @@ std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const H
         return history.tracks[a].summary.lastHolding > history.tracks[b].summary.lastHolding;
     });
 
-    const int name = table.fieldIndex("Name");
+    const int name = table.FieldIndex("Name");
     const int firstSnapshot = name + 1;
-    const int promena = table.fieldIndex("Promena");
-    const int udeo = table.fieldIndex("Udeo");
-    const int recNumber = table.fieldIndex("RecNumber");
-    const int recNumDiff = table.fieldIndex("RecNumDiff");
+    const int promena = table.FieldIndex("Promena");
+    const int udeo = table.FieldIndex("Udeo");
+    const int recNumber = table.FieldIndex("RecNumber");
+    const int recNumDiff = table.FieldIndex("RecNumDiff");
     const auto last = history.snapshots.size() - 1;
     std::int64_t rowNumber = 0;
     std::int64_t changeNumber = 0;
-    table.reserve(order.size());
+    table.Reserve(order.size());
     for (std::uint32_t t : order) {
         const Track& track = history.tracks[t];
         table.Append();
-        table.setInteger(recNumber, ++rowNumber);
-        table.setString(name, track.name);
+        table.SetInteger(recNumber, ++rowNumber);
+        table.SetString(name, track.name);
         for (const TrackCell& cell : history.cellsOf(track)) {
             const SnapshotEntry& entry = history.entryOf(cell);
-            table.setInteger(firstSnapshot + static_cast<int>(cell.snapshot), entry.Cnt);
+            table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot), entry.Cnt);
             if (cell.snapshot == last)
-                table.setCurrency(udeo, entry.percent);
+                table.SetCurrency(udeo, entry.percent);
         }
-        table.setInteger(promena, track.summary.netChange);
+        table.SetInteger(promena, track.summary.netChange);
         if (track.summary.changeCount > 0)
-            table.setInteger(recNumDiff, ++changeNumber);
+            table.SetInteger(recNumDiff, ++changeNumber);
         table.Post();
     }
     return order;
 }
 
 void fillEventsTable(platform::TdxMemData& table, const History& history) {
-    table.addField("Datum", TFieldType::ftString, "Datum");
-    table.addField("Name", TFieldType::ftString, "Akcionar");
-    table.addField("Dogadjaj", TFieldType::ftString,
+    table.AddField("Datum", TFieldType::ftString, "Datum");
+    table.AddField("Name", TFieldType::ftString, "Akcionar");
+    table.AddField("Dogadjaj", TFieldType::ftString,
                    "Doga\xf0"
                    "aj");
-    table.addField("Shares1", TFieldType::ftInteger, "Staro stanje");
-    table.addField("Shares2", TFieldType::ftInteger, "Novo stanje");
-    table.addField("Percent1", TFieldType::ftCurrency, "Stari %");
-    table.addField("Percent2", TFieldType::ftCurrency, "Novi %");
-    table.addField("RecNumber", TFieldType::ftInteger);
+    table.AddField("Shares1", TFieldType::ftInteger, "Staro stanje");
+    table.AddField("Shares2", TFieldType::ftInteger, "Novo stanje");
+    table.AddField("Percent1", TFieldType::ftCurrency, "Stari %");
+    table.AddField("Percent2", TFieldType::ftCurrency, "Novi %");
+    table.AddField("RecNumber", TFieldType::ftInteger);
     table.Open();
 
-    const int datum = table.fieldIndex("Datum");
-    const int name = table.fieldIndex("Name");
-    const int dogadjaj = table.fieldIndex("Dogadjaj");
-    const int shares1 = table.fieldIndex("Shares1");
-    const int shares2 = table.fieldIndex("Shares2");
-    const int percent1 = table.fieldIndex("Percent1");
-    const int percent2 = table.fieldIndex("Percent2");
-    const int recNumber = table.fieldIndex("RecNumber");
+    const int datum = table.FieldIndex("Datum");
+    const int name = table.FieldIndex("Name");
+    const int dogadjaj = table.FieldIndex("Dogadjaj");
+    const int shares1 = table.FieldIndex("Shares1");
+    const int shares2 = table.FieldIndex("Shares2");
+    const int percent1 = table.FieldIndex("Percent1");
+    const int percent2 = table.FieldIndex("Percent2");
+    const int recNumber = table.FieldIndex("RecNumber");
     std::int64_t rowNumber = 0;
-    table.reserve(history.events.size());
+    table.Reserve(history.events.size());
     for (const Event& event : history.events) {
         table.Append();
-        table.setInteger(recNumber, ++rowNumber);
-        table.setString(datum, history.snapshots[event.snapshot].label());
-        table.setString(name, history.tracks[event.track].name);
-        table.setString(dogadjaj, history.textOf(event));
+        table.SetInteger(recNumber, ++rowNumber);
+        table.SetString(datum, history.snapshots[event.snapshot].label());
+        table.SetString(name, history.tracks[event.track].name);
+        table.SetString(dogadjaj, history.textOf(event));
         const EventValues values = history.valuesOf(event);
         if (values.presentBefore) {
-            table.setInteger(shares1, values.sharesBefore);
-            table.setCurrency(percent1, values.percentBefore);
+            table.SetInteger(shares1, values.sharesBefore);
+            table.SetCurrency(percent1, values.percentBefore);
         }
         if (values.presentAfter) {
-            table.setInteger(shares2, values.sharesAfter);
-            table.setCurrency(percent2, values.percentAfter);
+            table.SetInteger(shares2, values.sharesAfter);
+            table.SetCurrency(percent2, values.percentAfter);
         }
         table.Post();
     }

@@ -34,7 +34,7 @@ class ByteHash {
         while (!bytes.empty())
             takeByte(bytes);
     }
-    std::uint64_t value() const {
+    std::uint64_t Value() const {
         std::uint64_t h = hash_ ^ ((word_ + filled_) * 0x9E3779B97F4A7C15ull);
         h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
@@ -162,7 +162,7 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     }
     snapshot.fileName = std::move(fileName);
     snapshot.byteCount = state_->byteCount;
-    snapshot.contentHash = state_->hash.value();
+    snapshot.contentHash = state_->hash.Value();
 
     compare::TMy_FirmaArray rows = state_->scanner.finish();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();

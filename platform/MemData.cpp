@@ -16,13 +16,13 @@ void freshSlot(Values& values, bool slotExists) {
 
 }  // namespace
 
-void TdxMemData::addField(std::string name, TFieldType type, std::string displayLabel, int size) {
+void TdxMemData::AddField(std::string name, TFieldType type, std::string displayLabel, int size) {
     if (active_)
         throw EDatabaseError("Cannot add a field to an open table");
     fields_.push_back({std::move(name), type, std::move(displayLabel), size});
 }
 
-int TdxMemData::fieldIndex(std::string_view name) const {
+int TdxMemData::FieldIndex(std::string_view name) const {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (fields_[i].FieldName == name)
             return static_cast<int>(i);
@@ -35,7 +35,7 @@ void TdxMemData::Open() {
         return;
     columns_.assign(fields_.size(), Column{});
     active_ = true;
-    changed();
+    Changed();
 }
 
 void TdxMemData::Close() {
@@ -44,10 +44,10 @@ void TdxMemData::Close() {
     rowCount_ = 0;
     current_ = 0;
     active_ = false;
-    changed();
+    Changed();
 }
 
-void TdxMemData::emptyTable() {
+void TdxMemData::EmptyTable() {
     Close();
     Open();
 }
@@ -81,39 +81,39 @@ void TdxMemData::Append() {
     appending_ = true;
 }
 
-int TdxMemData::existingFieldIndex(std::string_view fieldName) const {
-    const int index = fieldIndex(fieldName);
+int TdxMemData::ExistingFieldIndex(std::string_view fieldName) const {
+    const int index = FieldIndex(fieldName);
     if (index < 0)
         throw EDatabaseError("Field '" + std::string(fieldName) + "' not found");
     return index;
 }
 
-const TFieldDef& TdxMemData::pendingField(int fieldIndex) const {
+const TFieldDef& TdxMemData::PendingField(int fieldIndex) const {
     if (!appending_)
         throw EDatabaseError("Dataset not in edit or insert mode");
-    if (fieldIndex < 0 || fieldIndex >= fieldCount())
+    if (fieldIndex < 0 || fieldIndex >= FieldCount())
         throw EDatabaseError("Field index out of range");
     return fields_[static_cast<size_t>(fieldIndex)];
 }
 
-void TdxMemData::setNotNull(int fieldIndex) {
+void TdxMemData::SetNotNull(int fieldIndex) {
     columns_[static_cast<size_t>(fieldIndex)].nulls[rowCount_] = false;
 }
 
-void TdxMemData::setInteger(std::string_view fieldName, std::int64_t value) {
-    setInteger(existingFieldIndex(fieldName), value);
+void TdxMemData::SetInteger(std::string_view fieldName, std::int64_t value) {
+    SetInteger(ExistingFieldIndex(fieldName), value);
 }
 
-void TdxMemData::setCurrency(std::string_view fieldName, double value) {
-    setCurrency(existingFieldIndex(fieldName), value);
+void TdxMemData::SetCurrency(std::string_view fieldName, double value) {
+    SetCurrency(ExistingFieldIndex(fieldName), value);
 }
 
-void TdxMemData::setString(std::string_view fieldName, std::string_view value) {
-    setString(existingFieldIndex(fieldName), value);
+void TdxMemData::SetString(std::string_view fieldName, std::string_view value) {
+    SetString(ExistingFieldIndex(fieldName), value);
 }
 
-void TdxMemData::setInteger(int fieldIndex, std::int64_t value) {
-    const TFieldDef& def = pendingField(fieldIndex);
+void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
+    const TFieldDef& def = PendingField(fieldIndex);
     Column& column = columns_[static_cast<size_t>(fieldIndex)];
     switch (def.DataType) {
         case TFieldType::ftInteger:
@@ -132,20 +132,20 @@ void TdxMemData::setInteger(int fieldIndex, std::int64_t value) {
             column.texts[rowCount_] = std::to_string(value);
             break;
     }
-    setNotNull(fieldIndex);
+    SetNotNull(fieldIndex);
 }
 
-void TdxMemData::setCurrency(int fieldIndex, double value) {
-    const TFieldDef& def = pendingField(fieldIndex);
+void TdxMemData::SetCurrency(int fieldIndex, double value) {
+    const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftCurrency) {
         throw EDatabaseError("Field '" + def.FieldName + "' is not a currency field");
     }
     columns_[static_cast<size_t>(fieldIndex)].numbers[rowCount_] = value;
-    setNotNull(fieldIndex);
+    SetNotNull(fieldIndex);
 }
 
-void TdxMemData::setString(int fieldIndex, std::string_view value) {
-    const TFieldDef& def = pendingField(fieldIndex);
+void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+    const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftString) {
         throw EDatabaseError("Field '" + def.FieldName + "' is not a text field");
     }
@@ -153,18 +153,18 @@ void TdxMemData::setString(int fieldIndex, std::string_view value) {
         value = value.substr(0, static_cast<size_t>(def.Size));
     }
     columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_].assign(value);
-    setNotNull(fieldIndex);
+    SetNotNull(fieldIndex);
 }
 
-void TdxMemData::setString(int fieldIndex, std::string&& value) {
-    const TFieldDef& def = pendingField(fieldIndex);
+void TdxMemData::SetString(int fieldIndex, std::string&& value) {
+    const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftString ||
         (def.Size > 0 && value.size() > static_cast<size_t>(def.Size))) {
-        setString(fieldIndex, std::string_view(value));
+        SetString(fieldIndex, std::string_view(value));
         return;
     }
     columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_] = std::move(value);
-    setNotNull(fieldIndex);
+    SetNotNull(fieldIndex);
 }
 
 void TdxMemData::Post() {
@@ -172,10 +172,10 @@ void TdxMemData::Post() {
         throw EDatabaseError("Dataset not in edit or insert mode");
     appending_ = false;
     ++rowCount_;
-    changed();
+    Changed();
 }
 
-void TdxMemData::reserve(size_t rows) {
+void TdxMemData::Reserve(size_t rows) {
     for (size_t f = 0; f < fields_.size(); ++f) {
         Column& column = columns_[f];
         switch (fields_[f].DataType) {
@@ -194,10 +194,10 @@ void TdxMemData::reserve(size_t rows) {
     }
 }
 
-FieldValue TdxMemData::value(size_t row, int fieldIndex) const {
+FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
     if (fieldIndex == kRecIdIndex)
         return static_cast<std::int64_t>(row + 1);
-    if (fieldIndex < 0 || fieldIndex >= fieldCount() || row >= rowCount_) {
+    if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_) {
         throw std::out_of_range("TdxMemData::value out of range");
     }
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
@@ -215,8 +215,8 @@ FieldValue TdxMemData::value(size_t row, int fieldIndex) const {
     return {};
 }
 
-const std::string* TdxMemData::storedText(size_t row, int fieldIndex) const {
-    if (fieldIndex < 0 || fieldIndex >= fieldCount() || row >= rowCount_)
+const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
+    if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_)
         throw std::out_of_range("TdxMemData::storedText out of range");
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
@@ -225,20 +225,20 @@ const std::string* TdxMemData::storedText(size_t row, int fieldIndex) const {
     return &column.texts[row];
 }
 
-void TdxMemData::setOnFilterRecord(FilterRecordHandler handler) {
+void TdxMemData::SetOnFilterRecord(FilterRecordHandler handler) {
     onFilterRecord_ = std::move(handler);
     if (filtered_)
-        changed();
+        Changed();
 }
 
-void TdxMemData::setFiltered(bool on) {
+void TdxMemData::SetFiltered(bool on) {
     if (filtered_ == on)
         return;
     filtered_ = on;
-    changed();
+    Changed();
 }
 
-bool TdxMemData::accepts(size_t row) const {
+bool TdxMemData::Accepts(size_t row) const {
     return !filtered_ || !onFilterRecord_ || onFilterRecord_(*this, row);
 }
 
@@ -247,7 +247,7 @@ size_t TdxMemData::RecordCount() const {
         return rowCount_;
     size_t count = 0;
     for (size_t row = 0; row < rowCount_; ++row)
-        count += accepts(row) ? 1 : 0;
+        count += Accepts(row) ? 1 : 0;
     return count;
 }
 
@@ -264,15 +264,15 @@ void TdxMemData::EnableControls() {
     }
 }
 
-int TdxMemData::addListener(Listener listener) {
+int TdxMemData::AddListener(Listener listener) {
     return listeners_.add(std::move(listener));
 }
 
-void TdxMemData::removeListener(int id) {
+void TdxMemData::RemoveListener(int id) {
     listeners_.remove(id);
 }
 
-void TdxMemData::changed() {
+void TdxMemData::Changed() {
     ++version_;
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;

@@ -35,7 +35,7 @@ struct TFieldDef {
     std::string DisplayLabel;  // empty: the field's name is shown
     int Size = 0;              // text fields: the longest text kept; 0 for no limit
 
-    const std::string& displayName() const {
+    const std::string& DisplayName() const {
         return DisplayLabel.empty() ? FieldName : DisplayLabel;
     }
 };
@@ -51,48 +51,48 @@ class TdxMemData {
     static constexpr std::string_view kRecIdField = "RecId";
     static constexpr int kRecIdIndex = -2;
 
-    void addField(std::string name, TFieldType type, std::string displayLabel = {}, int size = 0);
-    int fieldCount() const { return static_cast<int>(fields_.size()); }
-    const TFieldDef& field(int index) const { return fields_.at(static_cast<size_t>(index)); }
+    void AddField(std::string name, TFieldType type, std::string displayLabel = {}, int size = 0);
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    const TFieldDef& Field(int index) const { return fields_.at(static_cast<size_t>(index)); }
     // Index of the field named `name`, kRecIdIndex for the record number, -1 when unknown.
-    int fieldIndex(std::string_view name) const;
+    int FieldIndex(std::string_view name) const;
 
     void Open();
     void Close();  // discards every row
     bool Active() const { return active_; }
     // Empties the table: closes and reopens it.
-    void emptyTable();
+    void EmptyTable();
 
     // Starts a new row at the end; its fields are null until set. Post stores it.
     void Append();
-    void setInteger(std::string_view fieldName, std::int64_t value);
-    void setCurrency(std::string_view fieldName, double value);
-    void setString(std::string_view fieldName, std::string_view value);
+    void SetInteger(std::string_view fieldName, std::int64_t value);
+    void SetCurrency(std::string_view fieldName, double value);
+    void SetString(std::string_view fieldName, std::string_view value);
     // The same by field index, for code that fills many rows.
-    void setInteger(int fieldIndex, std::int64_t value);
-    void setCurrency(int fieldIndex, double value);
-    void setString(int fieldIndex, std::string_view value);
-    void setString(int fieldIndex, std::string&& value);  // takes the text over
+    void SetInteger(int fieldIndex, std::int64_t value);
+    void SetCurrency(int fieldIndex, double value);
+    void SetString(int fieldIndex, std::string_view value);
+    void SetString(int fieldIndex, std::string&& value);  // takes the text over
     void Post();
-    void reserve(size_t rows);
+    void Reserve(size_t rows);
 
     void First() { current_ = 0; }
-    size_t currentRow() const { return current_; }
+    size_t CurrentRow() const { return current_; }
 
     // All stored rows, whatever the filter says.
-    size_t rowCount() const { return rowCount_; }
+    size_t StoredRowCount() const { return rowCount_; }
     // The value of field `fieldIndex` in stored row `row` (kRecIdIndex gives the row number).
-    FieldValue value(size_t row, int fieldIndex) const;
+    FieldValue Value(size_t row, int fieldIndex) const;
     // The stored text of a text field in a stored row, without a copy; nullptr when the
     // field is not a text field or the value is null.
-    const std::string* storedText(size_t row, int fieldIndex) const;
+    const std::string* StoredText(size_t row, int fieldIndex) const;
 
     // The per-row filter: while Filtered is on, only rows the callback accepts are shown.
     using FilterRecordHandler = std::function<bool(const TdxMemData&, size_t row)>;
-    void setOnFilterRecord(FilterRecordHandler handler);
-    void setFiltered(bool on);
+    void SetOnFilterRecord(FilterRecordHandler handler);
+    void SetFiltered(bool on);
     bool Filtered() const { return filtered_; }
-    bool accepts(size_t row) const;
+    bool Accepts(size_t row) const;
     // Rows shown (after the filter).
     size_t RecordCount() const;
 
@@ -102,14 +102,14 @@ class TdxMemData {
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
     using Listener = ChangeListeners::Listener;
-    int addListener(Listener listener);
-    void removeListener(int id);
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
 
     // Changes whenever rows or the filter change; lets views cache what they computed.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t Version() const { return version_; }
 
   private:
-    void changed();
+    void Changed();
     // One column of stored values: numbers or texts, and which rows are null. Columns
     // keep a table of a million rows small, which matters more than anything for speed.
     struct Column {
@@ -118,9 +118,9 @@ class TdxMemData {
         std::vector<std::string> texts;
         std::vector<bool> nulls;
     };
-    int existingFieldIndex(std::string_view fieldName) const;
-    const TFieldDef& pendingField(int fieldIndex) const;
-    void setNotNull(int fieldIndex);
+    int ExistingFieldIndex(std::string_view fieldName) const;
+    const TFieldDef& PendingField(int fieldIndex) const;
+    void SetNotNull(int fieldIndex);
 
     std::vector<TFieldDef> fields_;
     std::vector<Column> columns_;

@@ -53,15 +53,15 @@ GridLayout gridLayout(const TcxCustomGridTableView& view) {
     GridLayout layout;
     if (const auto* banded = dynamic_cast<const TcxGridBandedTableView*>(&view)) {
         if (banded->OptionsView.BandHeaders) {
-            for (const TcxGridBand* band : banded->bottomBandsInDisplayOrder()) {
+            for (const TcxGridBand* band : banded->BottomBandsInDisplayOrder()) {
                 layout.bands.push_back({platform::cp1250ToUtf8(band->Caption),
                                         textColorOf(band->Styles.Header),
-                                        static_cast<int>(banded->bandColumns(band->Index).size())});
+                                        static_cast<int>(banded->BandColumns(band->Index).size())});
             }
         }
     }
-    for (const TcxGridColumn* column : view.columnsInDisplayOrder()) {
-        layout.columns.push_back({platform::cp1250ToUtf8(column->caption()), column->Width,
+    for (const TcxGridColumn* column : view.ColumnsInDisplayOrder()) {
+        layout.columns.push_back({platform::cp1250ToUtf8(column->ShownCaption()), column->Width,
                                   alignmentOf(column->Properties->Alignment.Horz),
                                   textColorOf(column->Styles.Header)});
     }
@@ -70,15 +70,15 @@ GridLayout gridLayout(const TcxCustomGridTableView& view) {
 
 std::vector<std::vector<GridCell>> gridRows(TcxCustomGridTableView& view, size_t first,
                                             size_t count) {
-    const std::vector<size_t>& rows = view.DataController.viewRows();
-    const std::vector<const TcxGridColumn*> columns = view.columnsInDisplayOrder();
+    const std::vector<size_t>& rows = view.DataController.ViewRows();
+    const std::vector<const TcxGridColumn*> columns = view.ColumnsInDisplayOrder();
     std::vector<std::vector<GridCell>> result;
     for (size_t viewRow = first; viewRow < rows.size() && viewRow - first < count; ++viewRow) {
         const size_t tableRow = rows[viewRow];
         std::vector<GridCell>& cells = result.emplace_back();
         cells.reserve(columns.size());
         for (const TcxGridColumn* column : columns) {
-            cells.push_back({platform::cp1250ToUtf8(column->shownText(tableRow)),
+            cells.push_back({platform::cp1250ToUtf8(column->ShownText(tableRow)),
                              cellColor(view, *column, tableRow)});
         }
     }

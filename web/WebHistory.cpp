@@ -74,7 +74,7 @@ HolderSeries WebHistory::seriesOfRow(size_t viewRow) {
     series.shares.assign(count, 0);
     series.percents.assign(count, 0);
     series.present.assign(count, false);
-    const auto& rows = grids_->viewIstorija->DataController.viewRows();
+    const auto& rows = grids_->viewIstorija->DataController.ViewRows();
     if (viewRow >= rows.size())
         return series;
     const history::Track& track = h.tracks[grids_->trackOfRow.at(rows[viewRow])];

@@ -82,9 +82,9 @@ RunOutcome MainWorkflow::btnOkClick() {
 void MainWorkflow::ShowPromene() {
     host_.setHourglassCursor(true);
     {
-        dbPromene.emptyTable();
+        dbPromene.EmptyTable();
         dbPromene.DisableControls();
-        dbRedosled.emptyTable();
+        dbRedosled.EmptyTable();
         dbRedosled.DisableControls();
         RunGuard guard(host_, dbPromene, dbRedosled);
         lastRun_ = {};
@@ -111,13 +111,13 @@ void MainWorkflow::reportRunResult() {
             missingTable = true;
         }
     }
-    if (!missingTable && dbPromene.rowCount() == 0) {
+    if (!missingTable && dbPromene.StoredRowCount() == 0) {
         host_.showMessage(MessageKind::Information, messages::kNoDifferences);
     }
 }
 
 void MainWorkflow::checkPromena_Click() {
-    dbRedosled.setFiltered(samoSaPromenama);
+    dbRedosled.SetFiltered(samoSaPromenama);
 }
 
 void MainWorkflow::restrictToFirstTwelve(platform::grid::TcxCustomGridTableView& view,
@@ -127,15 +127,15 @@ void MainWorkflow::restrictToFirstTwelve(platform::grid::TcxCustomGridTableView&
     auto& filter = view.DataController.Filter;
     filter.BeginUpdate();
     filter.Root.Clear();
-    filter.Root.AddItem(view.columnByFieldName(rowNumberField), TcxFilterOperatorKind::foLessEqual,
+    filter.Root.AddItem(view.ColumnByFieldName(rowNumberField), TcxFilterOperatorKind::foLessEqual,
                         std::int64_t{kFirstRowsLimit}, "");
     filter.EndUpdate();
-    filter.setActive(true);
+    filter.SetActive(true);
 }
 
 void MainWorkflow::liftRestriction(platform::grid::TcxCustomGridTableView& view) {
     if (firstTwelve_)
-        view.DataController.Filter.setActive(false);
+        view.DataController.Filter.SetActive(false);
 }
 
 void MainWorkflow::SetFilterPromene() {

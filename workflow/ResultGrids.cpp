@@ -58,9 +58,9 @@ void setUpPromene(TcxGridDBBandedTableView& view, const TcxStyle& green, const T
     view.Name = "viewPromene";
     setUpCommonOptions(view);
     view.OptionsCustomize.ColumnMoving = false;
-    TcxGridBand& buying = view.addBand("Kupovina");
+    TcxGridBand& buying = view.AddBand("Kupovina");
     buying.Styles.Header = &green;
-    TcxGridBand& selling = view.addBand("Prodaja");
+    TcxGridBand& selling = view.AddBand("Prodaja");
     selling.Styles.Header = &red;
 
     struct Layout {
@@ -123,8 +123,8 @@ void setUpRedosled(TcxGridDBTableView& view) {
 }
 
 double sharesDiffOf(const platform::TdxMemData& table, size_t row) {
-    const int field = table.fieldIndex("SharesDiff");
-    const platform::FieldValue value = table.value(row, field);
+    const int field = table.FieldIndex("SharesDiff");
+    const platform::FieldValue value = table.Value(row, field);
     if (const auto* d = std::get_if<double>(&value))
         return *d;
     if (const auto* i = std::get_if<std::int64_t>(&value))
@@ -140,23 +140,23 @@ ResultGrids::ResultGrids(platform::TdxMemData& dbPromene, platform::TdxMemData& 
       srcPromene{&dbPromene},
       srcRedosled{&dbRedosled} {
     gridPromene.Name = "gridPromene";
-    viewPromene = &gridPromene.createView<TcxGridDBBandedTableView>(gridPromene.addLevel());
-    viewPromene->DataController.setDataSource(&srcPromene);
+    viewPromene = &gridPromene.CreateView<TcxGridDBBandedTableView>(gridPromene.AddLevel());
+    viewPromene->DataController.SetDataSource(&srcPromene);
     setUpPromene(*viewPromene, textGreen, textRed);
 
     gridRedosled.Name = "gridRedosled";
-    viewRedosled = &gridRedosled.createView<TcxGridDBTableView>(gridRedosled.addLevel());
-    viewRedosled->DataController.setDataSource(&srcRedosled);
+    viewRedosled = &gridRedosled.CreateView<TcxGridDBTableView>(gridRedosled.AddLevel());
+    viewRedosled->DataController.SetDataSource(&srcRedosled);
     setUpRedosled(*viewRedosled);
 
-    dbRedosled.setOnFilterRecord(dbRedosledFilterRecord);
+    dbRedosled.SetOnFilterRecord(dbRedosledFilterRecord);
 }
 
 void viewRedosledCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
                                 const TcxGridTableDataCellViewInfo& cell, bool& /*done*/) {
     if (cell.Selected)
         return;
-    const platform::TdxMemData* table = view.DataController.dataSet();
+    const platform::TdxMemData* table = view.DataController.DataSet();
     if (!table)
         return;
     const double difference = sharesDiffOf(*table, cell.Row);

@@ -16,11 +16,11 @@ std::string fieldText(const FieldValue& value) {
     return {};
 }
 
-std::string TcxCustomEditProperties::displayText(const FieldValue& value) const {
+std::string TcxCustomEditProperties::DisplayText(const FieldValue& value) const {
     return fieldText(value);
 }
 
-std::string TcxCustomNumberEditProperties::displayText(const FieldValue& value) const {
+std::string TcxCustomNumberEditProperties::DisplayText(const FieldValue& value) const {
     if (DisplayFormat.empty() || isNull(value))
         return fieldText(value);
     if (const auto* i = std::get_if<std::int64_t>(&value)) {

@@ -13,7 +13,7 @@ class TcxCustomEditProperties {
   public:
     virtual ~TcxCustomEditProperties() = default;
     // Text of a stored value as the editor shows it; an empty (null) value gives "".
-    virtual std::string displayText(const FieldValue& value) const;
+    virtual std::string DisplayText(const FieldValue& value) const;
 
     struct {
         TAlignment Horz = TAlignment::taLeftJustify;
@@ -26,7 +26,7 @@ class TcxTextEditProperties : public TcxCustomEditProperties {};
 // Number editors with an optional display format such as ",0;-,0".
 class TcxCustomNumberEditProperties : public TcxCustomEditProperties {
   public:
-    std::string displayText(const FieldValue& value) const override;
+    std::string DisplayText(const FieldValue& value) const override;
     std::string DisplayFormat;
 };
 

@@ -9,7 +9,7 @@ namespace platform::grid {
 TcxGridColumn::TcxGridColumn(TcxCustomGridTableView& view) : view_(view) {}
 
 int TcxGridColumn::Index() const {
-    return view_.indexOf(*this);
+    return view_.IndexOf(*this);
 }
 
 int TcxGridColumn::VisibleIndex() const {
@@ -26,43 +26,43 @@ int TcxGridColumn::VisibleIndex() const {
     return -1;
 }
 
-std::string TcxGridColumn::caption() const {
+std::string TcxGridColumn::ShownCaption() const {
     if (!Caption.empty())
         return Caption;
-    const TdxMemData* table = view_.DataController.dataSet();
+    const TdxMemData* table = view_.DataController.DataSet();
     if (table) {
-        const int index = table->fieldIndex(DataBinding.FieldName);
+        const int index = table->FieldIndex(DataBinding.FieldName);
         if (index >= 0)
-            return table->field(index).displayName();
+            return table->Field(index).DisplayName();
     }
     return DataBinding.FieldName;
 }
 
-int TcxGridColumn::fieldIndexIn(const TdxMemData& table) const {
+int TcxGridColumn::FieldIndexIn(const TdxMemData& table) const {
     if (cachedTable_ != &table || cachedFieldName_ != DataBinding.FieldName) {
         cachedTable_ = &table;
         cachedFieldName_ = DataBinding.FieldName;
-        cachedFieldIndex_ = table.fieldIndex(DataBinding.FieldName);
+        cachedFieldIndex_ = table.FieldIndex(DataBinding.FieldName);
     }
     return cachedFieldIndex_;
 }
 
-FieldValue TcxGridColumn::value(const TdxMemData& table, size_t row) const {
-    const int field = fieldIndexIn(table);
-    if (field == -1 || row >= table.rowCount())
+FieldValue TcxGridColumn::Value(const TdxMemData& table, size_t row) const {
+    const int field = FieldIndexIn(table);
+    if (field == -1 || row >= table.StoredRowCount())
         return {};
-    return table.value(row, field);
+    return table.Value(row, field);
 }
 
-std::string TcxGridColumn::displayText(size_t row) const {
-    const TdxMemData* table = view_.DataController.dataSet();
+std::string TcxGridColumn::DisplayText(size_t row) const {
+    const TdxMemData* table = view_.DataController.DataSet();
     if (!table)
         return {};
-    return Properties->displayText(value(*table, row));
+    return Properties->DisplayText(Value(*table, row));
 }
 
-const std::string* TcxGridColumn::storedDisplayText(size_t row) const {
-    const TdxMemData* table = view_.DataController.dataSet();
+const std::string* TcxGridColumn::StoredDisplayText(size_t row) const {
+    const TdxMemData* table = view_.DataController.DataSet();
     if (!table)
         return nullptr;
     // A plain text editor (exactly that class: a subclass may show other text) shows the
@@ -70,24 +70,24 @@ const std::string* TcxGridColumn::storedDisplayText(size_t row) const {
     if (const TcxCustomEditProperties& properties = *Properties;
         typeid(properties) != typeid(TcxTextEditProperties))
         return nullptr;
-    const int field = fieldIndexIn(*table);
-    if (field < 0 || row >= table->rowCount())
+    const int field = FieldIndexIn(*table);
+    if (field < 0 || row >= table->StoredRowCount())
         return nullptr;
-    return table->storedText(row, field);
+    return table->StoredText(row, field);
 }
 
-void TcxGridColumn::appendDisplayText(size_t row, std::string& out) const {
-    if (const std::string* stored = storedDisplayText(row)) {
+void TcxGridColumn::AppendDisplayText(size_t row, std::string& out) const {
+    if (const std::string* stored = StoredDisplayText(row)) {
         out += *stored;
         return;
     }
-    const TdxMemData* table = view_.DataController.dataSet();
+    const TdxMemData* table = view_.DataController.DataSet();
     if (table)
-        out += Properties->displayText(value(*table, row));
+        out += Properties->DisplayText(Value(*table, row));
 }
 
-std::string TcxGridColumn::shownText(size_t row) const {
-    std::string text = displayText(row);
+std::string TcxGridColumn::ShownText(size_t row) const {
+    std::string text = DisplayText(row);
     if (OnGetDisplayText)
         OnGetDisplayText(*this, row, text);
     return text;

@@ -33,19 +33,19 @@ class TcxGridColumn {
     int VisibleIndex() const;
 
     // The column's own caption when set, else the bound field's display label or name.
-    std::string caption() const;
+    std::string ShownCaption() const;
 
     // The stored value of this column's field in a row of the view's table.
-    FieldValue value(const TdxMemData& table, size_t row) const;
+    FieldValue Value(const TdxMemData& table, size_t row) const;
     // Text of the cell before the display-text handler.
-    std::string displayText(size_t row) const;
+    std::string DisplayText(size_t row) const;
     // The same, appended to `out` (a whole grid's text is built this way).
-    void appendDisplayText(size_t row, std::string& out) const;
+    void AppendDisplayText(size_t row, std::string& out) const;
     // The stored text a plain text editor shows as it is (no copy); nullptr for any other
     // cell.
-    const std::string* storedDisplayText(size_t row) const;
+    const std::string* StoredDisplayText(size_t row) const;
     // Text of the cell as shown on screen: displayText after OnGetDisplayText.
-    std::string shownText(size_t row) const;
+    std::string ShownText(size_t row) const;
 
     std::string Name;
     std::string Caption;
@@ -65,7 +65,7 @@ class TcxGridColumn {
     GetDisplayTextHandler OnGetDisplayText;
 
   private:
-    int fieldIndexIn(const TdxMemData& table) const;
+    int FieldIndexIn(const TdxMemData& table) const;
 
     TcxCustomGridTableView& view_;
     mutable int cachedFieldIndex_ = -1;

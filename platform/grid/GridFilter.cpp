@@ -32,13 +32,13 @@ std::partial_ordering compareValues(const FieldValue& a, const FieldValue& b) {
 
 void TcxFilterCriteriaItemList::Clear() {
     items_.clear();
-    owner_.changed();
+    owner_.Changed();
 }
 
 void TcxFilterCriteriaItemList::AddItem(const TcxGridColumn* column, TcxFilterOperatorKind op,
                                         FieldValue value, std::string displayValue) {
     items_.push_back({column, op, std::move(value), std::move(displayValue)});
-    owner_.changed();
+    owner_.Changed();
 }
 
 void TcxDataFilterCriteria::EndUpdate() {
@@ -46,15 +46,15 @@ void TcxDataFilterCriteria::EndUpdate() {
         return;
     if (changedInBatch_) {
         changedInBatch_ = false;
-        publish();
+        Publish();
     }
 }
 
-void TcxDataFilterCriteria::setActive(bool on) {
+void TcxDataFilterCriteria::SetActive(bool on) {
     if (active_ == on)
         return;
     active_ = on;
-    changed();
+    Changed();
 }
 
 bool filterValueMatches(const FieldValue& stored, TcxFilterOperatorKind op,
@@ -79,13 +79,13 @@ bool filterValueMatches(const FieldValue& stored, TcxFilterOperatorKind op,
     return false;
 }
 
-bool TcxDataFilterCriteria::accepts(const TdxMemData& table, size_t row) const {
+bool TcxDataFilterCriteria::Accepts(const TdxMemData& table, size_t row) const {
     if (!active_)
         return true;
-    for (const auto& item : Root.items()) {
+    for (const auto& item : Root.Items()) {
         if (!item.Column)
             continue;
-        if (!filterValueMatches(item.Column->value(table, row), item.Operator, item.Value)) {
+        if (!filterValueMatches(item.Column->Value(table, row), item.Operator, item.Value)) {
             return false;
         }
     }

@@ -37,7 +37,7 @@ class TcxFilterCriteriaItemList {
     void Clear();
     void AddItem(const TcxGridColumn* column, TcxFilterOperatorKind op, FieldValue value,
                  std::string displayValue);
-    const std::vector<TcxFilterCriteriaItem>& items() const { return items_; }
+    const std::vector<TcxFilterCriteriaItem>& Items() const { return items_; }
 
   private:
     TcxDataFilterCriteria& owner_;
@@ -53,32 +53,32 @@ class TcxDataFilterCriteria {
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();
     bool Active() const { return active_; }
-    void setActive(bool on);
+    void SetActive(bool on);
 
     // True when the row of `table` meets every condition (or the filter is off).
-    bool accepts(const TdxMemData& table, size_t row) const;
+    bool Accepts(const TdxMemData& table, size_t row) const;
 
     // Changes whenever conditions or the switch change.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t Version() const { return version_; }
     // Told after each change, a batch counting once at its end.
-    int addListener(ChangeListeners::Listener listener) {
+    int AddListener(ChangeListeners::Listener listener) {
         return listeners_.add(std::move(listener));
     }
-    void removeListener(int id) { listeners_.remove(id); }
+    void RemoveListener(int id) { listeners_.remove(id); }
 
     TcxFilterCriteriaItemList Root;
 
   private:
     friend class TcxFilterCriteriaItemList;
     // Inside a batch a change counts once, at its end: no one sees a half-made filter.
-    void changed() {
+    void Changed() {
         if (updateCount_ > 0) {
             changedInBatch_ = true;
         } else {
-            publish();
+            Publish();
         }
     }
-    void publish() {
+    void Publish() {
         ++version_;
         listeners_.notify();
     }

@@ -28,7 +28,7 @@ struct TFont {
     TColor Color = 0;
 
     // Size in points at 96 dots per inch (12 pixels are 9 points).
-    int sizeInPoints() const { return (Height * 72 + 48) / 96; }
+    int SizeInPoints() const { return (Height * 72 + 48) / 96; }
     bool operator==(const TFont&) const = default;
 };
 

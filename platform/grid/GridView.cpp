@@ -14,41 +14,41 @@ TcxGridDataController::TcxGridDataController(bool dataSetBound) : dataSetBound_(
         ownTable_ = std::make_unique<TdxMemData>();
 }
 
-TdxMemData* TcxGridDataController::dataSet() const {
+TdxMemData* TcxGridDataController::DataSet() const {
     if (dataSetBound_)
         return DataSource ? DataSource->DataSet : nullptr;
     return ownTable_.get();
 }
 
-const std::vector<size_t>& TcxGridDataController::viewRows() const {
-    const TdxMemData* table = dataSet();
+const std::vector<size_t>& TcxGridDataController::ViewRows() const {
+    const TdxMemData* table = DataSet();
     if (!table) {
         rows_.clear();
         return rows_;
     }
-    if (cachedTable_ == table && cachedTableVersion_ == table->version() &&
-        cachedFilterVersion_ == Filter.version()) {
+    if (cachedTable_ == table && cachedTableVersion_ == table->Version() &&
+        cachedFilterVersion_ == Filter.Version()) {
         return rows_;
     }
     rows_.clear();
-    for (size_t row = 0; row < table->rowCount(); ++row) {
-        if (table->accepts(row) && Filter.accepts(*table, row))
+    for (size_t row = 0; row < table->StoredRowCount(); ++row) {
+        if (table->Accepts(row) && Filter.Accepts(*table, row))
             rows_.push_back(row);
     }
     cachedTable_ = table;
-    cachedTableVersion_ = table->version();
-    cachedFilterVersion_ = Filter.version();
+    cachedTableVersion_ = table->Version();
+    cachedFilterVersion_ = Filter.Version();
     return rows_;
 }
 
 // ---- table views ----
 
-TcxGridColumn& TcxCustomGridTableView::addColumn(std::unique_ptr<TcxGridColumn> column) {
+TcxGridColumn& TcxCustomGridTableView::AddColumn(std::unique_ptr<TcxGridColumn> column) {
     columns_.push_back(std::move(column));
     return *columns_.back();
 }
 
-int TcxCustomGridTableView::indexOf(const TcxGridColumn& column) const {
+int TcxCustomGridTableView::IndexOf(const TcxGridColumn& column) const {
     for (size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].get() == &column)
             return static_cast<int>(i);
@@ -72,7 +72,7 @@ TcxGridColumn& TcxCustomGridTableView::VisibleColumns(int visibleIndex) const {
     throw std::out_of_range("visible column index out of range");
 }
 
-void TcxCustomGridTableView::moveColumn(int fromIndex, int toIndex) {
+void TcxCustomGridTableView::MoveColumn(int fromIndex, int toIndex) {
     const int count = ColumnCount();
     if (fromIndex < 0 || fromIndex >= count || toIndex < 0 || toIndex >= count) {
         throw std::out_of_range("column index out of range");
@@ -82,7 +82,7 @@ void TcxCustomGridTableView::moveColumn(int fromIndex, int toIndex) {
     columns_.insert(columns_.begin() + toIndex, std::move(moved));
 }
 
-TcxGridColumn* TcxCustomGridTableView::columnByFieldName(const std::string& fieldName) const {
+TcxGridColumn* TcxCustomGridTableView::ColumnByFieldName(const std::string& fieldName) const {
     for (const auto& column : columns_) {
         if (column->DataBinding.FieldName == fieldName)
             return column.get();
@@ -90,7 +90,7 @@ TcxGridColumn* TcxCustomGridTableView::columnByFieldName(const std::string& fiel
     return nullptr;
 }
 
-std::vector<const TcxGridColumn*> TcxCustomGridTableView::columnsInDisplayOrder() const {
+std::vector<const TcxGridColumn*> TcxCustomGridTableView::ColumnsInDisplayOrder() const {
     std::vector<const TcxGridColumn*> result;
     for (const auto& column : columns_) {
         if (column->Visible)
@@ -156,9 +156,9 @@ class ClipboardPieces {
 
 }  // namespace
 
-void TcxCustomGridTableView::writeClipboardText(bool copyAll,
+void TcxCustomGridTableView::WriteClipboardText(bool copyAll,
                                                 const platform::TextSink& sink) const {
-    const auto columns = columnsInDisplayOrder();
+    const auto columns = ColumnsInDisplayOrder();
     ClipboardPieces pieces(sink);
     std::string& text = pieces.buffer();
     auto dropFinalTab = [&] {
@@ -167,7 +167,7 @@ void TcxCustomGridTableView::writeClipboardText(bool copyAll,
     };
     if (OptionsBehavior.CopyCaptionsToClipboard) {
         for (const auto* column : columns)
-            text += column->caption() + '\t';
+            text += column->ShownCaption() + '\t';
         dropFinalTab();
         text += "\r\n";
     }
@@ -175,18 +175,18 @@ void TcxCustomGridTableView::writeClipboardText(bool copyAll,
         if (pieces.needsLineBreak())
             text += "\r\n";
         for (const auto* column : columns) {
-            const std::string* stored = column->storedDisplayText(row);
+            const std::string* stored = column->StoredDisplayText(row);
             if (stored && stored->size() > ClipboardPieces::kOwnPieceSize) {
                 pieces.passOn(*stored);
             } else {
-                column->appendDisplayText(row, text);
+                column->AppendDisplayText(row, text);
             }
             text += '\t';
         }
         dropFinalTab();
         pieces.flushIfFull();
     };
-    const auto& rows = DataController.viewRows();
+    const auto& rows = DataController.ViewRows();
     if (copyAll) {
         for (size_t row : rows)
             writeRow(row);
@@ -200,29 +200,29 @@ void TcxCustomGridTableView::writeClipboardText(bool copyAll,
     pieces.flush();
 }
 
-std::string TcxCustomGridTableView::clipboardText(bool copyAll) const {
+std::string TcxCustomGridTableView::ClipboardText(bool copyAll) const {
     std::string text;
-    writeClipboardText(copyAll, [&](std::string_view piece) { text.append(piece); });
+    WriteClipboardText(copyAll, [&](std::string_view piece) { text.append(piece); });
     return text;
 }
 
 void TcxCustomGridTableView::CopyViewToClipboard(bool copyAll) const {
     platform::clipboard().setTextFrom(
-        [&](const platform::TextSink& sink) { writeClipboardText(copyAll, sink); });
+        [&](const platform::TextSink& sink) { WriteClipboardText(copyAll, sink); });
 }
 
 TcxGridColumn& TcxGridTableView::CreateColumn() {
-    return addColumn(std::make_unique<TcxGridColumn>(*this));
+    return AddColumn(std::make_unique<TcxGridColumn>(*this));
 }
 
 // ---- banded table views ----
 
 TcxGridBandedColumn& TcxGridBandedTableView::CreateColumn() {
     return static_cast<TcxGridBandedColumn&>(
-        addColumn(std::make_unique<TcxGridBandedColumn>(*this)));
+        AddColumn(std::make_unique<TcxGridBandedColumn>(*this)));
 }
 
-TcxGridBand& TcxGridBandedTableView::addBand(std::string caption) {
+TcxGridBand& TcxGridBandedTableView::AddBand(std::string caption) {
     auto band = std::make_unique<TcxGridBand>();
     band->Caption = std::move(caption);
     band->Index = BandCount();
@@ -230,7 +230,7 @@ TcxGridBand& TcxGridBandedTableView::addBand(std::string caption) {
     return *bands_.back();
 }
 
-std::vector<const TcxGridBand*> TcxGridBandedTableView::bottomBandsInDisplayOrder() const {
+std::vector<const TcxGridBand*> TcxGridBandedTableView::BottomBandsInDisplayOrder() const {
     std::vector<const TcxGridBand*> result;
     std::function<void(int)> visit = [&](int parent) {
         for (const auto& band : bands_) {
@@ -251,7 +251,7 @@ std::vector<const TcxGridBand*> TcxGridBandedTableView::bottomBandsInDisplayOrde
     return result;
 }
 
-int TcxGridBandedTableView::bandWidth(int bandIndex) const {
+int TcxGridBandedTableView::BandWidth(int bandIndex) const {
     // The widest column row of the band; a column counts on every row it covers.
     std::vector<int> rowWidths;
     for (int i = 0; i < ColumnCount(); ++i) {
@@ -267,15 +267,15 @@ int TcxGridBandedTableView::bandWidth(int bandIndex) const {
     int width = rowWidths.empty() ? 0 : *std::max_element(rowWidths.begin(), rowWidths.end());
     for (const auto& band : bands_) {
         if (band->Position.BandIndex == bandIndex && band->Visible)
-            width += bandWidth(band->Index);
+            width += BandWidth(band->Index);
     }
     return width;
 }
 
-std::vector<const TcxGridColumn*> TcxGridBandedTableView::columnsInDisplayOrder() const {
+std::vector<const TcxGridColumn*> TcxGridBandedTableView::ColumnsInDisplayOrder() const {
     std::vector<const TcxGridColumn*> result;
-    for (const TcxGridBand* band : bottomBandsInDisplayOrder()) {
-        const auto inBand = bandColumns(band->Index);
+    for (const TcxGridBand* band : BottomBandsInDisplayOrder()) {
+        const auto inBand = BandColumns(band->Index);
         result.insert(result.end(), inBand.begin(), inBand.end());
     }
     return result;
@@ -283,7 +283,7 @@ std::vector<const TcxGridColumn*> TcxGridBandedTableView::columnsInDisplayOrder(
 
 // ---- grid ----
 
-TcxGridLevel& TcxGrid::addLevel() {
+TcxGridLevel& TcxGrid::AddLevel() {
     levels_.push_back(std::make_unique<TcxGridLevel>());
     levels_.back()->Grid = this;
     if (!ActiveLevel)

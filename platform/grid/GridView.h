@@ -42,17 +42,17 @@ class TcxGridDataController {
     TcxGridDataController& operator=(const TcxGridDataController&) = delete;
 
     // The table the view reads; views that are not bound to a data set own one.
-    TdxMemData* dataSet() const;
-    void setDataSource(TDataSource* source) { DataSource = source; }
+    TdxMemData* DataSet() const;
+    void SetDataSource(TDataSource* source) { DataSource = source; }
     TDataSource* DataSource = nullptr;
-    bool isDataSetBound() const { return dataSetBound_; }
+    bool IsDataSetBound() const { return dataSetBound_; }
 
     TcxDataFilterCriteria Filter;
 
     // The rows the view shows, as row numbers of the table, in table order.
-    const std::vector<size_t>& viewRows() const;
-    size_t RecordCount() const { return viewRows().size(); }
-    size_t rowRecord(size_t viewRow) const { return viewRows().at(viewRow); }
+    const std::vector<size_t>& ViewRows() const;
+    size_t RecordCount() const { return ViewRows().size(); }
+    size_t RowRecord(size_t viewRow) const { return ViewRows().at(viewRow); }
 
     // Rows the user selected (table row numbers); whole-row single selection in the program.
     std::vector<size_t> SelectedRecords;
@@ -104,19 +104,19 @@ class TcxCustomGridTableView : public TcxCustomGridView {
     TcxGridColumn& Columns(int index) const { return *columns_.at(static_cast<size_t>(index)); }
     int VisibleColumnCount() const;
     TcxGridColumn& VisibleColumns(int visibleIndex) const;
-    int indexOf(const TcxGridColumn& column) const;
+    int IndexOf(const TcxGridColumn& column) const;
     // Moves a column to another place among all columns (a user's drag).
-    void moveColumn(int fromIndex, int toIndex);
-    TcxGridColumn* columnByFieldName(const std::string& fieldName) const;
+    void MoveColumn(int fromIndex, int toIndex);
+    TcxGridColumn* ColumnByFieldName(const std::string& fieldName) const;
 
     // The visible columns in the order the clipboard text and the screen show them.
-    virtual std::vector<const TcxGridColumn*> columnsInDisplayOrder() const;
+    virtual std::vector<const TcxGridColumn*> ColumnsInDisplayOrder() const;
 
     // The clipboard text of the view: a caption line, then one tab-separated line per row.
-    std::string clipboardText(bool copyAll) const;
+    std::string ClipboardText(bool copyAll) const;
     // The same text in pieces of whole rows (a huge cell as a piece of its own), so that
     // a reader passing it on never holds it whole.
-    void writeClipboardText(bool copyAll, const platform::TextSink& sink) const;
+    void WriteClipboardText(bool copyAll, const platform::TextSink& sink) const;
     // Replaces the clipboard's content with clipboardText(copyAll).
     void CopyViewToClipboard(bool copyAll) const;
 
@@ -155,22 +155,22 @@ class TcxCustomGridTableView : public TcxCustomGridView {
     // The records the view shows, in display order: one data row per table row that the
     // table's and the view's filters let through, unless a grouped or master-detail
     // layout was set in customRecords.
-    std::vector<TcxGridViewRecord> records() const;
+    std::vector<TcxGridViewRecord> Records() const;
     std::optional<std::vector<TcxGridViewRecord>> customRecords;
     // Expands every group and master row with all its descendants.
-    void expandAll();
+    void ExpandAll();
     // The display text of a group row: "caption : value", then the summary when there is one.
-    std::string groupRowText(const TcxGridViewRecord& record) const;
+    std::string GroupRowText(const TcxGridViewRecord& record) const;
 
     // View parameters of the painted elements. The window's font (Tahoma 12 px, East
     // European) everywhere unless a style sets another; headers on the button face,
     // content on the window colour; selection colours never take part.
-    TcxViewParams headerParams(const TcxGridColumn& column) const;
-    TcxViewParams contentParams(const TcxGridViewRecord* record, const TcxGridColumn* column) const;
-    TcxViewParams footerParams(const TcxGridViewRecord* record, int level,
+    TcxViewParams HeaderParams(const TcxGridColumn& column) const;
+    TcxViewParams ContentParams(const TcxGridViewRecord* record, const TcxGridColumn* column) const;
+    TcxViewParams FooterParams(const TcxGridViewRecord* record, int level,
                                const TcxGridColumn* column) const;
-    TcxViewParams groupParams(const TcxGridViewRecord* record, int level) const;
-    TcxViewParams previewParams(const TcxGridViewRecord* record) const;
+    TcxViewParams GroupParams(const TcxGridViewRecord* record, int level) const;
+    TcxViewParams PreviewParams(const TcxGridViewRecord* record) const;
 
     struct {
         const TcxStyle* Content = nullptr;
@@ -181,7 +181,7 @@ class TcxCustomGridTableView : public TcxCustomGridView {
     } Styles;
 
   protected:
-    TcxGridColumn& addColumn(std::unique_ptr<TcxGridColumn> column);
+    TcxGridColumn& AddColumn(std::unique_ptr<TcxGridColumn> column);
 
   private:
     std::vector<std::unique_ptr<TcxGridColumn>> columns_;
@@ -217,28 +217,28 @@ class TcxGridBandedTableView : public TcxGridTableView {
     TcxGridBandedTableView() : TcxGridTableView(false) {}
     TcxGridBandedColumn& CreateColumn();
 
-    TcxGridBand& addBand(std::string caption);
+    TcxGridBand& AddBand(std::string caption);
     int BandCount() const { return static_cast<int>(bands_.size()); }
     TcxGridBand& Bands(int index) const { return *bands_.at(static_cast<size_t>(index)); }
     // Bands that hold columns (those without child bands), in the order they are shown.
-    std::vector<const TcxGridBand*> bottomBandsInDisplayOrder() const;
+    std::vector<const TcxGridBand*> BottomBandsInDisplayOrder() const;
     // Width of a band: the sum of its visible columns' widths (and its child bands').
-    int bandWidth(int bandIndex) const;
+    int BandWidth(int bandIndex) const;
     // The visible columns of a band ordered by row, then position.
-    std::vector<const TcxGridBandedColumn*> bandColumns(int bandIndex) const;
+    std::vector<const TcxGridBandedColumn*> BandColumns(int bandIndex) const;
     // Rows of band headers: the depth of the band tree (0 without visible bands).
-    int bandHeaderRowCount() const;
+    int BandHeaderRowCount() const;
     // Band header rows the caption of a bottom band covers: down from its depth to the bottom.
-    int bandCaptionRowSpan(const TcxGridBand& band) const;
+    int BandCaptionRowSpan(const TcxGridBand& band) const;
     // Rows of column headers within the bands (at least 1).
-    int columnRowCount() const;
-    std::vector<const TcxGridBand*> visibleChildBands(int bandIndex) const;
+    int ColumnRowCount() const;
+    std::vector<const TcxGridBand*> VisibleChildBands(int bandIndex) const;
 
-    TcxViewParams bandHeaderParams(const TcxGridBand& band) const;
-    TcxViewParams bandBackgroundParams(const TcxGridBand& band) const;
-    TcxViewParams bandContentParams(const TcxGridViewRecord* record, const TcxGridBand& band) const;
+    TcxViewParams BandHeaderParams(const TcxGridBand& band) const;
+    TcxViewParams BandBackgroundParams(const TcxGridBand& band) const;
+    TcxViewParams BandContentParams(const TcxGridViewRecord* record, const TcxGridBand& band) const;
 
-    std::vector<const TcxGridColumn*> columnsInDisplayOrder() const override;
+    std::vector<const TcxGridColumn*> ColumnsInDisplayOrder() const override;
 
   protected:
     explicit TcxGridBandedTableView(bool dataSetBound) : TcxGridTableView(dataSetBound) {}
@@ -265,16 +265,16 @@ class TcxGridLevel {
     TcxCustomGridView* GridView = nullptr;
     TcxGrid* Grid = nullptr;
     std::vector<TcxGridLevel*> Children;  // detail levels
-    int childLevelCount() const { return static_cast<int>(Children.size()); }
+    int ChildLevelCount() const { return static_cast<int>(Children.size()); }
 };
 
 // A grid control: levels, each showing one view; the active level's view is on screen.
 class TcxGrid {
   public:
-    TcxGridLevel& addLevel();
+    TcxGridLevel& AddLevel();
     // Takes ownership of `view` and shows it on `level`.
     template <class View>
-    View& createView(TcxGridLevel& level) {
+    View& CreateView(TcxGridLevel& level) {
         auto view = std::make_unique<View>();
         View& ref = *view;
         level.GridView = &ref;
@@ -289,8 +289,8 @@ class TcxGrid {
         if (updateCount_ > 0)
             --updateCount_;
     }
-    bool updating() const { return updateCount_ > 0; }
-    TcxCustomGridView* activeView() const { return ActiveLevel ? ActiveLevel->GridView : nullptr; }
+    bool Updating() const { return updateCount_ > 0; }
+    TcxCustomGridView* ActiveView() const { return ActiveLevel ? ActiveLevel->GridView : nullptr; }
     std::string Name;
 
   private:

@@ -42,11 +42,11 @@ TcxViewParams paramsOf(TColor background, TColor text,
 
 }  // namespace
 
-std::vector<TcxGridViewRecord> TcxCustomGridTableView::records() const {
+std::vector<TcxGridViewRecord> TcxCustomGridTableView::Records() const {
     if (customRecords)
         return *customRecords;
     std::vector<TcxGridViewRecord> result;
-    const auto& rows = DataController.viewRows();
+    const auto& rows = DataController.ViewRows();
     result.reserve(rows.size());
     const auto& selected = DataController.SelectedRecords;
     for (size_t row : rows) {
@@ -58,7 +58,7 @@ std::vector<TcxGridViewRecord> TcxCustomGridTableView::records() const {
     return result;
 }
 
-void TcxCustomGridTableView::expandAll() {
+void TcxCustomGridTableView::ExpandAll() {
     if (!customRecords)
         return;
     for (auto& record : *customRecords) {
@@ -67,41 +67,41 @@ void TcxCustomGridTableView::expandAll() {
     }
 }
 
-std::string TcxCustomGridTableView::groupRowText(const TcxGridViewRecord& record) const {
-    std::string text = record.GroupColumn ? record.GroupColumn->caption() : std::string();
+std::string TcxCustomGridTableView::GroupRowText(const TcxGridViewRecord& record) const {
+    std::string text = record.GroupColumn ? record.GroupColumn->ShownCaption() : std::string();
     text += " : " + record.GroupValueText;
     if (!record.GroupSummaryText.empty())
         text += " " + record.GroupSummaryText;
     return text;
 }
 
-TcxViewParams TcxCustomGridTableView::headerParams(const TcxGridColumn& column) const {
+TcxViewParams TcxCustomGridTableView::HeaderParams(const TcxGridColumn& column) const {
     return paramsOf(kButtonFace, kButtonText, {column.Styles.Header, Styles.Header});
 }
 
-TcxViewParams TcxCustomGridTableView::contentParams(const TcxGridViewRecord*,
+TcxViewParams TcxCustomGridTableView::ContentParams(const TcxGridViewRecord*,
                                                     const TcxGridColumn* column) const {
     return paramsOf(kWindow, kWindowText,
                     {column ? column->Styles.Content : nullptr, Styles.Content});
 }
 
-TcxViewParams TcxCustomGridTableView::footerParams(const TcxGridViewRecord*, int,
+TcxViewParams TcxCustomGridTableView::FooterParams(const TcxGridViewRecord*, int,
                                                    const TcxGridColumn* column) const {
     return paramsOf(kButtonFace, kButtonText,
                     {column ? column->Styles.Footer : nullptr, Styles.Footer});
 }
 
-TcxViewParams TcxCustomGridTableView::groupParams(const TcxGridViewRecord*, int) const {
+TcxViewParams TcxCustomGridTableView::GroupParams(const TcxGridViewRecord*, int) const {
     return paramsOf(kButtonFace, kButtonText, {Styles.Group});
 }
 
-TcxViewParams TcxCustomGridTableView::previewParams(const TcxGridViewRecord*) const {
+TcxViewParams TcxCustomGridTableView::PreviewParams(const TcxGridViewRecord*) const {
     return paramsOf(kWindow, kPreviewText, {Styles.Preview});
 }
 
 // ---- bands ----
 
-std::vector<const TcxGridBandedColumn*> TcxGridBandedTableView::bandColumns(int bandIndex) const {
+std::vector<const TcxGridBandedColumn*> TcxGridBandedTableView::BandColumns(int bandIndex) const {
     std::vector<const TcxGridBandedColumn*> inBand;
     for (int i = 0; i < ColumnCount(); ++i) {
         const auto& column = static_cast<const TcxGridBandedColumn&>(Columns(i));
@@ -117,7 +117,7 @@ std::vector<const TcxGridBandedColumn*> TcxGridBandedTableView::bandColumns(int 
     return inBand;
 }
 
-std::vector<const TcxGridBand*> TcxGridBandedTableView::visibleChildBands(int bandIndex) const {
+std::vector<const TcxGridBand*> TcxGridBandedTableView::VisibleChildBands(int bandIndex) const {
     std::vector<const TcxGridBand*> children;
     for (int i = 0; i < BandCount(); ++i) {
         const TcxGridBand& band = Bands(i);
@@ -127,10 +127,10 @@ std::vector<const TcxGridBand*> TcxGridBandedTableView::visibleChildBands(int ba
     return children;
 }
 
-int TcxGridBandedTableView::bandHeaderRowCount() const {
+int TcxGridBandedTableView::BandHeaderRowCount() const {
     std::function<int(int)> depth = [&](int parent) {
         int deepest = 0;
-        for (const TcxGridBand* child : visibleChildBands(parent)) {
+        for (const TcxGridBand* child : VisibleChildBands(parent)) {
             deepest = std::max(deepest, 1 + depth(child->Index));
         }
         return deepest;
@@ -138,18 +138,18 @@ int TcxGridBandedTableView::bandHeaderRowCount() const {
     return depth(-1);
 }
 
-int TcxGridBandedTableView::bandCaptionRowSpan(const TcxGridBand& band) const {
+int TcxGridBandedTableView::BandCaptionRowSpan(const TcxGridBand& band) const {
     int depthOfBand = 0;
     for (int parent = band.Position.BandIndex; parent >= 0;
          parent = Bands(parent).Position.BandIndex) {
         ++depthOfBand;
     }
-    return std::max(1, bandHeaderRowCount() - depthOfBand);
+    return std::max(1, BandHeaderRowCount() - depthOfBand);
 }
 
-int TcxGridBandedTableView::columnRowCount() const {
+int TcxGridBandedTableView::ColumnRowCount() const {
     int rows = 1;
-    for (const TcxGridColumn* shown : columnsInDisplayOrder()) {
+    for (const TcxGridColumn* shown : ColumnsInDisplayOrder()) {
         const auto& column = static_cast<const TcxGridBandedColumn&>(*shown);
         rows = std::max(
             rows, std::max(0, column.Position.RowIndex) + std::max(1, column.Position.LineCount));
@@ -157,15 +157,15 @@ int TcxGridBandedTableView::columnRowCount() const {
     return rows;
 }
 
-TcxViewParams TcxGridBandedTableView::bandHeaderParams(const TcxGridBand& band) const {
+TcxViewParams TcxGridBandedTableView::BandHeaderParams(const TcxGridBand& band) const {
     return paramsOf(kButtonFace, kButtonText, {band.Styles.Header, Styles.Header});
 }
 
-TcxViewParams TcxGridBandedTableView::bandBackgroundParams(const TcxGridBand& band) const {
+TcxViewParams TcxGridBandedTableView::BandBackgroundParams(const TcxGridBand& band) const {
     return paramsOf(kButtonFace, kButtonText, {band.Styles.Background});
 }
 
-TcxViewParams TcxGridBandedTableView::bandContentParams(const TcxGridViewRecord*,
+TcxViewParams TcxGridBandedTableView::BandContentParams(const TcxGridViewRecord*,
                                                         const TcxGridBand& band) const {
     return paramsOf(kWindow, kWindowText, {band.Styles.Content, Styles.Content});
 }

@@ -13,7 +13,7 @@ namespace platform::qt {
 namespace {
 
 grid::TcxCustomGridTableView& activeTableView(grid::TcxGrid& grid) {
-    auto* view = dynamic_cast<grid::TcxCustomGridTableView*>(grid.activeView());
+    auto* view = dynamic_cast<grid::TcxCustomGridTableView*>(grid.ActiveView());
     if (!view)
         throw std::logic_error("grid " + grid.Name + " shows no table view");
     return *view;
@@ -107,7 +107,7 @@ void GridControl::columnMoved(int logicalIndex, int oldVisualIndex, int newVisua
     // column at the new place is the model's column of that number.
     const grid::TcxGridColumn& moved = model_->column(logicalIndex);
     const grid::TcxGridColumn& target = model_->column(newVisualIndex);
-    view_.moveColumn(moved.Index(), target.Index());
+    view_.MoveColumn(moved.Index(), target.Index());
     // Put the header back in model order and reload the columns once the header has
     // finished its own handling of the drag.
     QMetaObject::invokeMethod(

@@ -28,31 +28,31 @@ GridTableModel::GridTableModel(grid::TcxCustomGridTableView& view, QObject* pare
     : QAbstractTableModel(parent), view_(view) {
     stamp_ = currentStamp();
     rowCount_ = static_cast<int>(view_.DataController.RecordCount());
-    listenTo(view_.DataController.dataSet());
-    filterListenerId_ = view_.DataController.Filter.addListener([this] { refresh(); });
+    listenTo(view_.DataController.DataSet());
+    filterListenerId_ = view_.DataController.Filter.AddListener([this] { refresh(); });
 }
 
 GridTableModel::~GridTableModel() {
     listenTo(nullptr);
-    view_.DataController.Filter.removeListener(filterListenerId_);
+    view_.DataController.Filter.RemoveListener(filterListenerId_);
 }
 
 void GridTableModel::listenTo(TdxMemData* table) {
     if (table == listenedTable_)
         return;
     if (listenedTable_)
-        listenedTable_->removeListener(listenerId_);
+        listenedTable_->RemoveListener(listenerId_);
     listenedTable_ = table;
     if (listenedTable_)
-        listenerId_ = listenedTable_->addListener([this] { refresh(); });
+        listenerId_ = listenedTable_->AddListener([this] { refresh(); });
 }
 
 GridTableModel::Stamp GridTableModel::currentStamp() const {
     Stamp stamp;
-    stamp.table = view_.DataController.dataSet();
-    stamp.tableVersion = stamp.table ? stamp.table->version() : 0;
-    stamp.filterVersion = view_.DataController.Filter.version();
-    stamp.columns = view_.columnsInDisplayOrder();
+    stamp.table = view_.DataController.DataSet();
+    stamp.tableVersion = stamp.table ? stamp.table->Version() : 0;
+    stamp.filterVersion = view_.DataController.Filter.Version();
+    stamp.columns = view_.ColumnsInDisplayOrder();
     return stamp;
 }
 
@@ -67,7 +67,7 @@ void GridTableModel::reload() {
     beginResetModel();
     stamp_ = currentStamp();
     rowCount_ = static_cast<int>(view_.DataController.RecordCount());
-    listenTo(view_.DataController.dataSet());
+    listenTo(view_.DataController.DataSet());
     endResetModel();
 }
 
@@ -93,7 +93,7 @@ const grid::TcxGridBand* GridTableModel::band(int section) const {
 }
 
 std::int64_t GridTableModel::tableRow(int modelRow) const {
-    const auto& rows = view_.DataController.viewRows();
+    const auto& rows = view_.DataController.ViewRows();
     if (modelRow < 0 || static_cast<size_t>(modelRow) >= rows.size())
         return -1;
     return static_cast<std::int64_t>(rows[static_cast<size_t>(modelRow)]);
@@ -101,7 +101,7 @@ std::int64_t GridTableModel::tableRow(int modelRow) const {
 
 int GridTableModel::modelRow(size_t tableRow) const {
     // The view shows its rows in table order, so the list is sorted.
-    const auto& rows = view_.DataController.viewRows();
+    const auto& rows = view_.DataController.ViewRows();
     const auto found = std::lower_bound(rows.begin(), rows.end(), tableRow);
     if (found == rows.end() || *found != tableRow)
         return -1;
@@ -124,7 +124,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     const auto tableRowNumber = static_cast<size_t>(row);
     switch (role) {
         case Qt::DisplayRole:
-            return toQString(column.shownText(tableRowNumber));
+            return toQString(column.ShownText(tableRowNumber));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(toQtAlignment(column.Properties->Alignment.Horz));
         case Qt::ForegroundRole:
@@ -163,7 +163,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
     const grid::TcxGridColumn& column = this->column(section);
     switch (role) {
         case Qt::DisplayRole:
-            return toQString(column.caption());
+            return toQString(column.ShownCaption());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(toQtAlignment(column.HeaderAlignmentHorz));
         case Qt::ForegroundRole:

@@ -290,9 +290,9 @@ class GridControlTest : public QObject {
         Grids grids;
         grids.runSamples();
         grids.redosled->horizontalHeader()->resizeSection(2, 300);
-        QCOMPARE(grids.main.grids.viewRedosled->columnByFieldName("Name")->Width, 300);
+        QCOMPARE(grids.main.grids.viewRedosled->ColumnByFieldName("Name")->Width, 300);
         grids.promene->horizontalHeader()->resizeSection(4, 150);
-        QCOMPARE(grids.main.grids.viewPromene->columnByFieldName("Name2")->Width, 150);
+        QCOMPARE(grids.main.grids.viewPromene->ColumnByFieldName("Name2")->Width, 150);
         // A new run keeps the widths the user chose.
         grids.runSamples();
         QCOMPARE(grids.redosled->horizontalHeader()->sectionSize(2), 300);
@@ -305,7 +305,7 @@ class GridControlTest : public QObject {
         header->moveSection(2, 0);  // "Akcionar" dragged to the front
         QTest::qWait(0);
         auto& view = *grids.main.grids.viewRedosled;
-        QCOMPARE(view.columnsInDisplayOrder().front()->DataBinding.FieldName, std::string("Name"));
+        QCOMPARE(view.ColumnsInDisplayOrder().front()->DataBinding.FieldName, std::string("Name"));
         QCOMPARE(grids.redosled->model()->headerData(0, Qt::Horizontal).toString(),
                  QString("Akcionar"));
         QCOMPARE(header->sectionSize(0), 360);
@@ -322,7 +322,7 @@ class GridControlTest : public QObject {
 
         header->moveSection(0, 5);  // and to the end
         QTest::qWait(0);
-        QCOMPARE(view.columnsInDisplayOrder().back()->DataBinding.FieldName, std::string("Name"));
+        QCOMPARE(view.ColumnsInDisplayOrder().back()->DataBinding.FieldName, std::string("Name"));
     }
 
     void theUserDragsAColumnByItsHeader() {
@@ -339,7 +339,7 @@ class GridControlTest : public QObject {
             QTest::mouseMove(port, from + (to - from) * step / 10);
         QTest::mouseRelease(port, Qt::LeftButton, {}, to);
         QTest::qWait(0);
-        auto order = grids.main.grids.viewRedosled->columnsInDisplayOrder();
+        auto order = grids.main.grids.viewRedosled->ColumnsInDisplayOrder();
         QCOMPARE(order.front()->DataBinding.FieldName, std::string("Num2"));
         QCOMPARE(order[3]->DataBinding.FieldName, std::string("Num1"));
         for (int i = 0; i < 6; ++i) {
@@ -355,7 +355,7 @@ class GridControlTest : public QObject {
         QTest::mouseRelease(bands->viewport(), Qt::LeftButton, {}, {300, bands->height() - 5});
         QTest::qWait(0);
         QCOMPARE(
-            grids.main.grids.viewPromene->columnsInDisplayOrder().front()->DataBinding.FieldName,
+            grids.main.grids.viewPromene->ColumnsInDisplayOrder().front()->DataBinding.FieldName,
             std::string("Name1"));
     }
 
@@ -418,17 +418,17 @@ class GridControlTest : public QObject {
             {grids.main.dbRedosled, {"Shares1", "Shares2"}, {"SharesDiff"}},
         };
         for (const Table& t : tables) {
-            t.table.emptyTable();
+            t.table.EmptyTable();
             for (int row = 0; row < 3; ++row) {
                 t.table.Append();
                 for (const char* field : t.numbers)
-                    t.table.setInteger(field, 4287465);
+                    t.table.SetInteger(field, 4287465);
                 for (const char* field : t.differences) {
-                    if (t.table.field(t.table.fieldIndex(field)).DataType ==
+                    if (t.table.Field(t.table.FieldIndex(field)).DataType ==
                         platform::TFieldType::ftCurrency) {
-                        t.table.setCurrency(field, -287465);
+                        t.table.SetCurrency(field, -287465);
                     } else {
-                        t.table.setInteger(field, -287465);
+                        t.table.SetInteger(field, -287465);
                     }
                 }
                 t.table.Post();

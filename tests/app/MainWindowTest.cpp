@@ -449,8 +449,8 @@ class MainWindowTest : public QObject {
         QVERIFY(form.messages.front().contains("gone.htm"));
         QCOMPARE(form.cursorDuringMessages, QList<bool>{false});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(form.workflow().dbPromene.rowCount(), size_t{0});
-        QCOMPARE(form.workflow().dbRedosled.rowCount(), size_t{0});
+        QCOMPARE(form.workflow().dbPromene.StoredRowCount(), size_t{0});
+        QCOMPARE(form.workflow().dbRedosled.StoredRowCount(), size_t{0});
         QCOMPARE(form.gridPromene->model()->rowCount(), 0);
         QCOMPARE(form.gridRedosled->model()->rowCount(), 0);
         QVERIFY(form.btnExcel->isEnabled());  // as it was

@@ -12,9 +12,9 @@ using platform::TdxMemData;
 // A row as "field=value" pairs; null fields are written as "field=null".
 std::string rowText(const TdxMemData& table, size_t row) {
     std::string out;
-    for (int f = 0; f < table.fieldCount(); ++f) {
-        const auto value = table.value(row, f);
-        out += table.field(f).FieldName + "=" +
+    for (int f = 0; f < table.FieldCount(); ++f) {
+        const auto value = table.Value(row, f);
+        out += table.Field(f).FieldName + "=" +
                (platform::isNull(value) ? "null" : platform::grid::fieldText(value)) + " ";
     }
     return out;
@@ -35,7 +35,7 @@ TEST(FillPromene, PairsBuyersWithSellersAndLeavesZerosEmpty) {
     const TMy_PromeneArray buyers = {{"NEW", 0, 5, 5}};
     const TMy_PromeneArray sellers = {{"GONE", 7, 0, -7}, {"LESS", 9, 4, -5}};
     FillPromene(table, buyers, sellers);
-    ASSERT_EQ(table.rowCount(), 2u);
+    ASSERT_EQ(table.StoredRowCount(), 2u);
     EXPECT_EQ(rowText(table, 0),
               "Name1=NEW Num1old=null Num1new=5 Num1diff=5 Name2=GONE Num2old=7 Num2new=null "
               "Num2diff=-7 RecNumber=1 ");
@@ -43,7 +43,7 @@ TEST(FillPromene, PairsBuyersWithSellersAndLeavesZerosEmpty) {
               "Name1= Num1old=null Num1new=null Num1diff=null Name2=LESS Num2old=9 Num2new=4 "
               "Num2diff=-5 RecNumber=2 ");
     EXPECT_FALSE(
-        platform::isNull(table.value(1, table.fieldIndex("Name1"))));  // empty text, not null
+        platform::isNull(table.Value(1, table.FieldIndex("Name1"))));  // empty text, not null
 }
 
 TEST(FillRedosled, ListsNewHoldersThenThoseWhoLeftWithChangeNumbers) {
@@ -55,7 +55,7 @@ TEST(FillRedosled, ListsNewHoldersThenThoseWhoLeftWithChangeNumbers) {
     TMy_FirmaArray newList = {holder(1, "UP", 3), holder(2, "SAME", 10), holder(3, "NEW", 6)};
     CompareFirmaArrays(oldList, newList);
     FillRedosled(table, newList, oldList);
-    ASSERT_EQ(table.rowCount(), 5u);
+    ASSERT_EQ(table.StoredRowCount(), 5u);
     EXPECT_EQ(rowText(table, 0),
               "Name=UP Num1=3 Num2=1 Shares1=1 Shares2=3 SharesDiff=2 RecNumber=1 RecNumDiff=1 ");
     EXPECT_EQ(
@@ -78,13 +78,13 @@ TEST(ResultTables, KeepLongNamesWhole) {
     definePromeneTable(promene);
     promene.Open();
     FillPromene(promene, {{first, 0, 1, 1}}, {});
-    EXPECT_EQ(platform::grid::fieldText(promene.value(0, promene.fieldIndex("Name1"))), first);
+    EXPECT_EQ(platform::grid::fieldText(promene.Value(0, promene.FieldIndex("Name1"))), first);
 
     TdxMemData redosled;
     defineRedosledTable(redosled);
     redosled.Open();
     FillRedosled(redosled, {holder(1, first.c_str(), 1)}, {});
-    EXPECT_EQ(platform::grid::fieldText(redosled.value(0, redosled.fieldIndex("Name"))), first);
+    EXPECT_EQ(platform::grid::fieldText(redosled.Value(0, redosled.FieldIndex("Name"))), first);
 }
 
 TEST(ResultTables, HoldTheExactDifferenceOfExtremeHoldings) {
@@ -92,7 +92,7 @@ TEST(ResultTables, HoldTheExactDifferenceOfExtremeHoldings) {
     definePromeneTable(promene);
     promene.Open();
     FillPromene(promene, {{"A", INT32_MIN, INT32_MAX, 4294967295LL}}, {});
-    EXPECT_EQ(platform::grid::fieldText(promene.value(0, promene.fieldIndex("Num1diff"))),
+    EXPECT_EQ(platform::grid::fieldText(promene.Value(0, promene.FieldIndex("Num1diff"))),
               "4294967295");
 
     TdxMemData redosled;
@@ -102,7 +102,7 @@ TEST(ResultTables, HoldTheExactDifferenceOfExtremeHoldings) {
     entry.PairOrd = 1;
     entry.PairCnt = INT32_MAX;
     FillRedosled(redosled, {entry}, {});
-    EXPECT_EQ(std::get<double>(redosled.value(0, redosled.fieldIndex("SharesDiff"))),
+    EXPECT_EQ(std::get<double>(redosled.Value(0, redosled.FieldIndex("SharesDiff"))),
               -4294967295.0);
 }
 

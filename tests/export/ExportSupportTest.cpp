@@ -249,12 +249,12 @@ TEST(TcxExportProviderRef, LastReleaseDestroysTheProviderAndItsTemporaryFile) {
                             std::filesystem::directory_iterator()),
               1);
     IcxExportProvider* same = ref->QueryInterface(IcxExportProvider::IID);
-    EXPECT_EQ(same, ref.get());
+    EXPECT_EQ(same, ref.Get());
     TcxExportProviderRef copy = TcxExportProviderRef::Adopt(same);
     EXPECT_EQ(ref->QueryInterface(TcxGUID{}), nullptr);
-    ref.reset();
+    ref.Reset();
     EXPECT_EQ(copy->CanPutPicture(), false);
-    copy.reset();
+    copy.Reset();
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

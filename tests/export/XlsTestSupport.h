@@ -57,7 +57,7 @@ struct Provider {
 
     explicit Provider(const std::filesystem::path& file)
         : ref(cx::TcxXLSExportProvider::Class().Create(file.string())),
-          xls(static_cast<cx::TcxXLSExportProvider*>(ref.get())) {}
+          xls(static_cast<cx::TcxXLSExportProvider*>(ref.Get())) {}
     cx::TcxXLSExportProvider* operator->() const { return xls; }
 };
 

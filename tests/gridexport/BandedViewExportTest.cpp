@@ -74,7 +74,7 @@ TEST_F(BandedViewExportTest, AParentBandSpansItsChildrenOneRowHigher) {
     BandedGrid g(1);
     g.add("Name", 0, 0, 0, 100);
     g.add("Number", 1, 0, 0, 50);
-    TcxGridBand& parent = g.view->addBand("Parent");
+    TcxGridBand& parent = g.view->AddBand("Parent");
     g.view->Bands(0).Position.BandIndex = parent.Index;
     g.view->Bands(1).Position.BandIndex = parent.Index;
     const Document& doc = exportDocument(g.grid);
@@ -107,7 +107,7 @@ TEST_F(BandedViewExportTest, ABandWithOnlyHiddenChildrenKeepsItsColumns) {
     BandedGrid g(1);
     g.add("Name", 0, 0, 0, 100);
     g.add("Number", 1, 0, 0, 50);
-    TcxGridBand& hidden = g.view->addBand("Hidden");
+    TcxGridBand& hidden = g.view->AddBand("Hidden");
     hidden.Position.BandIndex = 1;
     hidden.Visible = false;
     const Document& doc = exportDocument(g.grid);

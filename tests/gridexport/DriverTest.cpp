@@ -59,7 +59,7 @@ TEST_F(DriverTest, ReportsItsFailuresInTheirOrder) {
               "Active grid level does not exist");
 
     TcxGrid noView;
-    noView.addLevel();
+    noView.AddLevel();
     EXPECT_EQ(failureOf([&] { cx::ExportGridToXls(file, &noView, true, true, true); }),
               "Grid view does not exist");
 
@@ -88,8 +88,8 @@ TEST_F(DriverTest, RefusesAViewOfAnotherKindWithoutWritingAFile) {
     struct CardView : TcxCustomGridView {};
     test::TempDir dir;
     TcxGrid grid;
-    grid.createView<CardView>(grid.addLevel());
-    EXPECT_STREQ(cx::ExportClassForView(grid.activeView()).ClassName, "TcxGridCustomExport");
+    grid.CreateView<CardView>(grid.AddLevel());
+    EXPECT_STREQ(cx::ExportClassForView(grid.ActiveView()).ClassName, "TcxGridCustomExport");
     EXPECT_EQ(failureOf([&] {
                   cx::ExportGridToXls((dir.path() / "card.xls").string(), &grid, true, true, true);
               }),
@@ -111,8 +111,8 @@ TEST_F(DriverTest, SwitchesGridModeOffForTheExportAndRestoresIt) {
     fillTable(table, 3);
     TDataSource source{&table};
     TcxGrid grid;
-    auto& view = grid.createView<TcxGridDBTableView>(grid.addLevel());
-    view.DataController.setDataSource(&source);
+    auto& view = grid.CreateView<TcxGridDBTableView>(grid.AddLevel());
+    view.DataController.SetDataSource(&source);
     TcxGridColumn& name = textColumn(view.CreateColumn(), "Name", 80);
     bool modeDuringExport = true;
     bool fail = false;

@@ -14,15 +14,15 @@ using namespace platform::grid;
 
 // Rows "name i" with number i * 10, for i = 1..rows.
 inline void fillTable(platform::TdxMemData& table, int rows) {
-    table.addField("Name", platform::TFieldType::ftString, "Ime");
-    table.addField("Number", platform::TFieldType::ftInteger, "Broj");
-    table.addField("Extra", platform::TFieldType::ftInteger, "Dodatak");
+    table.AddField("Name", platform::TFieldType::ftString, "Ime");
+    table.AddField("Number", platform::TFieldType::ftInteger, "Broj");
+    table.AddField("Extra", platform::TFieldType::ftInteger, "Dodatak");
     table.Open();
     for (int i = 1; i <= rows; ++i) {
         table.Append();
-        table.setString("Name", "name " + std::to_string(i));
-        table.setInteger("Number", i * 10);
-        table.setInteger("Extra", i);
+        table.SetString("Name", "name " + std::to_string(i));
+        table.SetInteger("Number", i * 10);
+        table.SetInteger("Extra", i);
         table.Post();
     }
 }
@@ -47,8 +47,8 @@ struct TableGrid {
     TcxGrid grid;
     TcxGridTableView* view;
     explicit TableGrid(int rows) {
-        view = &grid.createView<TcxGridTableView>(grid.addLevel());
-        fillTable(*view->DataController.dataSet(), rows);
+        view = &grid.CreateView<TcxGridTableView>(grid.AddLevel());
+        fillTable(*view->DataController.DataSet(), rows);
         textColumn(view->CreateColumn(), "Name", 100);
         numberColumn(view->CreateColumn(), "Number", 50);
     }
@@ -58,10 +58,10 @@ struct BandedGrid {
     TcxGrid grid;
     TcxGridBandedTableView* view;
     explicit BandedGrid(int rows) {
-        view = &grid.createView<TcxGridBandedTableView>(grid.addLevel());
-        fillTable(*view->DataController.dataSet(), rows);
-        view->addBand("Left");
-        view->addBand("Right");
+        view = &grid.CreateView<TcxGridBandedTableView>(grid.AddLevel());
+        fillTable(*view->DataController.DataSet(), rows);
+        view->AddBand("Left");
+        view->AddBand("Right");
     }
     TcxGridBandedColumn& add(const char* field, int band, int row, int col, int width,
                              int lines = 1) {

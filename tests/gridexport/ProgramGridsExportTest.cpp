@@ -66,7 +66,7 @@ class ProgramGridsExportTest : public ::testing::Test {
 TEST_F(ProgramGridsExportTest, ChangesGridHasBandsCaptionsColoursAndNumbers) {
     runOnThirtyHolders();
     const Document& doc = exportPage(Page::Promena);
-    const int records = static_cast<int>(main.dbPromene.rowCount());
+    const int records = static_cast<int>(main.dbPromene.StoredRowCount());
     EXPECT_EQ(doc.calls.at(1), "PrepareSheet 8x" + std::to_string(records + 2));
     EXPECT_EQ(doc.widths,
               (std::map<int, int>{
@@ -163,7 +163,8 @@ TEST_F(ProgramGridsExportTest, ExcelCommandCancelledEmptyOrFailingLeavesTheGridW
     host.savedName = dir.path() / "missing" / "x.xls";
     EXPECT_THROW(main.btnExcelClick(), cx::EcxGridExport);
     EXPECT_FALSE(main.grids.viewPromene->DataController.Filter.Active());
-    EXPECT_EQ(main.grids.viewPromene->DataController.RecordCount(), main.dbPromene.rowCount());
+    EXPECT_EQ(main.grids.viewPromene->DataController.RecordCount(),
+              main.dbPromene.StoredRowCount());
 
     // A name the program's code page cannot spell would be saved under another name.
     host.savedName = dir.path() / "\xd0\xb6.xls";
@@ -182,13 +183,13 @@ TEST_F(ProgramGridsExportTest, TooManyRowsFailWithAClearErrorAndLeaveNoFile) {
     runOnThirtyHolders();
     main.activePage = Page::Redosled;
     main.menuClipboard_SveClick();
-    main.dbRedosled.emptyTable();
+    main.dbRedosled.EmptyTable();
     for (int i = 1; i <= 65536; ++i) {
         main.dbRedosled.Append();
-        main.dbRedosled.setString("Name", "H");
+        main.dbRedosled.SetString("Name", "H");
         for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
-            main.dbRedosled.setInteger(field, i);
-        main.dbRedosled.setCurrency("SharesDiff", 0);
+            main.dbRedosled.SetInteger(field, i);
+        main.dbRedosled.SetCurrency("SharesDiff", 0);
         main.dbRedosled.Post();
     }
     host.savedName = dir.path() / "big.xls";
@@ -217,13 +218,13 @@ TEST_F(ProgramGridsExportTest, RunningOutOfMemoryWhileSavingNamesTheWorkbook) {
     runOnThirtyHolders();
     main.activePage = Page::Redosled;
     main.menuClipboard_SveClick();
-    main.dbRedosled.emptyTable();
+    main.dbRedosled.EmptyTable();
     for (int i = 1; i <= 60000; ++i) {
         main.dbRedosled.Append();
-        main.dbRedosled.setString("Name", "HOLDER " + std::to_string(i));
+        main.dbRedosled.SetString("Name", "HOLDER " + std::to_string(i));
         for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
-            main.dbRedosled.setInteger(field, i);
-        main.dbRedosled.setCurrency("SharesDiff", i % 3);
+            main.dbRedosled.SetInteger(field, i);
+        main.dbRedosled.SetCurrency("SharesDiff", i % 3);
         main.dbRedosled.Post();
     }
     const auto workbook = dir.path() / "large.xls";

@@ -99,9 +99,9 @@ TEST_F(TableViewExportTest, HeaderHiddenEmptyViewsAndFilteredOutRecords) {
     {
         TableGrid g(5);
         auto& filter = g.view->DataController.Filter;
-        filter.Root.AddItem(g.view->columnByFieldName("Number"), TcxFilterOperatorKind::foGreater,
+        filter.Root.AddItem(g.view->ColumnByFieldName("Number"), TcxFilterOperatorKind::foGreater,
                             std::int64_t{1000}, "");
-        filter.setActive(true);
+        filter.SetActive(true);
         const Document& doc = exportDocument(g.grid);
         EXPECT_EQ(doc.rows, 1);
         EXPECT_EQ(doc.usedRows(), 1);
@@ -177,7 +177,7 @@ TEST_F(TableViewExportTest, FooterWithSummaryValuesOnlyWhenShown) {
 
 TEST_F(TableViewExportTest, ExpandedMasterRowGetsADetailLine) {
     TableGrid g(2);
-    TcxGridLevel& detailLevel = g.grid.addLevel();
+    TcxGridLevel& detailLevel = g.grid.AddLevel();
     g.grid.ActiveLevel->Children.push_back(&detailLevel);
     g.view->DataController.HasDetailRelations = true;
     TcxGridViewRecord master;

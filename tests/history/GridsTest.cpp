@@ -22,7 +22,7 @@ class HistoryGridsTest : public ::testing::Test {
 TEST_F(HistoryGridsTest, HistoryGridOrderedByTheLastHolding) {
     const History history = buildHistory(snapshots);
     HistoryGrids grids(history);
-    EXPECT_EQ(grids.viewIstorija->clipboardText(true),
+    EXPECT_EQ(grids.viewIstorija->ClipboardText(true),
               "Akcionar\t01.01.2026.\t01.02.2026.\t01.03.2026.\tPromena\tUdeo %\r\n"
               "B\t9.000\t8.000\t8.000\t-1.000\t80.00\r\n"
               "C\t-\t500\t2.000\t2.000\t20.00\r\n"
@@ -56,7 +56,7 @@ TEST_F(HistoryGridsTest, ChangedOnlyAndTheFirstRows) {
 TEST_F(HistoryGridsTest, EventsGrid) {
     const History history = buildHistory(snapshots);
     HistoryGrids grids(history);
-    EXPECT_EQ(grids.viewDogadjaji->clipboardText(true),
+    EXPECT_EQ(grids.viewDogadjaji->ClipboardText(true),
               "Datum\tAkcionar\tDoga\xf0"
               "aj\tStaro stanje\tNovo stanje\tStari %\tNovi %\r\n"
               "01.02.2026.\tA\tpre\x9a"

@@ -27,13 +27,13 @@ std::vector<HoldingRow> rankingRows(const Snapshot& before, const Snapshot& afte
     table.Open();
     compare::FillRedosled(table, newList, oldList);
     std::vector<HoldingRow> rows;
-    const int name = table.fieldIndex("Name");
-    const int shares1 = table.fieldIndex("Shares1");
-    const int shares2 = table.fieldIndex("Shares2");
-    for (size_t r = 0; r < table.rowCount(); ++r) {
-        rows.emplace_back(std::get<std::string>(table.value(r, name)),
-                          std::get<std::int64_t>(table.value(r, shares1)),
-                          std::get<std::int64_t>(table.value(r, shares2)));
+    const int name = table.FieldIndex("Name");
+    const int shares1 = table.FieldIndex("Shares1");
+    const int shares2 = table.FieldIndex("Shares2");
+    for (size_t r = 0; r < table.StoredRowCount(); ++r) {
+        rows.emplace_back(std::get<std::string>(table.Value(r, name)),
+                          std::get<std::int64_t>(table.Value(r, shares1)),
+                          std::get<std::int64_t>(table.Value(r, shares2)));
     }
     std::sort(rows.begin(), rows.end());
     return rows;

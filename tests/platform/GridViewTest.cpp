@@ -14,20 +14,20 @@ namespace {
 struct BandedFixture {
     TcxGridBandedTableView view;
     BandedFixture() {
-        TdxMemData& table = *view.DataController.dataSet();
-        table.addField("A", TFieldType::ftString, "Alpha");
-        table.addField("B", TFieldType::ftInteger);
-        table.addField("C", TFieldType::ftInteger, "Gamma");
+        TdxMemData& table = *view.DataController.DataSet();
+        table.AddField("A", TFieldType::ftString, "Alpha");
+        table.AddField("B", TFieldType::ftInteger);
+        table.AddField("C", TFieldType::ftInteger, "Gamma");
         table.Open();
         for (int i = 1; i <= 4; ++i) {
             table.Append();
-            table.setString("A", "r" + std::to_string(i));
-            table.setInteger("B", i * 1000);
-            table.setInteger("C", i);
+            table.SetString("A", "r" + std::to_string(i));
+            table.SetInteger("B", i * 1000);
+            table.SetInteger("C", i);
             table.Post();
         }
-        view.addBand("B0");
-        view.addBand("B1");
+        view.AddBand("B0");
+        view.AddBand("B1");
         auto add = [&](const char* field, int band, int row, int col) {
             TcxGridBandedColumn& column = view.CreateColumn();
             column.DataBinding.FieldName = field;
@@ -44,51 +44,51 @@ struct BandedFixture {
 
 TEST(GridView, CopiesColumnsBandByBandInDisplayOrder) {
     BandedFixture f;
-    EXPECT_EQ(f.view.clipboardText(true),
+    EXPECT_EQ(f.view.ClipboardText(true),
               "Alpha\tB\tGamma\r\nr1\t1000\t1\r\nr2\t2000\t2\r\nr3\t3000\t3\r\nr4\t4000\t4");
 }
 
 TEST(GridView, ShowsRowsThatBothTheTableAndTheViewFilterAccept) {
     BandedFixture f;
-    TdxMemData& table = *f.view.DataController.dataSet();
-    table.setOnFilterRecord([](const TdxMemData& t, size_t row) {
-        return std::get<std::int64_t>(t.value(row, 2)) != 2;
+    TdxMemData& table = *f.view.DataController.DataSet();
+    table.SetOnFilterRecord([](const TdxMemData& t, size_t row) {
+        return std::get<std::int64_t>(t.Value(row, 2)) != 2;
     });
-    table.setFiltered(true);
+    table.SetFiltered(true);
     auto& filter = f.view.DataController.Filter;
     filter.BeginUpdate();
     filter.Root.Clear();
-    filter.Root.AddItem(f.view.columnByFieldName("C"), TcxFilterOperatorKind::foLessEqual,
+    filter.Root.AddItem(f.view.ColumnByFieldName("C"), TcxFilterOperatorKind::foLessEqual,
                         std::int64_t{3}, "");
     filter.EndUpdate();
-    EXPECT_EQ(f.view.DataController.viewRows(),
+    EXPECT_EQ(f.view.DataController.ViewRows(),
               (std::vector<size_t>{0, 2, 3}));  // filter still off
-    filter.setActive(true);
-    EXPECT_EQ(f.view.DataController.viewRows(), (std::vector<size_t>{0, 2}));
+    filter.SetActive(true);
+    EXPECT_EQ(f.view.DataController.ViewRows(), (std::vector<size_t>{0, 2}));
     // Within a batch the view keeps its rows until the batch ends.
     filter.BeginUpdate();
     filter.Root.Clear();
-    EXPECT_EQ(f.view.DataController.viewRows(), (std::vector<size_t>{0, 2}));
-    filter.Root.AddItem(f.view.columnByFieldName("C"), TcxFilterOperatorKind::foEqual,
+    EXPECT_EQ(f.view.DataController.ViewRows(), (std::vector<size_t>{0, 2}));
+    filter.Root.AddItem(f.view.ColumnByFieldName("C"), TcxFilterOperatorKind::foEqual,
                         std::int64_t{4}, "");
     filter.EndUpdate();
-    EXPECT_EQ(f.view.DataController.viewRows(), (std::vector<size_t>{3}));
-    filter.setActive(false);
-    table.setFiltered(false);
+    EXPECT_EQ(f.view.DataController.ViewRows(), (std::vector<size_t>{3}));
+    filter.SetActive(false);
+    table.SetFiltered(false);
     EXPECT_EQ(f.view.DataController.RecordCount(), 4u);
 }
 
 TEST(GridView, CopiesAfterAMovedColumnAndOnlyTheCaptionLineWhenEmpty) {
     TcxGridTableView view;
-    TdxMemData& table = *view.DataController.dataSet();
-    table.addField("X", TFieldType::ftInteger, "Ex");
-    table.addField("Y", TFieldType::ftString, "Why");
+    TdxMemData& table = *view.DataController.DataSet();
+    table.AddField("X", TFieldType::ftInteger, "Ex");
+    table.AddField("Y", TFieldType::ftString, "Why");
     table.Open();
     for (const char* field : {"X", "Y"})
         view.CreateColumn().DataBinding.FieldName = field;
-    view.moveColumn(1, 0);
+    view.MoveColumn(1, 0);
     EXPECT_EQ(view.Columns(0).Index(), 0);
-    EXPECT_EQ(view.Columns(0).caption(), "Why");
+    EXPECT_EQ(view.Columns(0).ShownCaption(), "Why");
     MemoryClipboard clipboard;
     setClipboardBackend(&clipboard);
     view.CopyViewToClipboard(true);
@@ -102,24 +102,24 @@ TEST(GridView, CopiesAfterAMovedColumnAndOnlyTheCaptionLineWhenEmpty) {
 TEST(GridView, WritesTheSameTextInPieces) {
     TcxGridTableView view;
     view.OptionsBehavior.CopyCaptionsToClipboard = false;
-    TdxMemData& table = *view.DataController.dataSet();
-    table.addField("Name", TFieldType::ftString);
+    TdxMemData& table = *view.DataController.DataSet();
+    table.AddField("Name", TFieldType::ftString);
     table.Open();
     const std::string huge(300000, 'H');
     for (const std::string& name :
          {std::string("ab"), huge, std::string(), huge, std::string("b")}) {
         table.Append();
-        table.setString("Name", name);
+        table.SetString("Name", name);
         table.Post();
     }
     view.CreateColumn().DataBinding.FieldName = "Name";
     std::vector<std::string> pieces;
-    view.writeClipboardText(true, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    view.WriteClipboardText(true, [&](std::string_view piece) { pieces.emplace_back(piece); });
     std::string joined;
     for (const auto& piece : pieces)
         joined += piece;
     EXPECT_TRUE(joined == "ab\r\n" + huge + "\r\n" + huge + "\r\nb");
-    EXPECT_TRUE(joined == view.clipboardText(true));
+    EXPECT_TRUE(joined == view.ClipboardText(true));
     EXPECT_TRUE(std::find(pieces.begin(), pieces.end(), huge) != pieces.end());
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 TdxMemData makeTable() {
     TdxMemData table;
-    table.addField("Name", TFieldType::ftString, "Akcionar", 5);
-    table.addField("Count", TFieldType::ftInteger);
+    table.AddField("Name", TFieldType::ftString, "Akcionar", 5);
+    table.AddField("Count", TFieldType::ftInteger);
     table.Open();
     return table;
 }
@@ -18,61 +18,61 @@ TEST(TdxMemData, KeepsNullApartFromZeroAndEmptyText) {
     table.Append();
     table.Post();
     table.Append();
-    table.setString("Name", "");
-    table.setInteger("Count", 0);
+    table.SetString("Name", "");
+    table.SetInteger("Count", 0);
     table.Post();
-    EXPECT_TRUE(isNull(table.value(0, 0)));
-    EXPECT_TRUE(isNull(table.value(0, 1)));
-    EXPECT_EQ(std::get<std::string>(table.value(1, 0)), "");
-    EXPECT_EQ(std::get<std::int64_t>(table.value(1, 1)), 0);
-    EXPECT_EQ(std::get<std::int64_t>(table.value(1, TdxMemData::kRecIdIndex)), 2);
+    EXPECT_TRUE(isNull(table.Value(0, 0)));
+    EXPECT_TRUE(isNull(table.Value(0, 1)));
+    EXPECT_EQ(std::get<std::string>(table.Value(1, 0)), "");
+    EXPECT_EQ(std::get<std::int64_t>(table.Value(1, 1)), 0);
+    EXPECT_EQ(std::get<std::int64_t>(table.Value(1, TdxMemData::kRecIdIndex)), 2);
 }
 
 TEST(TdxMemData, AppendingAgainBeforePostStartsTheRowOver) {
     TdxMemData table = makeTable();
     table.Append();
-    table.setString("Name", "first");
-    table.setInteger("Count", 7);
+    table.SetString("Name", "first");
+    table.SetInteger("Count", 7);
     table.Append();
-    table.setString("Name", "second");
+    table.SetString("Name", "second");
     table.Post();
-    ASSERT_EQ(table.rowCount(), 1u);
-    EXPECT_EQ(std::get<std::string>(table.value(0, 0)), "secon");
-    EXPECT_TRUE(isNull(table.value(0, 1)));
+    ASSERT_EQ(table.StoredRowCount(), 1u);
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 0)), "secon");
+    EXPECT_TRUE(isNull(table.Value(0, 1)));
 }
 
 TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {
     TdxMemData table = makeTable();
     table.Append();
-    table.setString("Name", "ABCDEFGH");
-    EXPECT_THROW(table.setInteger("Count", std::int64_t{INT32_MAX} + 1), EDatabaseError);
-    EXPECT_THROW(table.setInteger("Missing", 1), EDatabaseError);
+    table.SetString("Name", "ABCDEFGH");
+    EXPECT_THROW(table.SetInteger("Count", std::int64_t{INT32_MAX} + 1), EDatabaseError);
+    EXPECT_THROW(table.SetInteger("Missing", 1), EDatabaseError);
     table.Post();
-    EXPECT_EQ(std::get<std::string>(table.value(0, 0)), "ABCDE");
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 0)), "ABCDE");
 }
 
 TEST(TdxMemData, FiltersRowsAndEmptiesByClosing) {
     TdxMemData table = makeTable();
     for (int i = 0; i < 5; ++i) {
         table.Append();
-        table.setInteger("Count", i);
+        table.SetInteger("Count", i);
         table.Post();
     }
-    table.setOnFilterRecord([](const TdxMemData& t, size_t row) {
-        return std::get<std::int64_t>(t.value(row, 1)) % 2 == 0;
+    table.SetOnFilterRecord([](const TdxMemData& t, size_t row) {
+        return std::get<std::int64_t>(t.Value(row, 1)) % 2 == 0;
     });
     EXPECT_EQ(table.RecordCount(), 5u);
-    table.setFiltered(true);
+    table.SetFiltered(true);
     EXPECT_EQ(table.RecordCount(), 3u);
-    table.emptyTable();
+    table.EmptyTable();
     EXPECT_TRUE(table.Active());
-    EXPECT_EQ(table.rowCount(), 0u);
+    EXPECT_EQ(table.StoredRowCount(), 0u);
 }
 
 TEST(TdxMemData, TellsBoundViewsOnceWhenNotificationsResume) {
     TdxMemData table = makeTable();
     int notified = 0;
-    const int id = table.addListener([&] { ++notified; });
+    const int id = table.AddListener([&] { ++notified; });
     table.DisableControls();
     for (int i = 0; i < 3; ++i) {
         table.Append();
@@ -84,7 +84,7 @@ TEST(TdxMemData, TellsBoundViewsOnceWhenNotificationsResume) {
     table.Append();
     table.Post();
     EXPECT_EQ(notified, 2);
-    table.removeListener(id);
+    table.RemoveListener(id);
     table.Append();
     table.Post();
     EXPECT_EQ(notified, 2);

@@ -101,8 +101,8 @@ TEST_F(MainWorkflowTest, SameFileTwiceReportsNoDifferencesAndEnablesTheCommands)
     EXPECT_EQ(host.events, (Events{"cursor: hourglass", "cursor: normal", "focus: gridPromene",
                                    "commands: enabled",
                                    "information: Nema razlika izmedju starog i novog stanja."}));
-    EXPECT_EQ(main.dbPromene.rowCount(), 0u);
-    EXPECT_EQ(main.dbRedosled.rowCount(), 39u);
+    EXPECT_EQ(main.dbPromene.StoredRowCount(), 0u);
+    EXPECT_EQ(main.dbRedosled.StoredRowCount(), 39u);
     EXPECT_TRUE(main.commandsEnabled());
 }
 
@@ -126,8 +126,8 @@ TEST_F(MainWorkflowTest, AFileRemovedBeforeTheReadLeavesBothTablesEmptyAndTheCur
     host.events.clear();
     EXPECT_THROW(main.ShowPromene(), platform::EInOutError);
     EXPECT_EQ(host.events, (Events{"cursor: hourglass", "cursor: normal"}));
-    EXPECT_EQ(main.dbPromene.rowCount(), 0u);
-    EXPECT_EQ(main.dbRedosled.rowCount(), 0u);
+    EXPECT_EQ(main.dbPromene.StoredRowCount(), 0u);
+    EXPECT_EQ(main.dbRedosled.StoredRowCount(), 0u);
     EXPECT_FALSE(main.dbPromene.ControlsDisabled());
     EXPECT_FALSE(main.dbRedosled.ControlsDisabled());
     EXPECT_TRUE(main.commandsEnabled());
@@ -196,7 +196,7 @@ TEST_F(MainWorkflowTest, CopiesExactTextWithZerosAndEmptyCells) {
               "3\t0\tC\t7\t0\t-7");
     // Dragging "Akcionar" to the front moves it in the copy too.
     auto& view = *main.grids.viewRedosled;
-    view.moveColumn(view.columnByFieldName("Name")->Index(), 0);
+    view.MoveColumn(view.ColumnByFieldName("Name")->Index(), 0);
     EXPECT_TRUE(copy().starts_with("Akcionar\tStari red.br.\tNovi red.br.\t"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(MainWorkflowTest, RankingGridShowsZerosAsDashOrNothingAndColoursChangedRo
     run(oldFile, newFile);
     auto& view = *main.grids.viewRedosled;
     auto shown = [&](const char* field, size_t row) {
-        return view.columnByFieldName(field)->shownText(row);
+        return view.ColumnByFieldName(field)->ShownText(row);
     };
     EXPECT_EQ(shown("SharesDiff", 0), "");  // B unchanged
     EXPECT_EQ(shown("Num1", 2), "-");       // N is new
@@ -219,7 +219,7 @@ TEST_F(MainWorkflowTest, RankingGridShowsZerosAsDashOrNothingAndColoursChangedRo
         platform::grid::TcxCanvas canvas;
         canvas.FontColor = 0x123456;
         bool done = false;
-        view.OnCustomDrawCell(view, canvas, {view.columnByFieldName("Name"), row, selected}, done);
+        view.OnCustomDrawCell(view, canvas, {view.ColumnByFieldName("Name"), row, selected}, done);
         EXPECT_FALSE(done);
         return canvas.FontColor;
     };
