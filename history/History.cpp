@@ -6,28 +6,22 @@
 #include "history/History.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 #include <unordered_set>
 
-#include "compare/PairingPartners.h"
+#include "history/SnapshotPairing.h"
 
 namespace history {
 namespace {
 
 using compare::kNoPartner;
 
-// Names are remembered by a 64-bit hash: an archive can hold a million distinct names.
-// Two names with one hash could only make a returner look like a newcomer.
-std::uint64_t nameKey(std::string_view name) {
-    return std::hash<std::string_view>{}(name);
-}
-
 // A track that may be the return of a holder who left: merged with it at the end, once
 // it is known that the name repeats in no snapshot.
 struct ReturnCandidate {
     std::uint32_t track = 0;
     std::uint32_t leftTrack = 0;
-    std::uint64_t name = 0;
+    std::string_view name;
     size_t eventIndex = 0;  // its "novi akcionar", which becomes "vratio se"
 };
 
@@ -36,6 +30,71 @@ struct LeftHolder {
     std::uint32_t track = 0;
     std::uint32_t snapshot = 0;
     std::uint32_t entry = 0;
+    std::uint64_t nameHash = 0;
+};
+
+// The last holder that left under each name, by the names' hashes the pairing computed
+// (an archive can hold a million of them).
+class LeftHolders {
+  public:
+    explicit LeftHolders(std::span<const Snapshot> snapshots) : snapshots_(snapshots) {}
+
+    const LeftHolder* find(std::string_view name, std::uint64_t hash) const {
+        if (slots_.empty())
+            return nullptr;
+        const std::uint64_t slot = slots_[slotOf(name, hash)];
+        return slot == 0 ? nullptr : &holders_[holderIn(slot)];
+    }
+    void set(std::string_view name, const LeftHolder& holder) {
+        if (2 * (holders_.size() + 1) > slots_.size())
+            grow();
+        std::uint64_t& slot = slots_[slotOf(name, holder.nameHash)];
+        if (slot == 0) {
+            holders_.push_back(holder);
+            slot = slotFor(holder.nameHash, holders_.size() - 1);
+        } else {
+            holders_[holderIn(slot)] = holder;
+        }
+    }
+
+  private:
+    // A slot keeps the upper half of the name's hash beside the holder's index + 1, so
+    // that other names are passed over without looking at their holders.
+    static std::uint64_t slotFor(std::uint64_t hash, size_t holder) {
+        return (hash & ~std::uint64_t{UINT32_MAX}) | (holder + 1);
+    }
+    static size_t holderIn(std::uint64_t slot) { return (slot & UINT32_MAX) - 1; }
+
+    // The slot holding `name`, or the free slot where it would go.
+    size_t slotOf(std::string_view name, std::uint64_t hash) const {
+        const size_t mask = slots_.size() - 1;
+        const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
+        size_t at = hash & mask;
+        while (slots_[at] != 0) {
+            if ((slots_[at] & ~std::uint64_t{UINT32_MAX}) == tag) {
+                const LeftHolder& holder = holders_[holderIn(slots_[at])];
+                if (holder.nameHash == hash &&
+                    snapshots_[holder.snapshot].name(holder.entry) == name)
+                    break;
+            }
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+    void grow() {
+        slots_.assign(std::max<size_t>(1024, 2 * slots_.size()), 0);
+        const size_t mask = slots_.size() - 1;
+        for (size_t h = 0; h < holders_.size(); ++h) {
+            size_t at = holders_[h].nameHash & mask;
+            while (slots_[at] != 0)
+                at = (at + 1) & mask;
+            slots_[at] = slotFor(holders_[h].nameHash, h);
+        }
+    }
+
+    std::span<const Snapshot> snapshots_;
+    std::vector<LeftHolder> holders_;
+    std::vector<std::uint64_t> slots_;  // 0 when free
 };
 
 class Builder {
@@ -54,17 +113,19 @@ class Builder {
     History build() {
         if (snapshots_.empty())
             return std::move(history_);
-        compare::TMy_FirmaArray previous = snapshots_[0].firmaArray();
-        trackOf_[0].resize(previous.size());
-        for (std::uint32_t i = 0; i < previous.size(); ++i)
-            trackOf_[0][i] = newTrack();
-        for (std::uint32_t s = 1; s < snapshots_.size(); ++s) {
-            compare::TMy_FirmaArray current = snapshots_[s].firmaArray();
-            const compare::PairingPartners partners = compare::PairFirmaArrays(previous, current);
-            noteRepeatedNames(previous);
-            noteRepeatedNames(current);
-            link(s, previous, current, partners);
-            previous = std::move(current);
+        trackOf_[0].resize(snapshots_[0].entries.size());
+        for (std::uint32_t& track : trackOf_[0])
+            track = newTrack();
+        if (snapshots_.size() > 1) {
+            auto previous = std::make_unique<SnapshotNames>(snapshots_[0]);
+            noteRepeatedNames(snapshots_[0], *previous);
+            for (std::uint32_t s = 1; s < snapshots_.size(); ++s) {
+                auto current = std::make_unique<SnapshotNames>(snapshots_[s]);
+                noteRepeatedNames(snapshots_[s], *current);
+                link(s, *previous, *current,
+                     pairSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
+                previous = std::move(current);
+            }
         }
         mergeReturns();
         collectCells();
@@ -75,26 +136,30 @@ class Builder {
   private:
     std::uint32_t newTrack() { return trackCount_++; }
 
-    void noteRepeatedNames(const compare::TMy_FirmaArray& list) {
-        for (const auto& entry : list) {
-            if (entry.DupNo == 1)
-                repeatedNames_.insert(nameKey(entry.Name));
+    void noteRepeatedNames(const Snapshot& snapshot, const SnapshotNames& names) {
+        for (std::uint32_t group = 0; group < names.groupCount(); ++group) {
+            if (names.groupSize(group) > 1)
+                repeatedNames_.insert(snapshot.name(names.member(group, 0)));
         }
     }
 
     // NOLINTNEXTLINE(readability-function-size): left whole while the history is being built
-    void link(std::uint32_t s, const compare::TMy_FirmaArray& previous,
-              const compare::TMy_FirmaArray& current, const compare::PairingPartners& partners) {
+    void link(std::uint32_t s, const SnapshotNames& previousNames,
+              const SnapshotNames& currentNames, const compare::PairingPartners& partners) {
+        const Snapshot& previous = snapshots_[s - 1];
+        const Snapshot& current = snapshots_[s];
         const std::vector<std::uint32_t>& before = trackOf_[s - 1];
         std::vector<std::uint32_t>& after = trackOf_[s];
-        after.assign(current.size(), kNoTrack);
-        std::vector<bool> continued(previous.size(), false);
+        const auto currentCount = static_cast<std::uint32_t>(current.entries.size());
+        const auto previousCount = static_cast<std::uint32_t>(previous.entries.size());
+        after.assign(currentCount, kNoTrack);
+        std::vector<bool> continued(previousCount, false);
         enum class Start : std::uint8_t { Continued, New, Joined };
-        std::vector<Start> start(current.size(), Start::New);
+        std::vector<Start> start(currentCount, Start::New);
 
         // The new entry that an old entry's own pairing names goes on with its track first;
         // other new entries naming the same old entry (a repeated name) start a track.
-        for (std::uint32_t j = 0; j < current.size(); ++j) {
+        for (std::uint32_t j = 0; j < currentCount; ++j) {
             const std::uint32_t p = partners.ofNew[j];
             if (p != kNoPartner && partners.ofOld[p] == j) {
                 after[j] = before[p];
@@ -102,7 +167,7 @@ class Builder {
                 start[j] = Start::Continued;
             }
         }
-        for (std::uint32_t j = 0; j < current.size(); ++j) {
+        for (std::uint32_t j = 0; j < currentCount; ++j) {
             if (after[j] != kNoTrack)
                 continue;
             const std::uint32_t p = partners.ofNew[j];
@@ -119,7 +184,7 @@ class Builder {
             }
         }
 
-        for (std::uint32_t j = 0; j < current.size(); ++j) {
+        for (std::uint32_t j = 0; j < currentCount; ++j) {
             if (start[j] == Start::Joined)
                 continue;
             Event base;
@@ -130,18 +195,16 @@ class Builder {
                 base.entryBefore = partners.ofNew[j];
             } else {
                 addEvent(base, EventKind::NewHolder);
-                const auto left = leftByName_.find(nameKey(current[j].Name));
-                if (left != leftByName_.end() &&
-                    snapshots_[left->second.snapshot].name(left->second.entry) == current[j].Name) {
-                    returns_.push_back(
-                        {after[j], left->second.track, left->first, history_.events.size() - 1});
+                const std::string_view name = current.name(j);
+                if (const LeftHolder* left = leftByName_.find(name, currentNames.hashOf(j))) {
+                    returns_.push_back({after[j], left->track, name, history_.events.size() - 1});
                 }
             }
             addCrossings(base);
         }
         // Old entries no row goes on from: the ranking page lists those without a partner
         // as gone; one whose partner went on with another track ends without an event.
-        for (std::uint32_t i = 0; i < previous.size(); ++i) {
+        for (std::uint32_t i = 0; i < previousCount; ++i) {
             if (continued[i] || partners.ofOld[i] != kNoPartner)
                 continue;
             Event base;
@@ -150,7 +213,7 @@ class Builder {
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
             addCrossings(base);
-            leftByName_[nameKey(previous[i].Name)] = {before[i], s - 1, i};
+            leftByName_.set(previous.name(i), {before[i], s - 1, i, previousNames.hashOf(i)});
         }
     }
 
@@ -222,7 +285,8 @@ class Builder {
         for (std::uint32_t s = 0; s < trackOf_.size(); ++s) {
             for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j) {
                 Track& track = tracks[trackOf_[s][j]];
-                history_.cells[track.firstCell + track.cellCount++] = {s, j};
+                history_.cells[track.firstCell + track.cellCount++] = {
+                    s, j, snapshots_[s].entries[j].Cnt};
             }
             trackOf_[s] = {};  // the cells hold it now
         }
@@ -242,7 +306,7 @@ class Builder {
             std::uint32_t seenUpTo = 0;  // the snapshot after the last cell met
             bool first = true;
             for (const TrackCell& cell : history_.cellsOf(track)) {
-                const std::int32_t shares = history_.entryOf(cell).Cnt;
+                const std::int32_t shares = cell.shares;
                 if (cell.snapshot > seenUpTo && holding != 0) {
                     ++summary.changeCount;  // gone after the cell before
                     holding = 0;
@@ -271,8 +335,9 @@ class Builder {
     History history_;
     std::vector<std::vector<std::uint32_t>> trackOf_;  // per snapshot, per entry
     std::uint32_t trackCount_ = 0;
-    std::unordered_set<std::uint64_t> repeatedNames_;
-    std::unordered_map<std::uint64_t, LeftHolder> leftByName_;
+    // Names are views of the snapshots' own names.
+    std::unordered_set<std::string_view> repeatedNames_;
+    LeftHolders leftByName_{snapshots_};
     std::vector<ReturnCandidate> returns_;
 };
 

@@ -48,10 +48,9 @@ std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const H
         table.SetInteger(recNumber, ++rowNumber);
         table.SetString(name, track.name);
         for (const TrackCell& cell : history.cellsOf(track)) {
-            const SnapshotEntry& entry = history.entryOf(cell);
-            table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot), entry.Cnt);
+            table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot), cell.shares);
             if (cell.snapshot == last)
-                table.SetCurrency(udeo, entry.percent);
+                table.SetCurrency(udeo, history.entryOf(cell).percent);
         }
         table.SetInteger(promena, track.summary.netChange);
         if (track.summary.changeCount > 0)
@@ -82,14 +81,25 @@ void fillEventsTable(platform::TdxMemData& table, const History& history) {
     const int percent1 = table.FieldIndex("Percent1");
     const int percent2 = table.FieldIndex("Percent2");
     const int recNumber = table.FieldIndex("RecNumber");
+    // Dates and event texts are made once each, not once per event.
+    std::vector<std::string> labels;
+    labels.reserve(history.snapshots.size());
+    for (const Snapshot& snapshot : history.snapshots)
+        labels.push_back(snapshot.label());
+    constexpr size_t kThresholdSlots = 256;
+    std::vector<std::string> texts(5 * kThresholdSlots);  // by kind and threshold
     std::int64_t rowNumber = 0;
     table.Reserve(history.events.size());
     for (const Event& event : history.events) {
         table.Append();
         table.SetInteger(recNumber, ++rowNumber);
-        table.SetString(datum, history.snapshots[event.snapshot].label());
+        table.SetString(datum, labels[event.snapshot]);
         table.SetString(name, history.tracks[event.track].name);
-        table.SetString(dogadjaj, history.textOf(event));
+        std::string& text =
+            texts[static_cast<size_t>(event.kind) * kThresholdSlots + event.threshold];
+        if (text.empty())
+            text = history.textOf(event);
+        table.SetString(dogadjaj, text);
         const EventValues values = history.valuesOf(event);
         if (values.presentBefore) {
             table.SetInteger(shares1, values.sharesBefore);

@@ -1,0 +1,139 @@
+// The comparison's pairing, restated on grouped names: an old entry o and a new entry n
+// pair when their names are equal and their occurrence numbers or their holdings are
+// equal, and each entry keeps the LAST entry of the other list it pairs with.
+
+#include "history/SnapshotPairing.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace history {
+namespace {
+
+constexpr std::uint32_t kNone = SnapshotNames::kNone;
+
+std::uint64_t groupHoldingKey(std::uint32_t group, std::int32_t shares) {
+    return (std::uint64_t{group} << 32) | static_cast<std::uint32_t>(shares);
+}
+
+// The last entry of `names` pairing with an entry of the other list whose name is in
+// `group` here, with occurrence number `occurrence` and holding `shares` there.
+std::uint32_t partnerIn(const Snapshot& snapshot, const SnapshotNames& names,
+                        std::uint32_t group, std::uint32_t occurrence, std::int32_t shares) {
+    if (group == kNone)
+        return kNone;
+    const std::uint32_t size = names.groupSize(group);
+    if (size == 1) {
+        const std::uint32_t only = names.member(group, 0);
+        if (occurrence == 0)
+            return only;  // a name met once on both lists
+        return snapshot.entries[only].Cnt == shares ? only : kNone;
+    }
+    std::uint32_t last = names.lastHolding(group, shares);
+    if (occurrence > 0 && occurrence <= size) {
+        const std::uint32_t same = names.member(group, occurrence - 1);
+        last = last == kNone ? same : std::max(last, same);
+    }
+    return last;
+}
+
+}  // namespace
+
+SnapshotNames::SnapshotNames(const Snapshot& snapshot) : snapshot_(snapshot) {
+    const auto count = static_cast<std::uint32_t>(snapshot.entries.size());
+    hashes_.resize(count);
+    groupOf_.resize(count);
+    occurrence_.resize(count);
+    const std::uint64_t capacity = std::bit_ceil(std::max<std::uint64_t>(16, 2ull * count));
+    slots_.assign(capacity, 0);
+    slotMask_ = capacity - 1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string_view name = snapshot.name(i);
+        const std::uint64_t hash = std::hash<std::string_view>{}(name);
+        hashes_[i] = hash;
+        const std::uint64_t tag = hash >> 32;
+        for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
+            const std::uint64_t slot = slots_[at];
+            if (slot == 0) {
+                const auto group = static_cast<std::uint32_t>(groupSize_.size());
+                slots_[at] = (tag << 32) | (group + 1);
+                groupSize_.push_back(1);
+                groupFirst_.push_back(i);
+                groupOf_[i] = group;
+                occurrence_[i] = 1;
+                break;
+            }
+            const auto group = static_cast<std::uint32_t>(slot) - 1;
+            if ((slot >> 32) == tag && snapshot.name(groupFirst_[group]) == name) {
+                groupOf_[i] = group;
+                occurrence_[i] = ++groupSize_[group];
+                break;
+            }
+        }
+    }
+    // Members of the repeated names, group after group (a counting sort).
+    memberStart_.assign(groupSize_.size(), 0);
+    std::uint32_t repeated = 0;
+    for (size_t g = 0; g < groupSize_.size(); ++g) {
+        if (groupSize_[g] > 1) {
+            memberStart_[g] = repeated;
+            repeated += groupSize_[g];
+        }
+    }
+    members_.resize(repeated);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t group = groupOf_[i];
+        if (groupSize_[group] > 1) {
+            members_[memberStart_[group] + occurrence_[i] - 1] = i;
+            lastByHolding_[groupHoldingKey(group, snapshot.entries[i].Cnt)] = i;
+        }
+    }
+}
+
+std::uint32_t SnapshotNames::find(std::string_view name, std::uint64_t hash) const {
+    const std::uint64_t tag = hash >> 32;
+    for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
+        const std::uint64_t slot = slots_[at];
+        if (slot == 0)
+            return kNone;
+        const auto group = static_cast<std::uint32_t>(slot) - 1;
+        if ((slot >> 32) == tag && snapshot_.name(groupFirst_[group]) == name)
+            return group;
+    }
+}
+
+std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t shares) const {
+    if (groupSize_[group] == 1) {
+        const std::uint32_t only = groupFirst_[group];
+        return snapshot_.entries[only].Cnt == shares ? only : kNone;
+    }
+    const auto found = lastByHolding_.find(groupHoldingKey(group, shares));
+    return found == lastByHolding_.end() ? kNone : found->second;
+}
+
+compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
+                                       const Snapshot& after, const SnapshotNames& afterNames) {
+    compare::PairingPartners partners;
+    const auto afterCount = static_cast<std::uint32_t>(after.entries.size());
+    const auto beforeCount = static_cast<std::uint32_t>(before.entries.size());
+    // Each name is looked up once: the group a new entry finds on the old page is also
+    // where the old page's entries of that name find their partners on the new one.
+    std::vector<std::uint32_t> afterGroupOf(beforeNames.groupCount(), kNone);
+    partners.ofNew.resize(afterCount);
+    for (std::uint32_t j = 0; j < afterCount; ++j) {
+        const std::uint32_t group = beforeNames.find(after.name(j), afterNames.hashOf(j));
+        if (group != kNone)
+            afterGroupOf[group] = afterNames.groupOf(j);
+        partners.ofNew[j] = partnerIn(before, beforeNames, group, afterNames.occurrence(j),
+                                      after.entries[j].Cnt);
+    }
+    partners.ofOld.resize(beforeCount);
+    for (std::uint32_t i = 0; i < beforeCount; ++i) {
+        partners.ofOld[i] = partnerIn(after, afterNames, afterGroupOf[beforeNames.groupOf(i)],
+                                      beforeNames.occurrence(i), before.entries[i].Cnt);
+    }
+    return partners;
+}
+
+}  // namespace history

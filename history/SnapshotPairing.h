@@ -1,0 +1,61 @@
+#pragma once
+// Pairing consecutive snapshots as the two-state comparison pairs old and new lists, on the
+// snapshots themselves: each snapshot's names are grouped once (not once as the new list
+// and again as the old one) and without copying them into comparison lists.
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "compare/PairingPartners.h"
+#include "history/Snapshot.h"
+
+namespace history {
+
+// The entries of one snapshot grouped by name, in page order within each group.
+class SnapshotNames {
+  public:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    explicit SnapshotNames(const Snapshot& snapshot);
+
+    std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groupSize_.size()); }
+    std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
+    std::uint32_t groupSize(std::uint32_t group) const { return groupSize_[group]; }
+    // The k-th entry (from 0) of a group.
+    std::uint32_t member(std::uint32_t group, std::uint32_t k) const {
+        return groupSize_[group] == 1 ? groupFirst_[group] : members_[memberStart_[group] + k];
+    }
+    // The occurrence number of a repeated name (1, 2, ...), 0 for a name met once, as
+    // the comparison numbers them.
+    std::uint32_t occurrence(std::uint32_t entry) const {
+        return groupSize_[groupOf_[entry]] > 1 ? occurrence_[entry] : 0;
+    }
+    std::uint64_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
+    // The group of a name, or kNone.
+    std::uint32_t find(std::string_view name, std::uint64_t hash) const;
+    // The last entry of a group holding `shares`, or kNone.
+    std::uint32_t lastHolding(std::uint32_t group, std::int32_t shares) const;
+
+  private:
+    const Snapshot& snapshot_;
+    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint32_t> groupOf_;
+    std::vector<std::uint32_t> occurrence_;
+    std::vector<std::uint32_t> groupSize_;
+    std::vector<std::uint32_t> groupFirst_;
+    std::vector<std::uint32_t> memberStart_;  // repeated names only
+    std::vector<std::uint32_t> members_;      // repeated names only
+    std::vector<std::uint64_t> slots_;        // hash tag << 32 | group + 1; 0 when free
+    std::uint64_t slotMask_ = 0;
+    // Repeated names only: (group, shares) -> the last entry.
+    std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
+};
+
+// Every entry's partner, exactly as compare::PairFirmaArrays finds them for the lists
+// `before.firmaArray()` and `after.firmaArray()`.
+compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
+                                       const Snapshot& after, const SnapshotNames& afterNames);
+
+}  // namespace history
