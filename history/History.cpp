@@ -25,30 +25,27 @@ struct ReturnCandidate {
     size_t eventIndex = 0;  // its "novi akcionar", which becomes "vratio se"
 };
 
-// The last holder that left under a name: its track and the entry it left from.
+// The last holder that left under a name: its track.
 struct LeftHolder {
     std::uint32_t track = 0;
-    std::uint32_t snapshot = 0;
-    std::uint32_t entry = 0;
     std::uint64_t nameHash = 0;
+    std::string_view name;  // held by the snapshots
 };
 
 // The last holder that left under each name, by the names' hashes the pairing computed
 // (an archive can hold a million of them).
 class LeftHolders {
   public:
-    explicit LeftHolders(std::span<const Snapshot> snapshots) : snapshots_(snapshots) {}
-
     const LeftHolder* find(std::string_view name, std::uint64_t hash) const {
         if (slots_.empty())
             return nullptr;
         const std::uint64_t slot = slots_[slotOf(name, hash)];
         return slot == 0 ? nullptr : &holders_[holderIn(slot)];
     }
-    void set(std::string_view name, const LeftHolder& holder) {
+    void set(const LeftHolder& holder) {
         if (2 * (holders_.size() + 1) > slots_.size())
             grow();
-        std::uint64_t& slot = slots_[slotOf(name, holder.nameHash)];
+        std::uint64_t& slot = slots_[slotOf(holder.name, holder.nameHash)];
         if (slot == 0) {
             holders_.push_back(holder);
             slot = slotFor(holder.nameHash, holders_.size() - 1);
@@ -73,8 +70,7 @@ class LeftHolders {
         while (slots_[at] != 0) {
             if ((slots_[at] & ~std::uint64_t{UINT32_MAX}) == tag) {
                 const LeftHolder& holder = holders_[holderIn(slots_[at])];
-                if (holder.nameHash == hash &&
-                    snapshots_[holder.snapshot].name(holder.entry) == name)
+                if (holder.nameHash == hash && holder.name == name)
                     break;
             }
             at = (at + 1) & mask;
@@ -92,7 +88,6 @@ class LeftHolders {
         }
     }
 
-    std::span<const Snapshot> snapshots_;
     std::vector<LeftHolder> holders_;
     std::vector<std::uint64_t> slots_;  // 0 when free
 };
@@ -213,7 +208,7 @@ class Builder {
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
             addCrossings(base);
-            leftByName_.set(previous.name(i), {before[i], s - 1, i, previousNames.hashOf(i)});
+            leftByName_.set({before[i], previousNames.hashOf(i), previous.name(i)});
         }
     }
 
@@ -337,7 +332,7 @@ class Builder {
     std::uint32_t trackCount_ = 0;
     // Names are views of the snapshots' own names.
     std::unordered_set<std::string_view> repeatedNames_;
-    LeftHolders leftByName_{snapshots_};
+    LeftHolders leftByName_;
     std::vector<ReturnCandidate> returns_;
 };
 

@@ -19,19 +19,15 @@ std::uint64_t groupHoldingKey(std::uint32_t group, std::int32_t shares) {
 
 // The last entry of `names` pairing with an entry of the other list whose name is in
 // `group` here, with occurrence number `occurrence` and holding `shares` there.
-std::uint32_t partnerIn(const Snapshot& snapshot, const SnapshotNames& names,
-                        std::uint32_t group, std::uint32_t occurrence, std::int32_t shares) {
+std::uint32_t partnerIn(const SnapshotNames& names, std::uint32_t group, std::uint32_t occurrence,
+                        std::int32_t shares) {
     if (group == kNone)
         return kNone;
     const std::uint32_t size = names.groupSize(group);
-    if (size == 1) {
-        const std::uint32_t only = names.member(group, 0);
-        if (occurrence == 0)
-            return only;  // a name met once on both lists
-        return snapshot.entries[only].Cnt == shares ? only : kNone;
-    }
+    if (size == 1 && occurrence == 0)
+        return names.member(group, 0);  // a name met once on both lists
     std::uint32_t last = names.lastHolding(group, shares);
-    if (occurrence > 0 && occurrence <= size) {
+    if (size > 1 && occurrence > 0 && occurrence <= size) {
         const std::uint32_t same = names.member(group, occurrence - 1);
         last = last == kNone ? same : std::max(last, same);
     }
@@ -40,11 +36,12 @@ std::uint32_t partnerIn(const Snapshot& snapshot, const SnapshotNames& names,
 
 }  // namespace
 
-SnapshotNames::SnapshotNames(const Snapshot& snapshot) : snapshot_(snapshot) {
+SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
     const auto count = static_cast<std::uint32_t>(snapshot.entries.size());
     hashes_.resize(count);
     groupOf_.resize(count);
     occurrence_.resize(count);
+    groups_.reserve(count);
     const std::uint64_t capacity = std::bit_ceil(std::max<std::uint64_t>(16, 2ull * count));
     slots_.assign(capacity, 0);
     slotMask_ = capacity - 1;
@@ -56,36 +53,34 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : snapshot_(snapshot) {
         for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
             const std::uint64_t slot = slots_[at];
             if (slot == 0) {
-                const auto group = static_cast<std::uint32_t>(groupSize_.size());
+                const auto group = static_cast<std::uint32_t>(groups_.size());
                 slots_[at] = (tag << 32) | (group + 1);
-                groupSize_.push_back(1);
-                groupFirst_.push_back(i);
+                groups_.push_back({name, i, 1, 0, snapshot.entries[i].Cnt});
                 groupOf_[i] = group;
                 occurrence_[i] = 1;
                 break;
             }
             const auto group = static_cast<std::uint32_t>(slot) - 1;
-            if ((slot >> 32) == tag && snapshot.name(groupFirst_[group]) == name) {
+            if ((slot >> 32) == tag && groups_[group].name == name) {
                 groupOf_[i] = group;
-                occurrence_[i] = ++groupSize_[group];
+                occurrence_[i] = ++groups_[group].size;
                 break;
             }
         }
     }
     // Members of the repeated names, group after group (a counting sort).
-    memberStart_.assign(groupSize_.size(), 0);
     std::uint32_t repeated = 0;
-    for (size_t g = 0; g < groupSize_.size(); ++g) {
-        if (groupSize_[g] > 1) {
-            memberStart_[g] = repeated;
-            repeated += groupSize_[g];
+    for (Group& group : groups_) {
+        if (group.size > 1) {
+            group.memberStart = repeated;
+            repeated += group.size;
         }
     }
     members_.resize(repeated);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t group = groupOf_[i];
-        if (groupSize_[group] > 1) {
-            members_[memberStart_[group] + occurrence_[i] - 1] = i;
+        if (groups_[group].size > 1) {
+            members_[groups_[group].memberStart + occurrence_[i] - 1] = i;
             lastByHolding_[groupHoldingKey(group, snapshot.entries[i].Cnt)] = i;
         }
     }
@@ -98,16 +93,15 @@ std::uint32_t SnapshotNames::find(std::string_view name, std::uint64_t hash) con
         if (slot == 0)
             return kNone;
         const auto group = static_cast<std::uint32_t>(slot) - 1;
-        if ((slot >> 32) == tag && snapshot_.name(groupFirst_[group]) == name)
+        if ((slot >> 32) == tag && groups_[group].name == name)
             return group;
     }
 }
 
 std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t shares) const {
-    if (groupSize_[group] == 1) {
-        const std::uint32_t only = groupFirst_[group];
-        return snapshot_.entries[only].Cnt == shares ? only : kNone;
-    }
+    const Group& g = groups_[group];
+    if (g.size == 1)
+        return g.firstShares == shares ? g.first : kNone;
     const auto found = lastByHolding_.find(groupHoldingKey(group, shares));
     return found == lastByHolding_.end() ? kNone : found->second;
 }
@@ -125,12 +119,12 @@ compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNam
         const std::uint32_t group = beforeNames.find(after.name(j), afterNames.hashOf(j));
         if (group != kNone)
             afterGroupOf[group] = afterNames.groupOf(j);
-        partners.ofNew[j] = partnerIn(before, beforeNames, group, afterNames.occurrence(j),
-                                      after.entries[j].Cnt);
+        partners.ofNew[j] =
+            partnerIn(beforeNames, group, afterNames.occurrence(j), after.entries[j].Cnt);
     }
     partners.ofOld.resize(beforeCount);
     for (std::uint32_t i = 0; i < beforeCount; ++i) {
-        partners.ofOld[i] = partnerIn(after, afterNames, afterGroupOf[beforeNames.groupOf(i)],
+        partners.ofOld[i] = partnerIn(afterNames, afterGroupOf[beforeNames.groupOf(i)],
                                       beforeNames.occurrence(i), before.entries[i].Cnt);
     }
     return partners;

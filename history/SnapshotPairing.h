@@ -20,17 +20,19 @@ class SnapshotNames {
 
     explicit SnapshotNames(const Snapshot& snapshot);
 
-    std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groupSize_.size()); }
+    std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groups_.size()); }
     std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
-    std::uint32_t groupSize(std::uint32_t group) const { return groupSize_[group]; }
+    std::uint32_t groupSize(std::uint32_t group) const { return groups_[group].size; }
+    std::string_view groupName(std::uint32_t group) const { return groups_[group].name; }
     // The k-th entry (from 0) of a group.
     std::uint32_t member(std::uint32_t group, std::uint32_t k) const {
-        return groupSize_[group] == 1 ? groupFirst_[group] : members_[memberStart_[group] + k];
+        const Group& g = groups_[group];
+        return g.size == 1 ? g.first : members_[g.memberStart + k];
     }
     // The occurrence number of a repeated name (1, 2, ...), 0 for a name met once, as
     // the comparison numbers them.
     std::uint32_t occurrence(std::uint32_t entry) const {
-        return groupSize_[groupOf_[entry]] > 1 ? occurrence_[entry] : 0;
+        return groups_[groupOf_[entry]].size > 1 ? occurrence_[entry] : 0;
     }
     std::uint64_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
     // The group of a name, or kNone.
@@ -39,15 +41,21 @@ class SnapshotNames {
     std::uint32_t lastHolding(std::uint32_t group, std::int32_t shares) const;
 
   private:
-    const Snapshot& snapshot_;
+    // What a lookup needs of a group, in one place.
+    struct Group {
+        std::string_view name;
+        std::uint32_t first = 0;
+        std::uint32_t size = 0;
+        std::uint32_t memberStart = 0;  // repeated names only
+        std::int32_t firstShares = 0;
+    };
+
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint32_t> groupOf_;
     std::vector<std::uint32_t> occurrence_;
-    std::vector<std::uint32_t> groupSize_;
-    std::vector<std::uint32_t> groupFirst_;
-    std::vector<std::uint32_t> memberStart_;  // repeated names only
-    std::vector<std::uint32_t> members_;      // repeated names only
-    std::vector<std::uint64_t> slots_;        // hash tag << 32 | group + 1; 0 when free
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> members_;  // repeated names only
+    std::vector<std::uint64_t> slots_;    // hash tag << 32 | group + 1; 0 when free
     std::uint64_t slotMask_ = 0;
     // Repeated names only: (group, shares) -> the last entry.
     std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
