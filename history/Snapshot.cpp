@@ -1,5 +1,6 @@
 #include "history/Snapshot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,46 +20,61 @@ namespace history {
 namespace {
 
 // A fast 64-bit hash of a byte stream fed in pieces of any size: the stream is cut into
-// 8-byte words wherever the pieces end, so equal streams give equal hashes.
+// 32-byte blocks wherever the pieces end, so equal streams give equal hashes. Four lanes
+// mix a block's four words independently, so that a gigabyte of pages is not one long
+// chain of multiplications.
 class ByteHash {
   public:
     void feed(std::string_view bytes) {
-        while (!bytes.empty() && filled_ != 0)
-            takeByte(bytes);
-        while (bytes.size() >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data(), 8);  // any byte order: only equality matters
-            mix(word);
-            bytes.remove_prefix(8);
+        length_ += bytes.size();
+        if (filled_ != 0) {
+            const size_t taken = std::min(bytes.size(), kBlock - filled_);
+            std::memcpy(pending_ + filled_, bytes.data(), taken);
+            filled_ += taken;
+            bytes.remove_prefix(taken);
+            if (filled_ < kBlock)
+                return;
+            mixBlock(pending_);
+            filled_ = 0;
         }
-        while (!bytes.empty())
-            takeByte(bytes);
+        while (bytes.size() >= kBlock) {
+            mixBlock(bytes.data());
+            bytes.remove_prefix(kBlock);
+        }
+        std::memcpy(pending_, bytes.data(), bytes.size());
+        filled_ = bytes.size();
     }
     std::uint64_t Value() const {
-        std::uint64_t h = hash_ ^ ((word_ + filled_) * 0x9E3779B97F4A7C15ull);
+        std::uint64_t h = length_ * 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t lane : lanes_)
+            h = finish(h ^ lane);
+        for (size_t i = 0; i < filled_; ++i)
+            h = (h ^ static_cast<unsigned char>(pending_[i])) * 0x100000001B3ull;
+        return finish(h);
+    }
+
+  private:
+    static constexpr size_t kBlock = 32;
+
+    static std::uint64_t finish(std::uint64_t h) {
         h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
         return h ^ (h >> 31);
     }
-
-  private:
-    void takeByte(std::string_view& bytes) {
-        word_ |= std::uint64_t{static_cast<unsigned char>(bytes.front())} << (8 * filled_);
-        bytes.remove_prefix(1);
-        if (++filled_ == 8) {
-            mix(word_);
-            word_ = 0;
-            filled_ = 0;
+    void mixBlock(const char* block) {
+        for (size_t lane = 0; lane < 4; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, block + 8 * lane, 8);  // any byte order: only equality matters
+            lanes_[lane] = (lanes_[lane] ^ word) * 0x100000001B3ull;
+            lanes_[lane] ^= lanes_[lane] >> 29;
         }
     }
-    void mix(std::uint64_t word) {
-        hash_ = (hash_ ^ word) * 0x100000001B3ull;
-        hash_ ^= hash_ >> 29;
-    }
 
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-    std::uint64_t word_ = 0;
-    unsigned filled_ = 0;
+    std::uint64_t lanes_[4] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull, 0x9E3779B97F4A7C15ull,
+                               0xC2B2AE3D27D4EB4Full};
+    char pending_[kBlock] = {};
+    size_t filled_ = 0;
+    std::uint64_t length_ = 0;
 };
 
 std::string_view baseName(std::string_view path) {

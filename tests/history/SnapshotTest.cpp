@@ -131,6 +131,27 @@ TEST(SnapshotPercent, ThePagesOwnCellElseTheShareOfTheTotal) {
     }
 }
 
+// Pages are read in pieces of whatever size the file gives: the hash that finds a page
+// saved twice must not depend on where they end.
+TEST(SnapshotHash, TheSameWhereverThePiecesEnd) {
+    const std::string page = test::datedPage("01.03.2026", {{"ALFA", 100, "12,5"}});
+    const std::uint64_t whole = snapshotFromBytes("a.htm", page, {}).contentHash;
+    for (size_t first : {size_t{0}, size_t{1}, size_t{7}, size_t{31}, size_t{32}, size_t{33}}) {
+        for (size_t second : {size_t{0}, size_t{5}, size_t{64}, size_t{100}}) {
+            SnapshotBuilder builder;
+            const std::string_view bytes = page;
+            builder.feed(bytes.substr(0, first));
+            builder.feed(bytes.substr(first, second));
+            builder.feed(bytes.substr(std::min(bytes.size(), first + second)));
+            EXPECT_EQ(builder.finish("a.htm", {}).contentHash, whole) << first << " " << second;
+        }
+    }
+    std::string changed = page;
+    changed[page.size() / 2] ^= 1;
+    EXPECT_NE(snapshotFromBytes("a.htm", changed, {}).contentHash, whole);
+    EXPECT_NE(snapshotFromBytes("a.htm", page + ' ', {}).contentHash, whole);
+}
+
 TEST(SnapshotEntries, AreWhatTheComparisonReads) {
     for (const char* sample : {"staro-stanje.htm", "novo-stanje.htm"}) {
         const auto file = std::filesystem::path(STANJOMER_SOURCE_DIR) / "samples" / sample;
