@@ -122,6 +122,7 @@ class Builder {
                 previous = std::move(current);
             }
         }
+        leftByName_ = {};  // returners are known now; the memory goes to the cells
         mergeReturns();
         collectCells();
         summarise();
