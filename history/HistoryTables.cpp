@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 
 #include "history/HistoryGrids.h"
 #include "history/Messages.h"
@@ -26,11 +25,16 @@ std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const H
     table.AddField("RecNumDiff", TFieldType::ftInteger);
     table.Open();
 
-    std::vector<std::uint32_t> order(history.tracks.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return history.tracks[a].summary.lastHolding > history.tracks[b].summary.lastHolding;
-    });
+    // Largest last holding first, equal holdings in track order: sorted as (holding, track)
+    // pairs, which need no look at the tracks while sorting.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> keyed(history.tracks.size());
+    for (std::uint32_t t = 0; t < keyed.size(); ++t)
+        keyed[t] = {-std::int64_t{history.tracks[t].summary.lastHolding}, t};
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::uint32_t> order(keyed.size());
+    for (size_t row = 0; row < keyed.size(); ++row)
+        order[row] = keyed[row].second;
+    keyed = {};
 
     const int name = table.FieldIndex("Name");
     const int firstSnapshot = name + 1;
