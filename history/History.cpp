@@ -148,6 +148,16 @@ class Builder {
         std::vector<std::uint32_t>& after = trackOf_[s];
         const auto currentCount = static_cast<std::uint32_t>(current.entries.size());
         const auto previousCount = static_cast<std::uint32_t>(previous.entries.size());
+        // What the new entries look up of their partners, side by side: one cache line
+        // per partner instead of one in each list.
+        struct OldEntry {
+            double percent = 0;
+            std::uint32_t track = 0;
+            std::uint32_t partner = 0;
+        };
+        std::vector<OldEntry> old(previousCount);
+        for (std::uint32_t i = 0; i < previousCount; ++i)
+            old[i] = {previous.entries[i].percent, before[i], partners.ofOld[i]};
         after.assign(currentCount, kNoTrack);
         std::vector<bool> continued(previousCount, false);
         enum class Start : std::uint8_t { Continued, New, Joined };
@@ -157,8 +167,8 @@ class Builder {
         // other new entries naming the same old entry (a repeated name) start a track.
         for (std::uint32_t j = 0; j < currentCount; ++j) {
             const std::uint32_t p = partners.ofNew[j];
-            if (p != kNoPartner && partners.ofOld[p] == j) {
-                after[j] = before[p];
+            if (p != kNoPartner && old[p].partner == j) {
+                after[j] = old[p].track;
                 continued[p] = true;
                 start[j] = Start::Continued;
             }
@@ -168,7 +178,7 @@ class Builder {
                 continue;
             const std::uint32_t p = partners.ofNew[j];
             if (p != kNoPartner && !continued[p]) {
-                after[j] = before[p];
+                after[j] = old[p].track;
                 continued[p] = true;
                 start[j] = Start::Continued;
             } else if (p != kNoPartner) {
@@ -187,8 +197,10 @@ class Builder {
             base.snapshot = s;
             base.track = after[j];
             base.entryAfter = j;
+            double percentBefore = 0;  // absent before: 0 %
             if (start[j] == Start::Continued) {
                 base.entryBefore = partners.ofNew[j];
+                percentBefore = old[base.entryBefore].percent;
             } else {
                 addEvent(base, EventKind::NewHolder);
                 const std::string_view name = current.name(j);
@@ -196,20 +208,20 @@ class Builder {
                     returns_.push_back({after[j], left->track, name, history_.events.size() - 1});
                 }
             }
-            addCrossings(base);
+            addCrossings(base, percentBefore, current.entries[j].percent);
         }
         // Old entries no row goes on from: the ranking page lists those without a partner
         // as gone; one whose partner went on with another track ends without an event.
         for (std::uint32_t i = 0; i < previousCount; ++i) {
-            if (continued[i] || partners.ofOld[i] != kNoPartner)
+            if (continued[i] || old[i].partner != kNoPartner)
                 continue;
             Event base;
             base.snapshot = s;
-            base.track = before[i];
+            base.track = old[i].track;
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
-            addCrossings(base);
-            leftByName_.set({before[i], previousNames.hashOf(i), previous.name(i)});
+            addCrossings(base, old[i].percent, 0);
+            leftByName_.set({old[i].track, previousNames.hashOf(i), previous.name(i)});
         }
     }
 
@@ -220,15 +232,15 @@ class Builder {
         history_.events.push_back(event);
     }
 
-    void addCrossings(const Event& base) {
-        const EventValues values = history_.valuesOf(base);
+    // The percents are the event's (History::valuesOf), given by the caller who has them.
+    void addCrossings(const Event& base, double percentBefore, double percentAfter) {
         const std::vector<double>& thresholds = history_.thresholds;
         for (size_t t = 0; t < thresholds.size(); ++t) {
-            if (values.percentBefore < thresholds[t] && thresholds[t] <= values.percentAfter)
+            if (percentBefore < thresholds[t] && thresholds[t] <= percentAfter)
                 addEvent(base, EventKind::CrossedUp, static_cast<std::uint8_t>(t));
         }
         for (size_t t = thresholds.size(); t-- > 0;) {
-            if (values.percentBefore >= thresholds[t] && thresholds[t] > values.percentAfter)
+            if (percentBefore >= thresholds[t] && thresholds[t] > percentAfter)
                 addEvent(base, EventKind::CrossedDown, static_cast<std::uint8_t>(t));
         }
     }
