@@ -277,25 +277,23 @@ class Builder {
 
     void collectCells() {
         std::vector<Track>& tracks = history_.tracks;
-        size_t total = 0;
+        // Counted and placed through a small array of positions, not through the tracks
+        // themselves: a million tracks are too many to touch at random for every cell.
+        std::vector<std::uint32_t> next(tracks.size() + 1, 0);
         for (const auto& perSnapshot : trackOf_) {
             for (std::uint32_t t : perSnapshot)
-                ++tracks[t].cellCount;
-            total += perSnapshot.size();
+                ++next[t + 1];
         }
-        std::uint32_t offset = 0;
-        for (Track& track : tracks) {
-            track.firstCell = offset;
-            offset += track.cellCount;
-            track.cellCount = 0;
+        for (size_t t = 0; t < tracks.size(); ++t) {
+            tracks[t].firstCell = next[t];
+            tracks[t].cellCount = next[t + 1];
+            next[t + 1] += next[t];
         }
-        history_.cells.resize(total);
+        history_.cells.resize(next.back());
         for (std::uint32_t s = 0; s < trackOf_.size(); ++s) {
-            for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j) {
-                Track& track = tracks[trackOf_[s][j]];
-                history_.cells[track.firstCell + track.cellCount++] = {
-                    s, j, snapshots_[s].entries[j].Cnt};
-            }
+            const std::vector<SnapshotEntry>& entries = snapshots_[s].entries;
+            for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j)
+                history_.cells[next[trackOf_[s][j]]++] = {s, j, entries[j].Cnt};
             trackOf_[s] = {};  // the cells hold it now
         }
         for (Track& track : tracks) {
