@@ -43,7 +43,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
     occurrence_.resize(count);
     groups_.reserve(count);
     const std::uint64_t capacity = std::bit_ceil(std::max<std::uint64_t>(16, 2ull * count));
-    slots_.assign(capacity, 0);
+    slots_.assign(static_cast<std::size_t>(capacity), 0);
     slotMask_ = capacity - 1;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view name = snapshot.name(i);
@@ -51,10 +51,10 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
         hashes_[i] = hash;
         const std::uint64_t tag = hash >> 32;
         for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
-            const std::uint64_t slot = slots_[at];
+            const std::uint64_t slot = slots_[static_cast<std::size_t>(at)];
             if (slot == 0) {
                 const auto group = static_cast<std::uint32_t>(groups_.size());
-                slots_[at] = (tag << 32) | (group + 1);
+                slots_[static_cast<std::size_t>(at)] = (tag << 32) | (group + 1);
                 groups_.push_back({name, i, 1, 0, snapshot.entries[i].Cnt});
                 groupOf_[i] = group;
                 occurrence_[i] = 1;
@@ -89,7 +89,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
 std::uint32_t SnapshotNames::find(std::string_view name, std::uint64_t hash) const {
     const std::uint64_t tag = hash >> 32;
     for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
-        const std::uint64_t slot = slots_[at];
+        const std::uint64_t slot = slots_[static_cast<std::size_t>(at)];
         if (slot == 0)
             return kNone;
         const auto group = static_cast<std::uint32_t>(slot) - 1;
