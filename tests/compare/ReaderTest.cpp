@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -16,6 +14,7 @@
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileSystem.h"
 #include "platform/InOutError.h"
+#include "tests/ChildCheck.h"
 #include "tests/TempDir.h"
 
 namespace compare {
@@ -236,28 +235,9 @@ TEST(ReadFirmaArray, RefusesDevicesPipesAndSocketsNamingThem) {
     for (const std::filesystem::path& input :
          {fifo, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/urandom"),
           std::filesystem::path("/dev/null"), socketPath}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(60);
-            try {
-                ReadFirmaArray(input);
-            } catch (const platform::EInOutError& error) {
-                const std::string text = error.what();
-                const bool named = text.find("\"" + input.string() + "\"") != std::string::npos &&
-                                   text.find("nije obi\xe8na datoteka") != std::string::npos;
-                ::_exit(named ? 0 : 2);
-            } catch (...) {
-                ::_exit(3);
-            }
-            ::_exit(1);  // read as a page
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << input << ": "
-            << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
-                                  : "ended by signal " + std::to_string(WTERMSIG(status)));
+        const std::string ended = test::inChild(
+            [&] { return test::refusedAsNotRegular([&] { ReadFirmaArray(input); }, input); });
+        EXPECT_EQ(ended, "exit 0") << input;
     }
     ::close(listener);
 }
@@ -284,28 +264,21 @@ TEST(ReadFirmaArray, ReportsAPageTooLargeForTheMemoryByName) {
     const auto page = dir.path() / "sparse.htm";
     std::ofstream(page) << "";
     std::filesystem::resize_file(page, std::uintmax_t{3} << 30);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
-        ::setrlimit(RLIMIT_AS, &limit);
-        try {
-            ReadFirmaArray(page);
-        } catch (const platform::EInOutError& error) {
-            const std::string text = error.what();
-            ::_exit(text.find(page.string()) != std::string::npos &&
-                            text.find("nema dovoljno memorije") != std::string::npos
-                        ? 0
-                        : 2);
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+    const std::string ended = test::inChild(
+        [&] {
+            try {
+                ReadFirmaArray(page);
+            } catch (const platform::EInOutError& error) {
+                const std::string text = error.what();
+                return text.find(page.string()) != std::string::npos &&
+                               text.find("nema dovoljno memorije") != std::string::npos
+                           ? 0
+                           : 2;
+            }
+            return 1;
+        },
+        std::size_t{1} << 30);
+    EXPECT_EQ(ended, "exit 0");
 #endif
 }
 
@@ -327,27 +300,13 @@ TEST(ReadFirmaArray, ReadsAHugeNameWithinTwoAndAHalfTimesThePage) {
     std::ofstream(page, std::ios::binary) << kHead << row("1.", name, "5") << row("2.", "B", "6");
     name = std::string();
     const std::uintmax_t pageBytes = std::filesystem::file_size(page);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::ifstream statm("/proc/self/statm");
-        std::size_t pages = 0;
-        statm >> pages;
-        const rlim_t limit =
-            static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + pageBytes * 5 / 2 + (4 << 20));
-        const rlimit addressSpace{limit, limit};
-        ::setrlimit(RLIMIT_AS, &addressSpace);
-        try {
+    const std::string ended = test::inChild(
+        [&] {
             const TMy_FirmaArray list = ReadFirmaArray(page);
-            ::_exit(list.size() == 2 && list[0].Name.size() == kNameBytes / 3 * 2 ? 0 : 2);
-        } catch (...) {
-            ::_exit(3);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+            return list.size() == 2 && list[0].Name.size() == kNameBytes / 3 * 2 ? 0 : 2;
+        },
+        test::addressSpaceInUse() + pageBytes * 5 / 2 + (4 << 20));
+    EXPECT_EQ(ended, "exit 0");
 #endif
 }
 

@@ -1,18 +1,13 @@
 // The program's two result grids saved through the workflow's "Excel" command.
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <fstream>
 
 #include "GridExportFixtures.h"
 #include "export/cxXLSExport.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
+#include "tests/ChildCheck.h"
 #include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 #include "tests/workflow/RecordingHost.h"
@@ -230,33 +225,22 @@ TEST_F(ProgramGridsExportTest, RunningOutOfMemoryWhileSavingNamesTheWorkbook) {
     const auto workbook = dir.path() / "large.xls";
     host.savedName = workbook;
     host.openAfterSave = false;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::ifstream statm("/proc/self/statm");
-        std::size_t pages = 0;
-        statm >> pages;
-        const rlim_t limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + (1 << 20));
-        const rlimit addressSpace{limit, limit};
-        ::setrlimit(RLIMIT_AS, &addressSpace);
-        try {
-            main.btnExcelClick();
-        } catch (const cx::EcxGridExport& error) {
-            const std::string text = error.what();
-            ::_exit(text.find(workbook.string()) != std::string::npos &&
-                            text.find("nema dovoljno memorije") != std::string::npos &&
-                            !std::filesystem::exists(workbook)
-                        ? 0
-                        : 2);
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "signal");
+    const std::string ended = test::inChild(
+        [&] {
+            try {
+                main.btnExcelClick();
+            } catch (const cx::EcxGridExport& error) {
+                const std::string text = error.what();
+                return text.find(workbook.string()) != std::string::npos &&
+                               text.find("nema dovoljno memorije") != std::string::npos &&
+                               !std::filesystem::exists(workbook)
+                           ? 0
+                           : 2;
+            }
+            return 1;
+        },
+        test::addressSpaceInUse() + (1 << 20));
+    EXPECT_EQ(ended, "exit 0");
 #endif
 }
 

@@ -2,8 +2,6 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include "TempDir.h"
 #include "history/SnapshotSet.h"
 #include "platform/InOutError.h"
+#include "tests/ChildCheck.h"
 
 namespace history {
 namespace {
@@ -236,26 +235,9 @@ TEST(ReadSnapshot, RefusesPipesAndDevicesNamingThem) {
     const auto fifo = dir.path() / "2026-01-01.htm";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::filesystem::path& input : {fifo, std::filesystem::path("/dev/zero")}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(60);
-            try {
-                readSnapshot(input);
-            } catch (const platform::EInOutError& error) {
-                const std::string text = error.what();
-                const bool named = text.find("\"" + input.string() + "\"") != std::string::npos &&
-                                   text.find("nije obi\xe8na datoteka") != std::string::npos;
-                ::_exit(named ? 0 : 2);
-            } catch (...) {
-                ::_exit(3);
-            }
-            ::_exit(1);  // read as a page
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << input << ": status " << status;
+        const std::string ended = test::inChild(
+            [&] { return test::refusedAsNotRegular([&] { readSnapshot(input); }, input); });
+        EXPECT_EQ(ended, "exit 0") << input;
     }
 }
 #endif
