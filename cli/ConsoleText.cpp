@@ -73,13 +73,4 @@ void ConsoleTextWriter::finish() {
     out_.clear();
 }
 
-std::string clipboardTextForConsole(std::string_view programText) {
-    std::string out;
-    out.reserve(programText.size() + programText.size() / 8 + 1);
-    ConsoleTextWriter writer([&](std::string_view piece) { out.append(piece); });
-    writer.write(programText);
-    writer.finish();
-    return out;
-}
-
 }  // namespace cli

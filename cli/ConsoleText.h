@@ -7,11 +7,9 @@
 
 namespace cli {
 
-// UTF-8, with each CR LF written as LF and one LF at the end unless there is one.
-std::string clipboardTextForConsole(std::string_view programText);
-
-// The same for a text given in pieces, passed on in pieces of at most a few megabytes:
-// a huge text is never held whole.
+// Program text given in pieces as UTF-8, with each CR LF written as LF and one LF at the
+// end unless there is one; passed on in pieces of at most a few megabytes, so that a huge
+// text is never held whole.
 class ConsoleTextWriter {
   public:
     using Sink = std::function<void(std::string_view consoleText)>;

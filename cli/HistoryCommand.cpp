@@ -2,14 +2,15 @@
 
 #include <iostream>
 
+#include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleHost.h"
-#include "cli/ConsoleText.h"
 #include "cli/HistoryOptions.h"
 #include "cli/ToolReport.h"
 #include "cli/WorkbookName.h"
 #include "history/HistoryGrids.h"
 #include "history/Messages.h"
 #include "history/SnapshotSet.h"
+#include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "workflow/Messages.h"
@@ -99,7 +100,13 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
         const int saved = saveWorkbook(*options.xlsFile, grid, output);
         return status == kSuccess ? saved : status;
     }
-    output.write(clipboardTextForConsole(view.ClipboardText(true)));
+    // Printed as the two-page command prints its grid: in pieces, as "Clipboard" makes them.
+    ConsoleClipboard clipboard(output);
+    platform::setClipboardBackend(&clipboard);
+    struct Restore {
+        ~Restore() { platform::setClipboardBackend(nullptr); }
+    } restore;
+    view.CopyViewToClipboard(true);
     return status;
 }
 

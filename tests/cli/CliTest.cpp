@@ -20,6 +20,15 @@
 namespace cli {
 namespace {
 
+// The console text of a text given whole.
+std::string clipboardTextForConsole(std::string_view programText) {
+    std::string out;
+    ConsoleTextWriter writer([&](std::string_view piece) { out.append(piece); });
+    writer.write(programText);
+    writer.finish();
+    return out;
+}
+
 TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("A\tB\r\n\x8a\x81"), "A\tB\n\xc5\xa0\xc2\x81\n");
     EXPECT_EQ(clipboardTextForConsole("Caption\r\n"), "Caption\n");
