@@ -15,6 +15,8 @@ namespace {
 // The integral values below this are printed exactly from a 64-bit integer, as "%.*f"
 // would print them (every double of this size that is a whole number is exact).
 constexpr double kExactIntegerLimit = 1e18;
+// Zeros the exact path appends after the integer's digits, within its buffer.
+constexpr int kMaxExactDecimals = 64;
 
 void appendGrouped(std::string& out, std::string_view digits, const std::string& separator) {
     const size_t n = digits.size();
@@ -72,7 +74,8 @@ void applySection(std::string& out, std::string_view section, double magnitude) 
     char buffer[400];
     std::string_view integerPart;
     std::string_view fraction;
-    if (magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude)) {
+    if (magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude) &&
+        decimals <= kMaxExactDecimals) {
         // Whole numbers (every count of shares) without the floating-point printer.
         const auto end = std::to_chars(buffer, buffer + 32, static_cast<std::uint64_t>(magnitude));
         integerPart = std::string_view(buffer, static_cast<size_t>(end.ptr - buffer));
@@ -80,7 +83,9 @@ void applySection(std::string& out, std::string_view section, double magnitude) 
         fraction = std::string_view(end.ptr, static_cast<size_t>(decimals));
     } else {
         const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-        const std::string_view number(buffer, static_cast<size_t>(length));
+        // A format of hundreds of decimals is cut to the buffer, never read past it.
+        const std::string_view number(
+            buffer, std::min(static_cast<size_t>(std::max(length, 0)), sizeof buffer - 1));
         integerPart = number.substr(0, number.find('.'));
         if (decimals > 0)
             fraction = number.substr(number.find('.') + 1);
@@ -97,12 +102,6 @@ void applySection(std::string& out, std::string_view section, double magnitude) 
 }
 
 }  // namespace
-
-std::string groupThousands(const std::string& digits, const std::string& separator) {
-    std::string out;
-    appendGrouped(out, digits, separator);
-    return out;
-}
 
 std::string formatFloat(const std::string& format, double value) {
     std::string text;

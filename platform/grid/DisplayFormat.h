@@ -14,7 +14,4 @@ std::string formatFloat(const std::string& format, double value);
 // The same, appended to `out`.
 void appendFormattedFloat(std::string& out, std::string_view format, double value);
 
-// Groups the decimal digits of `digits` in threes with `separator`.
-std::string groupThousands(const std::string& digits, const std::string& separator);
-
 }  // namespace platform::grid

@@ -81,5 +81,16 @@ TEST(DisplayFormat, WholeAndFractionalValuesInEverySection) {
     }
 }
 
+// A format with more decimals than a number can show is cut short, never written or read
+// past the formatter's buffer (the sanitizer build would stop on either).
+TEST(FormatFloat, AFormatOfHundredsOfDecimalsIsCutNotOverrun) {
+    const std::string format = "0." + std::string(500, '0');
+    for (const double value : {1.0, 1e300, 0.25}) {
+        const std::string text = grid::formatFloat(format, value);
+        EXPECT_LT(text.size(), 400u) << value;
+        EXPECT_NE(text.find('.'), std::string::npos) << value;
+    }
+}
+
 }  // namespace
 }  // namespace platform
