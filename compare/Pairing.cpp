@@ -167,7 +167,7 @@ void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t nu
     list.push_back({name, numOld, numNew, std::int64_t{numNew} - numOld});
 }
 
-PairingPartners PairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
     const NameGroups oldGroups(oldList);
     const NameGroups newGroups(newList);
     numberDuplicates(oldList, oldGroups);
@@ -192,7 +192,7 @@ PairingPartners PairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList
 }
 
 ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
-    const PairingPartners partners = PairFirmaArrays(oldList, newList);
+    const PairingPartners partners = pairFirmaArrays(oldList, newList);
 
     // Each new entry keeps the values of the last old entry that pairs with it.
     for (std::uint32_t i = 0; i < newList.size(); ++i) {

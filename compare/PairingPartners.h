@@ -20,6 +20,6 @@ struct PairingPartners {
 
 // Numbers repeated names on both lists (DupNo) and finds every entry's partner exactly as
 // CompareFirmaArrays pairs them; the pairing fields of the lists are left as they are.
-PairingPartners PairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
+PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
 
 }  // namespace compare

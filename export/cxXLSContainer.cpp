@@ -21,19 +21,19 @@ std::uint32_t difatSectorsFor(std::uint32_t fatSectors) {
 class HeadBuffer {
   public:
     explicit HeadBuffer(std::size_t size) : bytes_(size, 0) {}
-    void Put16(std::size_t at, std::uint16_t v) { PutU16(&bytes_[at], v); }
-    void Put32(std::size_t at, std::int64_t v) {
+    void put16(std::size_t at, std::uint16_t v) { PutU16(&bytes_[at], v); }
+    void put32(std::size_t at, std::int64_t v) {
         PutU32(&bytes_[at], static_cast<std::uint32_t>(v));
     }
     // Fills the 32-bit entries of a sector with `v`.
-    void FillSector(std::uint32_t sector, std::int32_t v) {
+    void fillSector(std::uint32_t sector, std::int32_t v) {
         for (std::size_t e = 0; e < kEntriesPerFatSector; ++e)
-            Put32(Entry(sector, e), v);
+            put32(entry(sector, e), v);
     }
-    static std::size_t Entry(std::uint32_t sector, std::size_t index) {
+    static std::size_t entry(std::uint32_t sector, std::size_t index) {
         return kSectorSize * (sector + 1) + 4 * index;
     }
-    std::vector<std::uint8_t>& Bytes() { return bytes_; }
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
 
   private:
     std::vector<std::uint8_t> bytes_;
@@ -42,28 +42,28 @@ class HeadBuffer {
 // The file header: format identity, table counts and the first 109 FAT locations.
 void putHeader(HeadBuffer& h, const TcxContainerLayout& l) {
     static constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    std::memcpy(h.Bytes().data(), kSignature, sizeof kSignature);
-    h.Put16(24, 0x003E);  // minor version
-    h.Put16(26, 3);       // major version: 512-byte sectors
-    h.Put16(28, 0xFFFE);  // byte order: little-endian
-    h.Put16(30, 9);       // sector size 2^9
-    h.Put16(32, 6);       // mini sector size 2^6
-    h.Put32(40, 0);       // directory sectors (0 in version 3)
-    h.Put32(44, l.FatSectors);
-    h.Put32(48, 1);  // first directory sector
-    h.Put32(52, 0);  // transaction number
-    h.Put32(56, kMiniStreamCutoff);
+    std::memcpy(h.bytes().data(), kSignature, sizeof kSignature);
+    h.put16(24, 0x003E);  // minor version
+    h.put16(26, 3);       // major version: 512-byte sectors
+    h.put16(28, 0xFFFE);  // byte order: little-endian
+    h.put16(30, 9);       // sector size 2^9
+    h.put16(32, 6);       // mini sector size 2^6
+    h.put32(40, 0);       // directory sectors (0 in version 3)
+    h.put32(44, l.FatSectors);
+    h.put32(48, 1);  // first directory sector
+    h.put32(52, 0);  // transaction number
+    h.put32(56, kMiniStreamCutoff);
     if (l.SmallStream) {
-        h.Put32(60, 2);  // first mini FAT sector
-        h.Put32(64, 1);  // mini FAT sectors
+        h.put32(60, 2);  // first mini FAT sector
+        h.put32(64, 1);  // mini FAT sectors
     } else {
-        h.Put32(60, kEndOfChain);
-        h.Put32(64, 0);
+        h.put32(60, kEndOfChain);
+        h.put32(64, 0);
     }
-    h.Put32(68, l.DifatSectors > 0 ? DifatSectorLocation(0) : kEndOfChain);
-    h.Put32(72, l.DifatSectors);
+    h.put32(68, l.DifatSectors > 0 ? DifatSectorLocation(0) : kEndOfChain);
+    h.put32(72, l.DifatSectors);
     for (std::uint32_t i = 0; i < kHeaderDifatEntries; ++i) {
-        h.Put32(76 + 4 * i, i < l.FatSectors ? FatSectorLocation(i) : kFreeSector);
+        h.put32(76 + 4 * i, i < l.FatSectors ? FatSectorLocation(i) : kFreeSector);
     }
 }
 
@@ -72,20 +72,20 @@ void putDirectoryEntry(HeadBuffer& h, std::size_t at, std::u16string_view name, 
                        std::uint8_t color, std::int32_t child, std::int64_t start,
                        std::uint32_t size) {
     for (std::size_t i = 0; i < name.size(); ++i)
-        h.Put16(at + 2 * i, name[i]);
-    h.Put16(at + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
-    h.Bytes()[at + 66] = type;
-    h.Bytes()[at + 67] = color;
-    h.Put32(at + 68, kFreeSector);  // left sibling: none
-    h.Put32(at + 72, kFreeSector);  // right sibling: none
-    h.Put32(at + 76, child);
-    h.Put32(at + 116, start);
-    h.Put32(at + 120, size);
+        h.put16(at + 2 * i, name[i]);
+    h.put16(at + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
+    h.bytes()[at + 66] = type;
+    h.bytes()[at + 67] = color;
+    h.put32(at + 68, kFreeSector);  // left sibling: none
+    h.put32(at + 72, kFreeSector);  // right sibling: none
+    h.put32(at + 76, child);
+    h.put32(at + 116, start);
+    h.put32(at + 120, size);
 }
 
 // The directory: root entry, "Workbook", and two unused entries.
 void putDirectory(HeadBuffer& h, const TcxContainerLayout& l) {
-    const std::size_t base = HeadBuffer::Entry(1, 0);
+    const std::size_t base = HeadBuffer::entry(1, 0);
     putDirectoryEntry(
         h, base, u"Root Entry", 5, 0, 1, l.SmallStream ? 3 : kEndOfChain,
         l.SmallStream ? l.StreamSectors * static_cast<std::uint32_t>(kSectorSize) : 0);
@@ -93,9 +93,9 @@ void putDirectory(HeadBuffer& h, const TcxContainerLayout& l) {
                       l.SmallStream ? 0 : l.FirstStreamSector, l.StreamSize);
     for (std::size_t unused = 2; unused < 4; ++unused) {
         const std::size_t at = base + 128 * unused;
-        h.Put32(at + 68, kFreeSector);
-        h.Put32(at + 72, kFreeSector);
-        h.Put32(at + 76, kFreeSector);
+        h.put32(at + 68, kFreeSector);
+        h.put32(at + 72, kFreeSector);
+        h.put32(at + 76, kFreeSector);
     }
 }
 
@@ -111,25 +111,25 @@ void putChain(HeadBuffer& h, std::uint32_t tableSector, std::uint32_t first, std
             sector = FatSectorLocation(static_cast<std::uint32_t>(entry / kEntriesPerFatSector));
             index = entry % kEntriesPerFatSector;
         }
-        h.Put32(HeadBuffer::Entry(sector, index), k + 1 < count ? entry + 1 : kEndOfChain);
+        h.put32(HeadBuffer::entry(sector, index), k + 1 < count ? entry + 1 : kEndOfChain);
     }
 }
 
 void putSmallLayout(HeadBuffer& h, const TcxContainerLayout& l) {
-    h.FillSector(0, kFreeSector);
-    h.Put32(HeadBuffer::Entry(0, 0), kFatSectorMark);
-    h.Put32(HeadBuffer::Entry(0, 1), kEndOfChain);  // directory
-    h.Put32(HeadBuffer::Entry(0, 2), kEndOfChain);  // mini FAT
+    h.fillSector(0, kFreeSector);
+    h.put32(HeadBuffer::entry(0, 0), kFatSectorMark);
+    h.put32(HeadBuffer::entry(0, 1), kEndOfChain);  // directory
+    h.put32(HeadBuffer::entry(0, 2), kEndOfChain);  // mini FAT
     putChain(h, 0, 3, l.StreamSectors);             // the mini stream's container
-    h.FillSector(2, kFreeSector);
+    h.fillSector(2, kFreeSector);
     putChain(h, 2, 0, ceilDiv(l.StreamSize, kMiniSectorSize));
 }
 
 void putLargeLayout(HeadBuffer& h, const TcxContainerLayout& l) {
     for (std::uint32_t k = 0; k < l.FatSectors; ++k)
-        h.FillSector(FatSectorLocation(k), kFreeSector);
+        h.fillSector(FatSectorLocation(k), kFreeSector);
     auto setFat = [&h](std::uint32_t sector, std::int64_t value) {
-        h.Put32(HeadBuffer::Entry(
+        h.put32(HeadBuffer::entry(
                     FatSectorLocation(static_cast<std::uint32_t>(sector / kEntriesPerFatSector)),
                     sector % kEntriesPerFatSector),
                 value);
@@ -140,14 +140,14 @@ void putLargeLayout(HeadBuffer& h, const TcxContainerLayout& l) {
     for (std::uint32_t j = 0; j < l.DifatSectors; ++j) {
         const std::uint32_t sector = DifatSectorLocation(j);
         setFat(sector, kDifatSectorMark);
-        h.FillSector(sector, kFreeSector);
+        h.fillSector(sector, kFreeSector);
         for (std::uint32_t e = 0; e + 1 < kEntriesPerFatSector; ++e) {
             const std::uint32_t fat = static_cast<std::uint32_t>(kHeaderDifatEntries) +
                                       j * static_cast<std::uint32_t>(kEntriesPerFatSector - 1) + e;
             if (fat < l.FatSectors)
-                h.Put32(HeadBuffer::Entry(sector, e), FatSectorLocation(fat));
+                h.put32(HeadBuffer::entry(sector, e), FatSectorLocation(fat));
         }
-        h.Put32(HeadBuffer::Entry(sector, kEntriesPerFatSector - 1),
+        h.put32(HeadBuffer::entry(sector, kEntriesPerFatSector - 1),
                 j + 1 < l.DifatSectors ? DifatSectorLocation(j + 1) : kEndOfChain);
     }
     putChain(h, 0, l.FirstStreamSector, l.StreamSectors, true);
@@ -206,7 +206,7 @@ std::vector<std::uint8_t> TcxXLSWorkBookWriter::BuildHead(std::uint32_t streamSi
         putLargeLayout(h, l);
     }
     putDirectory(h, l);
-    return std::move(h.Bytes());
+    return std::move(h.bytes());
 }
 
 void TcxXLSWorkBookWriter::WriteContainer(std::uint32_t streamSize, TcxByteStream* stream) {

@@ -44,7 +44,7 @@ class ByteHash {
         std::memcpy(pending_, bytes.data(), bytes.size());
         filled_ = bytes.size();
     }
-    std::uint64_t Value() const {
+    std::uint64_t value() const {
         std::uint64_t h = length_ * 0x9E3779B97F4A7C15ull;
         for (std::uint64_t lane : lanes_)
             h = finish(h ^ lane);
@@ -178,7 +178,7 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     }
     snapshot.fileName = std::move(fileName);
     snapshot.byteCount = state_->byteCount;
-    snapshot.contentHash = state_->hash.Value();
+    snapshot.contentHash = state_->hash.value();
 
     compare::TMy_FirmaArray rows = state_->scanner.finish();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();

@@ -61,7 +61,7 @@ class SnapshotNames {
     std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
 };
 
-// Every entry's partner, exactly as compare::PairFirmaArrays finds them for the lists
+// Every entry's partner, exactly as compare::pairFirmaArrays finds them for the lists
 // `before.firmaArray()` and `after.firmaArray()`.
 compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
                                        const Snapshot& after, const SnapshotNames& afterNames);

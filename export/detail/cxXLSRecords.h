@@ -67,20 +67,20 @@ constexpr int kBuiltInStyleCount = 6;
 constexpr int kPaletteSize = 56;
 constexpr std::size_t kMaxRangesPerMergedCells = 1024;
 
-constexpr std::size_t framed(std::size_t length) {
+constexpr std::size_t Framed(std::size_t length) {
     return kRecordHeaderSize + length;
 }
 
 // Bytes of the fixed records of the workbook globals (the sheet name's characters aside).
 constexpr std::size_t kGlobalsFixedSize =
-    framed(kBofLength) + framed(kTabIdLength) + framed(kWindow1Length) +
-    kDefaultFontCount * framed(kDefaultFontLength) + kFixedXfCount * framed(kXfLength) +
-    framed(kPaletteLength) + kBuiltInStyleCount * framed(kStyleLength) +
-    framed(kBoundSheetFixedLength) + framed(kSupBookLength) + framed(kExternSheetLength) +
-    framed(0);
+    Framed(kBofLength) + Framed(kTabIdLength) + Framed(kWindow1Length) +
+    kDefaultFontCount * Framed(kDefaultFontLength) + kFixedXfCount * Framed(kXfLength) +
+    Framed(kPaletteLength) + kBuiltInStyleCount * Framed(kStyleLength) +
+    Framed(kBoundSheetFixedLength) + Framed(kSupBookLength) + Framed(kExternSheetLength) +
+    Framed(0);
 // Bytes of the fixed records of the worksheet.
 constexpr std::size_t kSheetFixedSize =
-    framed(kBofLength) + framed(kDimensionsLength) + framed(kWindow2Length) + framed(0);
+    Framed(kBofLength) + Framed(kDimensionsLength) + Framed(kWindow2Length) + Framed(0);
 static_assert(kGlobalsFixedSize == 920);
 static_assert(kSheetFixedSize == 64);
 

@@ -20,21 +20,21 @@ constexpr TColor kPreviewText = rgb(0, 0, 255);
 TcxViewParams paramsOf(TColor background, TColor text,
                        std::initializer_list<const TcxStyle*> styles) {
     TcxViewParams params{background, text, TFont{}};
-    bool background_set = false, text_set = false, font_set = false;
+    bool backgroundSet = false, textSet = false, fontSet = false;
     for (const TcxStyle* style : styles) {
         if (!style)
             continue;
-        if (!background_set && style->Color) {
+        if (!backgroundSet && style->Color) {
             params.Color = *style->Color;
-            background_set = true;
+            backgroundSet = true;
         }
-        if (!text_set && style->TextColor) {
+        if (!textSet && style->TextColor) {
             params.TextColor = *style->TextColor;
-            text_set = true;
+            textSet = true;
         }
-        if (!font_set && style->Font) {
+        if (!fontSet && style->Font) {
             params.Font = *style->Font;
-            font_set = true;
+            fontSet = true;
         }
     }
     return params;

@@ -36,7 +36,7 @@ TEST(SnapshotPairing, FindsTheComparisonsPartners) {
         const Snapshot after = randomPage(random);
         compare::TMy_FirmaArray oldList = before.firmaArray();
         compare::TMy_FirmaArray newList = after.firmaArray();
-        const compare::PairingPartners expected = compare::PairFirmaArrays(oldList, newList);
+        const compare::PairingPartners expected = compare::pairFirmaArrays(oldList, newList);
 
         const SnapshotNames beforeNames(before);
         const SnapshotNames afterNames(after);
