@@ -94,6 +94,8 @@ format-check: deps
 tidy: build
 	@echo "== clang-tidy =="
 	@bash scripts/clang-tidy.sh $(BUILD)
+	@echo "== naming =="
+	@/usr/bin/python3 tests/check_naming.py . $(BUILD)
 
 bench: build web
 	@bash bench/run.sh $(BUILD)

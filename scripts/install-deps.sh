@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   clang clang-format libclang-rt-14-dev          # libFuzzer targets and the sanitizer runtime
   clang-tidy                                     # the static-analysis step of make test
+  python3-clang-14                               # its naming check (tests/check_naming.py)
   qt6-base-dev qt6-svg-dev libgl-dev # the desktop program
   qt6-charts-dev libqt6opengl6-dev   # the chart of the history page (Charts needs OpenGL's CMake files)
   # the Debian package: icons drawn from the SVG, CPack's dependency list, its checks
