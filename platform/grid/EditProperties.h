@@ -14,14 +14,21 @@ class TcxCustomEditProperties {
     virtual ~TcxCustomEditProperties() = default;
     // Text of a stored value as the editor shows it; an empty (null) value gives "".
     virtual std::string DisplayText(const FieldValue& value) const;
+    // True when DisplayText gives a stored text exactly as it is, so that a caller may use
+    // the stored text without a copy.
+    virtual bool ShowsStoredText() const { return false; }
 
     struct {
         TAlignment Horz = TAlignment::taLeftJustify;
     } Alignment;
 };
 
-// Plain text editor: the field's own text (integers as plain digits).
-class TcxTextEditProperties : public TcxCustomEditProperties {};
+// Plain text editor: the field's own text (integers as plain digits). Final, so that no
+// editor that shows other text can inherit its ShowsStoredText.
+class TcxTextEditProperties final : public TcxCustomEditProperties {
+  public:
+    bool ShowsStoredText() const override { return true; }
+};
 
 // Number editors with an optional display format such as ",0;-,0".
 class TcxCustomNumberEditProperties : public TcxCustomEditProperties {

@@ -1,7 +1,4 @@
 #include "platform/grid/GridColumn.h"
-
-#include <typeinfo>
-
 #include "platform/grid/GridView.h"
 
 namespace platform::grid {
@@ -65,10 +62,7 @@ const std::string* TcxGridColumn::StoredDisplayText(size_t row) const {
     const TdxMemData* table = view_.DataController.DataSet();
     if (!table)
         return nullptr;
-    // A plain text editor (exactly that class: a subclass may show other text) shows the
-    // stored text as it is.
-    if (const TcxCustomEditProperties& properties = *Properties;
-        typeid(properties) != typeid(TcxTextEditProperties))
+    if (!Properties->ShowsStoredText())
         return nullptr;
     const int field = FieldIndexIn(*table);
     if (field < 0 || row >= table->StoredRowCount())

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,37 @@ TEST(GridView, WritesTheSameTextInPieces) {
     EXPECT_TRUE(joined == "ab\r\n" + huge + "\r\n" + huge + "\r\nb");
     EXPECT_TRUE(joined == view.ClipboardText(true));
     EXPECT_TRUE(std::find(pieces.begin(), pieces.end(), huge) != pieces.end());
+}
+
+// An editor of its own shows its text in the copy, short cells and huge ones alike; only
+// the plain text editor lets the stored text through as it is.
+class ShoutingEditProperties : public TcxCustomEditProperties {
+  public:
+    std::string DisplayText(const FieldValue& value) const override {
+        return "!" + fieldText(value);
+    }
+};
+
+TEST(GridView, CopiesWhatTheColumnsEditorShows) {
+    TcxGridTableView view;
+    view.OptionsBehavior.CopyCaptionsToClipboard = false;
+    TdxMemData& table = *view.DataController.DataSet();
+    table.AddField("Name", TFieldType::ftString);
+    table.Open();
+    const std::string huge(300000, 'H');
+    for (const std::string& name : {std::string("ab"), huge}) {
+        table.Append();
+        table.SetString("Name", name);
+        table.Post();
+    }
+    TcxGridColumn& plain = view.CreateColumn();
+    plain.DataBinding.FieldName = "Name";
+    TcxGridColumn& shouting = view.CreateColumn();
+    shouting.DataBinding.FieldName = "Name";
+    shouting.Properties = std::make_unique<ShoutingEditProperties>();
+    std::string joined;
+    view.WriteClipboardText(true, [&](std::string_view piece) { joined += piece; });
+    EXPECT_TRUE(joined == "ab\t!ab\r\n" + huge + "\t!" + huge);
 }
 
 }  // namespace
