@@ -19,35 +19,35 @@ namespace {
 class Input {
   public:
     Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return at_ >= size_; }
-    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-    int Small(int limit) { return Byte() % limit; }
+    bool empty() const { return at_ >= size_; }
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    int small(int limit) { return byte() % limit; }
     // Mostly small coordinates, sometimes ones at or past the sheet's limits.
-    int Coordinate() {
-        switch (Byte() % 8) {
+    int coordinate() {
+        switch (byte() % 8) {
             case 0:
-                return -1 - Small(3);
+                return -1 - small(3);
             case 1:
-                return 255 + Small(3);
+                return 255 + small(3);
             case 2:
-                return 65534 + Small(3);
+                return 65534 + small(3);
             default:
-                return Small(24);
+                return small(24);
         }
     }
-    int Count() { return Byte() % 8 == 0 ? 300 + Small(200) : 1 + Small(6); }
-    std::string Text() {
-        const int length = Byte() % 4 == 0 ? 120 + Small(250) : Small(20);
+    int count() { return byte() % 8 == 0 ? 300 + small(200) : 1 + small(6); }
+    std::string text() {
+        const int length = byte() % 4 == 0 ? 120 + small(250) : small(20);
         std::string out;
         for (int i = 0; i < length; ++i)
-            out += static_cast<char>(Byte() % 3 ? 'a' + Small(26) : Byte());
+            out += static_cast<char>(byte() % 3 ? 'a' + small(26) : byte());
         return out;
     }
-    std::u16string WideText() {
-        const int length = Byte() % 4 == 0 ? 100 + Small(250) : Small(20);
+    std::u16string wideText() {
+        const int length = byte() % 4 == 0 ? 100 + small(250) : small(20);
         std::u16string out;
         for (int i = 0; i < length; ++i)
-            out += static_cast<char16_t>(Byte() | (Byte() << 8));
+            out += static_cast<char16_t>(byte() | (byte() << 8));
         return out;
     }
 
@@ -70,122 +70,122 @@ class TempFolder {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::filesystem::path path_;
 };
 
-const std::filesystem::path& TempPath() {
+const std::filesystem::path& tempPath() {
     static const TempFolder folder;
-    return folder.Path();
+    return folder.path();
 }
 
-cx::TcxExportCellStyle StyleFrom(Input& in) {
+cx::TcxExportCellStyle styleFrom(Input& in) {
     cx::TcxExportCellStyle s = cx::DefaultExportStyle();
     s.Checksum = 0;
-    s.Alignment = static_cast<std::uint8_t>(in.Small(4));
-    s.FontFlags = static_cast<std::uint8_t>(in.Byte());
-    s.TextColor = in.Small(4) == 0 ? 0 : in.Byte() * 0x010203;
-    s.PointSize = in.Small(80);
-    s.CharacterSet = in.Small(2) ? 238 : in.Byte();
+    s.Alignment = static_cast<std::uint8_t>(in.small(4));
+    s.FontFlags = static_cast<std::uint8_t>(in.byte());
+    s.TextColor = in.small(4) == 0 ? 0 : in.byte() * 0x010203;
+    s.PointSize = in.small(80);
+    s.CharacterSet = in.small(2) ? 238 : in.byte();
     for (auto& e : s.Edges) {
-        e.Omitted = in.Small(2) == 0;
-        e.LineWidth = in.Small(5) - 1;
-        e.LineColor = in.Byte() * 0x030201;
+        e.Omitted = in.small(2) == 0;
+        e.LineWidth = in.small(5) - 1;
+        e.LineColor = in.byte() * 0x030201;
     }
-    s.FillPattern = static_cast<std::uint8_t>(in.Small(3));
-    s.FillColor = in.Small(4) == 0 ? 0xFFFFFF : in.Byte() * 0x050403;
+    s.FillPattern = static_cast<std::uint8_t>(in.small(3));
+    s.FillColor = in.small(4) == 0 ? 0xFFFFFF : in.byte() * 0x050403;
     return s;
 }
 
-cx::TcxExportValue ValueFrom(Input& in) {
-    switch (in.Small(10)) {
+cx::TcxExportValue valueFrom(Input& in) {
+    switch (in.small(10)) {
         case 0:
-            return cx::TcxExportValue::Integer(static_cast<std::int32_t>(in.Byte() << 20));
+            return cx::TcxExportValue::Integer(static_cast<std::int32_t>(in.byte() << 20));
         case 1:
-            return cx::TcxExportValue::Double(in.Byte() * 1.5 - 100);
+            return cx::TcxExportValue::Double(in.byte() * 1.5 - 100);
         case 2:
-            return cx::TcxExportValue::Date(in.Byte() - 60.25);
+            return cx::TcxExportValue::Date(in.byte() - 60.25);
         case 3:
-            return cx::TcxExportValue::Currency(std::int64_t{in.Byte()} * 12345);
+            return cx::TcxExportValue::Currency(std::int64_t{in.byte()} * 12345);
         case 4:
-            return cx::TcxExportValue::Boolean(in.Byte() & 1);
+            return cx::TcxExportValue::Boolean(in.byte() & 1);
         case 5:
-            return cx::TcxExportValue::String(in.Text());
+            return cx::TcxExportValue::String(in.text());
         case 6:
-            return cx::TcxExportValue::OleStr(in.WideText());
+            return cx::TcxExportValue::OleStr(in.wideText());
         case 7:
-            return cx::TcxExportValue::Bcd(in.Text());
+            return cx::TcxExportValue::Bcd(in.text());
         case 8:
             return cx::TcxExportValue::TimeStamp(
-                {1900 + in.Byte(), 1 + in.Small(12), 1 + in.Small(28), in.Small(24), 0, 0, 0});
+                {1900 + in.byte(), 1 + in.small(12), 1 + in.small(28), in.small(24), 0, 0, 0});
         default:
             return cx::TcxExportValue::Null();
     }
 }
 
 // NOLINTNEXTLINE(readability-function-size): one case per provider operation, read as a list
-void Drive(cx::IcxExportProvider& p, Input& in) {
-    while (!in.Empty()) {
+void drive(cx::IcxExportProvider& p, Input& in) {
+    while (!in.empty()) {
         try {
-            switch (in.Small(16)) {
+            switch (in.small(16)) {
                 case 0: {
-                    cx::TcxExportCellStyle s = StyleFrom(in);
+                    cx::TcxExportCellStyle s = styleFrom(in);
                     p.AddBaseStyle(s);
                     break;
                 }
                 case 1:
-                    p.PrepareSheet(1 + in.Small(40), 1 + in.Small(300), in.Byte() & 1);
+                    p.PrepareSheet(1 + in.small(40), 1 + in.small(300), in.byte() & 1);
                     break;
                 case 2: {
-                    cx::TcxExportCellStyle s = StyleFrom(in);
+                    cx::TcxExportCellStyle s = styleFrom(in);
                     p.AddStyle(s);
                     break;
                 }
                 case 3:
-                    p.ApplyStyle(in.Coordinate(), in.Coordinate(), in.Small(6));
+                    p.ApplyStyle(in.coordinate(), in.coordinate(), in.small(6));
                     break;
                 case 4: {
-                    const int c = in.Coordinate(), r = in.Coordinate();
-                    p.MergeWithStyle(c, r, in.Count(), in.Count(), in.Small(4));
+                    const int c = in.coordinate(), r = in.coordinate();
+                    p.MergeWithStyle(c, r, in.count(), in.count(), in.small(4));
                     break;
                 }
                 case 5:
-                    p.AddMerge(in.Coordinate(), in.Coordinate(), in.Count(), in.Count());
+                    p.AddMerge(in.coordinate(), in.coordinate(), in.count(), in.count());
                     break;
                 case 6:
-                    p.PutText(in.Coordinate(), in.Coordinate(), in.Text());
+                    p.PutText(in.coordinate(), in.coordinate(), in.text());
                     break;
                 case 7:
-                    p.PutWideText(in.Coordinate(), in.Coordinate(), in.WideText());
+                    p.PutWideText(in.coordinate(), in.coordinate(), in.wideText());
                     break;
                 case 8:
-                    p.PutValue(in.Coordinate(), in.Coordinate(), ValueFrom(in));
+                    p.PutValue(in.coordinate(), in.coordinate(), valueFrom(in));
                     break;
                 case 9:
-                    p.PutNumber(in.Coordinate(), in.Coordinate(), in.Byte() / 7.0);
+                    p.PutNumber(in.coordinate(), in.coordinate(), in.byte() / 7.0);
                     break;
                 case 10:
-                    p.DefineColumnWidth(in.Coordinate(), in.Byte() * in.Byte());
+                    p.DefineColumnWidth(in.coordinate(), in.byte() * in.byte());
                     break;
                 case 11:
-                    p.DefineRowHeight(in.Coordinate(), in.Byte() * 40);
+                    p.DefineRowHeight(in.coordinate(), in.byte() * 40);
                     break;
                 case 12:
-                    p.StyleOfCell(in.Coordinate(), in.Coordinate());
+                    p.StyleOfCell(in.coordinate(), in.coordinate());
                     break;
                 case 13:
-                    p.CopyCellStyle(in.Coordinate(), in.Coordinate(), in.Coordinate(),
-                                    in.Coordinate());
+                    p.CopyCellStyle(in.coordinate(), in.coordinate(), in.coordinate(),
+                                    in.coordinate());
                     break;
                 case 14: {
-                    cx::TcxExportCellStyle s = StyleFrom(in);
-                    p.ApplyStyleRecord(in.Coordinate(), in.Coordinate(), s);
+                    cx::TcxExportCellStyle s = styleFrom(in);
+                    p.ApplyStyleRecord(in.coordinate(), in.coordinate(), s);
                     break;
                 }
                 default:
-                    p.PutInteger(in.Coordinate(), in.Coordinate(), in.Byte());
+                    p.PutInteger(in.coordinate(), in.coordinate(), in.byte());
                     break;
             }
         } catch (const cx::EcxExportData&) {
@@ -204,11 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)initialized;
     Input in(data, size);
-    const std::filesystem::path file = TempPath() / "fuzz.xls";
+    const std::filesystem::path file = tempPath() / "fuzz.xls";
     {
         cx::TcxExportProviderRef provider =
             cx::TcxExport::CreateProvider(cx::kExportTypeXLS, file.string());
-        Drive(*provider, in);
+        drive(*provider, in);
         try {
             provider->Finish();
         } catch (const cx::EcxExportData&) {

@@ -20,7 +20,10 @@ import sys
 
 import clang.cindex as ci
 
-FOLDERS = ("app", "cli", "compare", "export", "gridexport", "history", "platform", "workflow")
+# The program's folders, its benchmarks and its fuzz targets. The tests are left out: the
+# test frameworks' macros declare names of their own form in our files.
+FOLDERS = ("app", "cli", "compare", "export", "gridexport", "history", "platform", "workflow",
+           "bench", "fuzz")
 PASCAL = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 CAMEL = re.compile(r"^[a-z][A-Za-z0-9]*$")
 CONSTANT = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
@@ -78,7 +81,8 @@ def expected_form(cursor):
                 K.CLASS_TEMPLATE, K.UNION_DECL):
         return PASCAL, "a type: PascalCase"
     if kind in (K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE):
-        if cursor.spelling.startswith("operator") or is_override(cursor) or cursor.spelling == "main":
+        if cursor.spelling.startswith("operator") or is_override(cursor) or cursor.spelling in (
+                "main", "LLVMFuzzerTestOneInput"):
             return None
         if enclosing_stand_in(cursor) or in_library_header(cursor):
             return PASCAL, "a member of a stand-in class or the export library: PascalCase"

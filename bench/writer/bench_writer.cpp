@@ -19,30 +19,30 @@ using namespace cx;
 constexpr int kRows = 65536;
 constexpr int kColumns = 8;
 
-TcxExportCellStyle Style() {
+TcxExportCellStyle defaultStyle() {
     TcxExportCellStyle s = DefaultExportStyle();
     s.Checksum = 0;
     return s;
 }
 
-void WriteSheet(const std::string& file) {
+void writeSheet(const std::string& file) {
     TcxExportProviderRef p = TcxExport::CreateProvider(kExportTypeXLS, file);
-    TcxExportCellStyle base = Style();
+    TcxExportCellStyle base = defaultStyle();
     p->AddBaseStyle(base);
     p->PrepareSheet(kColumns, kRows, false);
     for (int c = 0; c < kColumns; ++c)
         p->DefineColumnWidth(c, c < 4 ? 160 : 90);
 
-    TcxExportCellStyle header = Style();
+    TcxExportCellStyle header = defaultStyle();
     header.FontFlags = kFontBold;
     header.Alignment = 1;
     header.FillColor = 0xF0F0F0;
     const int headerStyle = p->AddStyle(header);
-    TcxExportCellStyle text = Style();
+    TcxExportCellStyle text = defaultStyle();
     text.Alignment = 0;
     TcxExportCellStyle green = text;
     green.TextColor = 0x008000;
-    TcxExportCellStyle number = Style();
+    TcxExportCellStyle number = defaultStyle();
     number.Alignment = 2;
     TcxExportCellStyle red = number;
     red.TextColor = 0x0000FF;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     InitXLSExportModule();
     InitExportSupport();
     const auto start = std::chrono::steady_clock::now();
-    WriteSheet(argv[1]);
+    writeSheet(argv[1]);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
