@@ -20,12 +20,9 @@
 #include "app/HistoryChart.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
-#include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
-#include "workflow/Messages.h"
-#include "workflow/WorkbookSave.h"
 
 namespace app {
 namespace {
@@ -317,54 +314,22 @@ void HistoryPage::updateChart() {
     chart->show(history_.get(), tracks, radioPercent->isChecked());
 }
 
-void HistoryPage::withActiveGrid(
-    const std::function<void(platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView&)>&
-        action) {
-    const bool events = gridPages->currentIndex() == 1;
-    auto& grid = events ? grids_->gridDogadjaji : grids_->gridIstorija;
-    auto& view = events ? *grids_->viewDogadjaji : *grids_->viewIstorija;
-    const bool firstTwelve = main_.kopirajPrvih12();
-    if (firstTwelve)
-        grids_->restrictToFirstTwelve(view);
-    struct Lift {
-        history::HistoryGrids& grids;
-        platform::grid::TcxGridDBTableView& view;
-        bool on;
-        ~Lift() {
-            if (on)
-                grids.liftRestriction(view);
-        }
-    } lift{*grids_, view, firstTwelve};
-    action(grid, view);
+workflow::HistoryGridChoice HistoryPage::activeGrid() const {
+    return gridPages->currentIndex() == 1 ? workflow::HistoryGridChoice::Dogadjaji
+                                          : workflow::HistoryGridChoice::Istorija;
 }
 
 std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
     if (!hasHistory_)
         return std::nullopt;
-    const bool events = gridPages->currentIndex() == 1;
-    workflow::WorkflowHost& host = main_.host();
-    // Proposed where the result pages propose theirs.
-    const auto target = workflow::confirmWorkbookTarget(
-        host, host.proposedSaveFolder() /
-                  std::filesystem::path(
-                      platform::cp1250ToUtf8(events ? history::messages::kDefaultEventsWorkbook
-                                                    : history::messages::kDefaultHistoryWorkbook)));
-    if (!target)
-        return std::nullopt;
-    withActiveGrid([&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
-        workflow::writeWorkbook(host, *target, grid);
-    });
-    return target->written;
+    return workflow::saveHistoryWorkbook(main_.host(), *grids_, activeGrid(),
+                                         main_.kopirajPrvih12());
 }
 
 void HistoryPage::btnClipboardClick() {
     if (!hasHistory_)
         return;
-    withActiveGrid([](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
-        view.CopyViewToClipboard(true);
-    });
-    main_.host().showMessage(workflow::MessageKind::Information,
-                             workflow::messages::kCopiedToClipboard);
+    workflow::copyHistoryGrid(main_.host(), *grids_, activeGrid(), main_.kopirajPrvih12());
 }
 
 void HistoryPage::dragEnterEvent(QDragEnterEvent* event) {

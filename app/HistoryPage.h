@@ -13,6 +13,7 @@
 
 #include "history/HistoryGrids.h"
 #include "history/SnapshotSet.h"
+#include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
 
 class QCheckBox;
@@ -84,9 +85,8 @@ class HistoryPage : public QWidget {
     void resetDateRange();
     void rebuild();
     void updateChart();
-    // Runs `action` on the grid showing, restricted to its first 12 rows when so chosen.
-    void withActiveGrid(const std::function<void(platform::grid::TcxGrid&,
-                                                 platform::grid::TcxGridDBTableView&)>& action);
+    // The grid showing: the history's or the events'.
+    workflow::HistoryGridChoice activeGrid() const;
 
     workflow::MainWorkflow& main_;
     history::SnapshotSet set_;

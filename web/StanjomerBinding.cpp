@@ -14,8 +14,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "gridexport/cxExportGrid4Link.h"
-#include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
@@ -24,8 +22,8 @@
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "workflow/ExportStartUp.h"
+#include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
-#include "workflow/Messages.h"
 
 namespace web {
 namespace {
@@ -169,12 +167,8 @@ class Stanjomer {
         platform::setClipboardBackend(&clipboard);
         try {
             if (activePage_ >= kPageIstorija) {
-                withHistoryRestricted(
-                    [](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
-                        view.CopyViewToClipboard(true);
-                    });
-                host_.showMessage(workflow::MessageKind::Information,
-                                  workflow::messages::kCopiedToClipboard);
+                workflow::copyHistoryGrid(host_, history_.grids(), activeHistoryGrid(),
+                                          main_.kopirajPrvih12());
             } else {
                 main_.btnClipboardClick();
             }
@@ -194,7 +188,10 @@ class Stanjomer {
         val result = val::object();
         try {
             if (const auto written =
-                    activePage_ >= kPageIstorija ? saveHistoryWorkbook() : main_.btnExcelClick()) {
+                    activePage_ >= kPageIstorija
+                        ? workflow::saveHistoryWorkbook(host_, history_.grids(),
+                                                        activeHistoryGrid(), main_.kopirajPrvih12())
+                        : main_.btnExcelClick()) {
                 std::ifstream in(*written, std::ios::binary);
                 const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                                        std::istreambuf_iterator<char>());
@@ -334,34 +331,9 @@ class Stanjomer {
     }
 
   private:
-    // The active history grid with the first-12 restriction (when chosen) around `action`.
-    template <class Action>
-    void withHistoryRestricted(Action action) {
-        history::HistoryGrids& grids = history_.grids();
-        const bool events = activePage_ == kPageDogadjaji;
-        auto& grid = events ? grids.gridDogadjaji : grids.gridIstorija;
-        auto& view = events ? *grids.viewDogadjaji : *grids.viewIstorija;
-        if (main_.kopirajPrvih12())
-            grids.restrictToFirstTwelve(view);
-        struct Lift {
-            history::HistoryGrids& grids;
-            platform::grid::TcxGridDBTableView& view;
-            ~Lift() { grids.liftRestriction(view); }
-        } lift{grids, view};
-        action(grid, view);
-    }
-
-    // "Excel" on a history grid: "Istorija.xls" or "Događaji.xls", as the tool names them.
-    std::optional<fs::path> saveHistoryWorkbook() {
-        const std::string name = activePage_ == kPageDogadjaji
-                                     ? history::messages::kDefaultEventsWorkbook
-                                     : history::messages::kDefaultHistoryWorkbook;
-        const std::string programName = std::string(WebHost::kWorkbookFolder) + "/" + name;
-        withHistoryRestricted(
-            [&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
-                cx::ExportGridToXls(programName, &grid, true, true, true, "xls");
-            });
-        return fs::path(platform::cp1250ToUtf8(programName));
+    workflow::HistoryGridChoice activeHistoryGrid() const {
+        return activePage_ == kPageDogadjaji ? workflow::HistoryGridChoice::Dogadjaji
+                                             : workflow::HistoryGridChoice::Istorija;
     }
 
     static size_t slotIndex(int slot) { return slot == 2 ? 1 : 0; }

@@ -1,0 +1,58 @@
+#include "workflow/HistoryCommands.h"
+
+#include "history/Messages.h"
+#include "platform/CodePage.h"
+#include "workflow/Messages.h"
+#include "workflow/WorkbookSave.h"
+
+namespace workflow {
+
+void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, bool firstTwelve,
+                     const std::function<void(platform::grid::TcxGrid&,
+                                              platform::grid::TcxGridDBTableView&)>& action) {
+    const bool events = choice == HistoryGridChoice::Dogadjaji;
+    auto& grid = events ? grids.gridDogadjaji : grids.gridIstorija;
+    auto& view = events ? *grids.viewDogadjaji : *grids.viewIstorija;
+    if (firstTwelve)
+        grids.restrictToFirstTwelve(view);
+    // Lifted however `action` ends, a thrown error included.
+    struct Lift {
+        history::HistoryGrids& grids;
+        platform::grid::TcxGridDBTableView& view;
+        bool on;
+        ~Lift() {
+            if (on)
+                grids.liftRestriction(view);
+        }
+    } lift{grids, view, firstTwelve};
+    action(grid, view);
+}
+
+std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
+                                                         history::HistoryGrids& grids,
+                                                         HistoryGridChoice choice,
+                                                         bool firstTwelve) {
+    const char* name = choice == HistoryGridChoice::Dogadjaji
+                           ? history::messages::kDefaultEventsWorkbook
+                           : history::messages::kDefaultHistoryWorkbook;
+    const auto target = confirmWorkbookTarget(
+        host, host.proposedSaveFolder() / std::filesystem::path(platform::cp1250ToUtf8(name)));
+    if (!target)
+        return std::nullopt;
+    withHistoryGrid(grids, choice, firstTwelve,
+                    [&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
+                        writeWorkbook(host, *target, grid);
+                    });
+    return target->written;
+}
+
+void copyHistoryGrid(WorkflowHost& host, history::HistoryGrids& grids, HistoryGridChoice choice,
+                     bool firstTwelve) {
+    withHistoryGrid(grids, choice, firstTwelve,
+                    [](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
+                        view.CopyViewToClipboard(true);
+                    });
+    host.showMessage(MessageKind::Information, messages::kCopiedToClipboard);
+}
+
+}  // namespace workflow

@@ -1,0 +1,34 @@
+#pragma once
+// "Excel" and "Clipboard" on the history's grids, for every front end: the chosen grid,
+// restricted to its first twelve rows while the command runs when the user chose that.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "history/HistoryGrids.h"
+#include "workflow/WorkflowHost.h"
+
+namespace workflow {
+
+enum class HistoryGridChoice { Istorija, Dogadjaji };
+
+// Runs `action` on the chosen grid and its view; with `firstTwelve`, the view shows only
+// its first twelve rows while `action` runs.
+void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, bool firstTwelve,
+                     const std::function<void(platform::grid::TcxGrid&,
+                                              platform::grid::TcxGridDBTableView&)>& action);
+
+// Saves the chosen grid as the result pages do, proposing "Istorija.xls" or
+// "Događaji.xls" in the host's save folder. The path written, or nothing when the user
+// cancelled or the name was refused (the host was told).
+std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
+                                                         history::HistoryGrids& grids,
+                                                         HistoryGridChoice choice,
+                                                         bool firstTwelve);
+
+// Copies the chosen grid's rows to the clipboard and tells the user so.
+void copyHistoryGrid(WorkflowHost& host, history::HistoryGrids& grids, HistoryGridChoice choice,
+                     bool firstTwelve);
+
+}  // namespace workflow
