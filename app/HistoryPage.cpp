@@ -21,6 +21,7 @@
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
 
@@ -187,7 +188,7 @@ void HistoryPage::addFiles(const QStringList& files) {
         if (cancelled_)
             break;
         if (set_.containsFile(file)) {
-            set_.noteSameFileTwice(file.string());
+            set_.noteSameFileTwice(platform::utf8Of(file));
             continue;
         }
         try {

@@ -13,6 +13,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "workflow/Messages.h"
 #include "workflow/WorkbookSave.h"
 
@@ -62,7 +63,7 @@ int saveWorkbook(const std::string& fileName, platform::grid::TcxGrid& grid,
         return kFileProblem;
     }
     workflow::writeWorkbook(host, *target, grid);
-    output.write(target->written.string() + '\n');
+    output.write(platform::utf8Of(target->written) + '\n');
     return kSuccess;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "platform/RegionalSettings.h"
 #include "workflow/ExportStartUp.h"
 #include "workflow/Messages.h"
@@ -70,7 +71,7 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
             printError(host.messages.back().second);
             return kFileProblem;
         }
-        output.write(written->string() + '\n');
+        output.write(platform::utf8Of(*written) + '\n');
         return status;
     }
 

@@ -9,6 +9,7 @@
 #include "export/detail/cxXLSOutputFile.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "platform/SystemErrorText.h"
 
 namespace cx::detail {
@@ -49,12 +50,6 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
         if (processId != platform::currentProcessId() && !platform::processIsRunning(processId))
             platform::removeFile(entries->path());
     }
-}
-
-// The name of a folder as the program writes it (Windows-1250).
-std::string programTextOf(const std::filesystem::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return platform::utf8ToCp1250(std::string(utf8.begin(), utf8.end()));
 }
 
 }  // namespace
@@ -101,9 +96,10 @@ TcxXLSOutputFile::TcxXLSOutputFile(const std::filesystem::path& targetPath, std:
         tempPath_.clear();
         // Without the right to write in the folder no new file can take the target's place.
         if (error == EACCES) {
-            throw EFCreateError(FormatExportMessage(
-                TcxExportMessage::CannotCreateOutputFile, displayName_,
-                FormatExportMessage(TcxExportMessage::NoRightsInFolder, programTextOf(folder))));
+            throw EFCreateError(
+                FormatExportMessage(TcxExportMessage::CannotCreateOutputFile, displayName_,
+                                    FormatExportMessage(TcxExportMessage::NoRightsInFolder,
+                                                        platform::programTextOf(folder))));
         }
         FailCreate(error);
     }

@@ -15,6 +15,7 @@
 #include "history/PageHead.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 
 namespace history {
 namespace {
@@ -225,7 +226,7 @@ Snapshot readSnapshot(const std::filesystem::path& file) {
         file, [&](std::uintmax_t size) { builder.expectPageSize(size); },
         [&](std::string_view piece) { builder.feed(piece); });
     try {
-        return builder.finish(file.string(), modificationDate(file));
+        return builder.finish(platform::utf8Of(file), modificationDate(file));
     } catch (const std::bad_alloc&) {
         throw platform::EInOutError(
             platform::fileErrorText(compare::messages::kReadFailed, file, ENOMEM));

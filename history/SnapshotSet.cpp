@@ -5,6 +5,7 @@
 #include "compare/ReaderMessages.h"
 #include "history/Messages.h"
 #include "platform/CodePage.h"
+#include "platform/PathText.h"
 
 namespace history {
 
@@ -13,7 +14,7 @@ std::string fileIdentity(const std::filesystem::path& file) {
     std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
     if (error)
         canonical = std::filesystem::absolute(file, error).lexically_normal();
-    return canonical.string();
+    return platform::utf8Of(canonical);
 }
 
 std::string SnapshotSet::contentKey(const Snapshot& snapshot) {
@@ -58,7 +59,7 @@ void SnapshotSet::sortIfNeeded() const {
     for (size_t i = 0; i < snapshots_.size(); ++i)
         taken_[i].snapshot = std::move(snapshots_[i]);
     auto fileNameOf = [](const Taken& t) {
-        return std::filesystem::path(t.snapshot.fileName).filename().string();
+        return platform::utf8Of(platform::pathOfUtf8(t.snapshot.fileName).filename());
     };
     std::stable_sort(taken_.begin(), taken_.end(), [&](const Taken& a, const Taken& b) {
         const std::int64_t aDay = a.snapshot.date.dayNumber();

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/CodePage.h"
+#include "platform/PathText.h"
 #include "platform/SystemErrorText.h"
 
 namespace platform {
@@ -14,12 +14,7 @@ std::string fileErrorText(const std::string& what, const std::filesystem::path& 
 
 std::string fileErrorText(const std::string& what, const std::filesystem::path& path,
                           const std::string& reason) {
-#ifdef _WIN32
-    const std::string name = wideToMultiByte(kAnsiCodePage, path.u16string());
-#else
-    const std::string name = utf8ToCp1250(path.string());
-#endif
-    return what + " \"" + name + "\": " + reason;
+    return what + " \"" + programTextOf(path) + "\": " + reason;
 }
 
 bool fileExists(const std::filesystem::path& path) {

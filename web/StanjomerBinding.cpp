@@ -17,6 +17,7 @@
 #include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
+#include "platform/PathText.h"
 #include "platform/RegionalSettings.h"
 #include "web/GridRows.h"
 #include "web/WebHistory.h"
@@ -198,7 +199,7 @@ class Stanjomer {
                 in.close();
                 std::error_code ignored;
                 fs::remove(*written, ignored);
-                result.set("name", written->filename().string());
+                result.set("name", platform::utf8Of(written->filename()));
                 result.set("bytes", val(emscripten::typed_memory_view(bytes.size(), bytes.data()))
                                         .call<val>("slice"));
             }

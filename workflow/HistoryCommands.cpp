@@ -2,6 +2,7 @@
 
 #include "history/Messages.h"
 #include "platform/CodePage.h"
+#include "platform/PathText.h"
 #include "workflow/Messages.h"
 #include "workflow/WorkbookSave.h"
 
@@ -36,7 +37,7 @@ std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
                            ? history::messages::kDefaultEventsWorkbook
                            : history::messages::kDefaultHistoryWorkbook;
     const auto target = confirmWorkbookTarget(
-        host, host.proposedSaveFolder() / std::filesystem::path(platform::cp1250ToUtf8(name)));
+        host, host.proposedSaveFolder() / platform::pathOfUtf8(platform::cp1250ToUtf8(name)));
     if (!target)
         return std::nullopt;
     withHistoryGrid(grids, choice, firstTwelve,

@@ -6,6 +6,7 @@
 #include "export/cxExport.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/CodePage.h"
+#include "platform/PathText.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
 
@@ -39,7 +40,7 @@ std::optional<WorkbookTarget> confirmWorkbookTarget(WorkflowHost& host,
         host.showMessage(MessageKind::Warning, messages::kNoFileChosen);
         return std::nullopt;
     }
-    const std::string nativeName = proposed.string();
+    const std::string nativeName = platform::utf8Of(proposed);
     target.programName = platform::utf8ToCp1250(nativeName);
     if (platform::cp1250ToUtf8(target.programName) != nativeName) {
         throw cx::EcxGridExport(
@@ -49,7 +50,7 @@ std::optional<WorkbookTarget> confirmWorkbookTarget(WorkflowHost& host,
     // The workbook is written under the name with its extension made ".xls"; an extension
     // that is ".xls" in other letters ("R.XLS") is kept, or a second file would appear.
     target.extension = hasXlsExtension(nativeName) ? "" : "xls";
-    target.written = cx::ChangeFileExtension(nativeName, target.extension);
+    target.written = platform::pathOfUtf8(cx::ChangeFileExtension(nativeName, target.extension));
     return target;
 }
 
@@ -61,8 +62,8 @@ void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target,
         // A workbook too large for the memory is reported by name like any other workbook
         // that cannot be written (the save leaves no file behind).
         throw cx::EcxGridExport(cx::FormatExportMessage(
-            cx::TcxExportMessage::CannotCreateOutputFile,
-            platform::utf8ToCp1250(target.written.string()), platform::systemErrorReason(ENOMEM)));
+            cx::TcxExportMessage::CannotCreateOutputFile, platform::programTextOf(target.written),
+            platform::systemErrorReason(ENOMEM)));
     }
     if (target.openAfter)
         host.shellOpen(target.written);

@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/CodePage.h"
+#include "platform/PathText.h"
 #include "platform/ProgramFolder.h"
 
 namespace platform::qt {
@@ -35,7 +36,7 @@ bool isWritableFolder(const std::filesystem::path& folder) {
 }
 
 bool spelledInProgramCodePage(const std::filesystem::path& name) {
-    const std::string text = name.string();
+    const std::string text = platform::utf8Of(name);
     return platform::cp1250ToUtf8(platform::utf8ToCp1250(text)) == text;
 }
 

@@ -5,6 +5,7 @@
 #endif
 
 #include <chrono>
+#include <fstream>
 
 #include "HistoryPages.h"
 #include "TempDir.h"
@@ -224,6 +225,25 @@ TEST_F(SnapshotSetTest, AnUnreadableFileIsNamedAndLosesNothingRead) {
         EXPECT_NE(std::string(error.what()).find("nema.htm"), std::string::npos);
     }
     EXPECT_EQ(set.size(), 1u);
+}
+
+// Serbian letters in a page's name: the snapshot keeps the name as UTF-8 and takes its
+// date from it, and an error names the file in the program's text, on every system.
+TEST_F(SnapshotSetTest, NamesWithSerbianLettersAreKeptAndReportedAsTyped) {
+    const std::filesystem::path page = dir.path() / std::u8string(u8"Čačak 2026-01-05.htm");
+    std::ofstream(page, std::ios::binary) << test::datedPage("", {{"A", 1}});
+    ASSERT_EQ(add(page), AddOutcome::Added);
+    const Snapshot& snapshot = set.snapshots().front();
+    EXPECT_TRUE(std::filesystem::path(
+                    std::u8string(snapshot.fileName.begin(), snapshot.fileName.end())) == page);
+    EXPECT_EQ(snapshot.date, (CalendarDate{2026, 1, 5}));
+    try {
+        add(dir.path() / std::u8string(u8"Nešto.htm"));
+        FAIL() << "no error";
+    } catch (const platform::EInOutError& error) {
+        EXPECT_NE(std::string(error.what()).find("Ne\x9ato.htm"), std::string::npos)
+            << error.what();
+    }
 }
 
 #ifndef _WIN32

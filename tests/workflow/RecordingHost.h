@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PathText.h"
 #include "workflow/WorkflowHost.h"
 
 namespace test {
@@ -29,7 +30,7 @@ class RecordingHost : public workflow::WorkflowHost {
         events.push_back(enabled ? "commands: enabled" : "commands: disabled");
     }
     bool selectExcelFile(std::filesystem::path& fileName, bool& openAfter) override {
-        events.push_back("save dialog: " + fileName.string());
+        events.push_back("save dialog: " + platform::utf8Of(fileName));
         if (!confirmSave)
             return false;
         if (savedName)
@@ -38,7 +39,7 @@ class RecordingHost : public workflow::WorkflowHost {
         return true;
     }
     void shellOpen(const std::filesystem::path& file) override {
-        events.push_back("shell open: " + file.string());
+        events.push_back("shell open: " + platform::utf8Of(file));
     }
 
     std::vector<std::string> events;
