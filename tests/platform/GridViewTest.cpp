@@ -97,22 +97,26 @@ TEST(GridView, CopiesAfterAMovedColumnAndOnlyTheCaptionLineWhenEmpty) {
     EXPECT_EQ(clipboard.text(), "Why\tEx\r\n");
 }
 
+// A view without captions in the copy over one text field "Name" holding `names`.
+void fillNames(TcxGridTableView& view, const std::vector<std::string>& names) {
+    view.OptionsBehavior.CopyCaptionsToClipboard = false;
+    TdxMemData& table = *view.DataController.DataSet();
+    table.AddField("Name", TFieldType::ftString);
+    table.Open();
+    for (const std::string& name : names) {
+        table.Append();
+        table.SetString("Name", name);
+        table.Post();
+    }
+}
+
 // The text in pieces joins to the whole text: rows whole, a huge cell a piece of its own,
 // the line breaks between rows decided across pieces (no captions: the first row starts
 // the text; a row of one empty cell after a line break adds none).
 TEST(GridView, WritesTheSameTextInPieces) {
     TcxGridTableView view;
-    view.OptionsBehavior.CopyCaptionsToClipboard = false;
-    TdxMemData& table = *view.DataController.DataSet();
-    table.AddField("Name", TFieldType::ftString);
-    table.Open();
     const std::string huge(300000, 'H');
-    for (const std::string& name :
-         {std::string("ab"), huge, std::string(), huge, std::string("b")}) {
-        table.Append();
-        table.SetString("Name", name);
-        table.Post();
-    }
+    fillNames(view, {"ab", huge, "", huge, "b"});
     view.CreateColumn().DataBinding.FieldName = "Name";
     std::vector<std::string> pieces;
     view.WriteClipboardText(true, [&](std::string_view piece) { pieces.emplace_back(piece); });
@@ -135,16 +139,8 @@ class ShoutingEditProperties : public TcxCustomEditProperties {
 
 TEST(GridView, CopiesWhatTheColumnsEditorShows) {
     TcxGridTableView view;
-    view.OptionsBehavior.CopyCaptionsToClipboard = false;
-    TdxMemData& table = *view.DataController.DataSet();
-    table.AddField("Name", TFieldType::ftString);
-    table.Open();
     const std::string huge(300000, 'H');
-    for (const std::string& name : {std::string("ab"), huge}) {
-        table.Append();
-        table.SetString("Name", name);
-        table.Post();
-    }
+    fillNames(view, {"ab", huge});
     TcxGridColumn& plain = view.CreateColumn();
     plain.DataBinding.FieldName = "Name";
     TcxGridColumn& shouting = view.CreateColumn();
