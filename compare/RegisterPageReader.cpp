@@ -21,6 +21,47 @@ namespace compare {
 namespace detail {
 namespace {
 
+// The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
+char capitalOfPair(unsigned char lead, unsigned char next) {
+    if (lead == 0xC4 && next == 0x86)
+        return '\xC6';  // Ć
+    if (lead == 0xC4 && next == 0x8C)
+        return '\xC8';  // Č
+    if (lead == 0xC5 && next == 0xA0)
+        return '\x8A';  // Š
+    if (lead == 0xC4 && next == 0x90)
+        return '\xD0';  // Đ
+    if (lead == 0xC5 && next == 0xBD)
+        return '\x8E';  // Ž
+    return 0;
+}
+
+bool isPairLead(char c) {
+    return c == '\xC4' || c == '\xC5';
+}
+
+// The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
+// written can start or end another of these pairs, so one pass equals replacing them in
+// turn.
+void replaceCapitalPairs(std::string& text) {
+    size_t write = 0;
+    while (write < text.size() && !isPairLead(text[write]))
+        ++write;
+    for (size_t read = write; read < text.size();) {
+        const char replacement = read + 1 < text.size()
+                                     ? capitalOfPair(static_cast<unsigned char>(text[read]),
+                                                     static_cast<unsigned char>(text[read + 1]))
+                                     : '\0';
+        if (replacement != 0) {
+            text[write++] = replacement;
+            read += 2;
+        } else {
+            text[write++] = text[read++];
+        }
+    }
+    text.resize(write);
+}
+
 constexpr std::string_view kStartMarker = "% OD UKUPNE EMISIJE";  // compared upper-cased
 constexpr std::string_view kEndMarker = "[POVRATAK";
 constexpr size_t kPositionItem = 1;
@@ -91,32 +132,82 @@ std::string_view textBetweenTags(std::string_view item) {
 
 namespace {
 
+// Trimming before the replacement gives what trimming after it gives: the replacement
+// neither makes nor takes bytes up to 32.
+std::string_view trimmedCellText(std::string_view item) {
+    return trimmed(textBetweenTags(item));
+}
+
 // The cell text of an item that should hold a number: the letter mapping of GetCellText
 // cannot make digits, so the text between the tags, trimmed, converts the same.
 std::string_view cellTextOfNumber(std::string_view item) {
-    return trimmed(textBetweenTags(item));
+    return trimmedCellText(item);
+}
+
+// The name of a name cell: its cell text upper-cased, made in one pass and one
+// allocation. Upper-casing touches only a-z and the mapping only bytes above 127, so
+// their order does not matter.
+std::string nameOfCell(std::string_view item) {
+    const std::string_view text = trimmedCellText(item);
+    std::string name(text.size(), '\0');
+    size_t write = 0;
+    for (size_t read = 0; read < text.size(); ++read) {
+        const char c = text[read];
+        if (isPairLead(c) && read + 1 < text.size()) {
+            const char capital = capitalOfPair(static_cast<unsigned char>(c),
+                                               static_cast<unsigned char>(text[read + 1]));
+            if (capital != 0) {
+                name[write++] = capital;
+                ++read;
+                continue;
+            }
+        }
+        name[write++] = upperAscii(c);
+    }
+    name.resize(write);
+    return name;
+}
+
+}  // namespace
+
+namespace {
+
+// An optional sign and one or more decimal digits that fit 32 bits; with kSkipDots, as
+// the text without its dots would convert, without making that text.
+template <bool kSkipDots>
+std::optional<std::int32_t> parseDecimal(std::string_view text) {
+    bool atStart = true;
+    bool negative = false;
+    bool haveDigits = false;
+    std::int64_t value = 0;
+    std::int64_t limit = INT32_MAX;
+    for (char c : text) {
+        if (kSkipDots && c == '.')
+            continue;
+        if (atStart) {
+            atStart = false;
+            if (c == '+' || c == '-') {
+                negative = c == '-';
+                limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+                continue;
+            }
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        haveDigits = true;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (!haveDigits)
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 }  // namespace
 
 std::optional<std::int32_t> parseInt32(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negative ? -value : value);
+    return parseDecimal<false>(text);
 }
 
 void RegisterPageScanner::appendToPartialLine(std::string_view piece, bool lineEnds) {
@@ -143,7 +234,7 @@ void RegisterPageScanner::feed(std::string_view bytes) {
         const size_t lineFeed = bytes.find('\n', lineStart);
         if (lineFeed == std::string_view::npos) {
             appendToPartialLine(bytes.substr(lineStart), false);
-            return;
+            break;
         }
         std::string_view line = bytes.substr(lineStart, lineFeed - lineStart);
         if (nextBracket < lineStart)
@@ -162,6 +253,7 @@ void RegisterPageScanner::feed(std::string_view bytes) {
         processLine(line, mayHoldEndMarker, owner);
         releaseIfLarge(partialLine_);
     }
+    keepItemsOfPiece();
 }
 
 TMy_FirmaArray RegisterPageScanner::finish() {
@@ -194,18 +286,27 @@ void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMark
 void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
-    std::string& item = rowItems_[rowItemCount_];
-    item.clear();
-    if (keepsText(rowItemCount_)) {
-        if (owner && line.size() > kKeptCapacity) {
-            // A huge line collected from several pieces becomes the item where it lies.
-            const size_t from = static_cast<size_t>(line.data() - owner->data());
-            const size_t count = line.size();
-            item.swap(*owner);
-            item.erase(from + count);
-            item.erase(0, from);
+    const size_t index = rowItemCount_;
+    rowTexts_[index] = {};
+    rowOwned_[index] = true;
+    if (keepsText(index)) {
+        if (!owner) {
+            rowTexts_[index] = line;
+            rowOwned_[index] = false;
         } else {
-            item.append(line);
+            std::string& item = rowItems_[index];
+            item.clear();
+            if (line.size() > kKeptCapacity) {
+                // A huge line collected from several pieces becomes the item where it lies.
+                const size_t from = static_cast<size_t>(line.data() - owner->data());
+                const size_t count = line.size();
+                item.swap(*owner);
+                item.erase(from + count);
+                item.erase(0, from);
+            } else {
+                item.append(line);
+            }
+            rowTexts_[index] = item;
         }
     }
     ++rowItemCount_;
@@ -214,20 +315,33 @@ void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
 
 void RegisterPageScanner::appendToItem(std::string_view line) {
     const size_t last = rowItemCount_ - 1;
-    if (keepsText(last))
-        rowItems_[last].append(line);
+    if (!keepsText(last))
+        return;
+    std::string& item = rowItems_[last];
+    if (!rowOwned_[last]) {
+        item.assign(rowTexts_[last]);
+        rowOwned_[last] = true;
+    }
+    item.append(line);
+    rowTexts_[last] = item;
+}
+
+void RegisterPageScanner::keepItemsOfPiece() {
+    for (size_t i = 0; i < rowItemCount_; ++i) {
+        if (!rowOwned_[i]) {
+            rowItems_[i].assign(rowTexts_[i]);
+            rowTexts_[i] = rowItems_[i];
+            rowOwned_[i] = true;
+        }
+    }
 }
 
 void RegisterPageScanner::emitRow() {
     TMy_FirmaRecord entry;
-    entry.Cnt = parseInt32(cellTextOfNumber(rowItems_[kSharesItem])).value_or(0);
-    std::string position(cellTextOfNumber(rowItems_[kPositionItem]));
-    std::erase(position, '.');
-    entry.Ord = parseInt32(position).value_or(0);
-    // Upper-casing touches only a-z, so doing it on the cell text alone gives what
-    // upper-casing every line would.
+    entry.Cnt = parseInt32(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
+    entry.Ord = parseDecimal<true>(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
     std::string& nameItem = rowItems_[kNameItem];
-    if (nameItem.size() > kKeptCapacity) {
+    if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
         makeCellText(nameItem);
         // The line's room (the rest of the page, and the bytes the cell text lost) is
@@ -235,16 +349,17 @@ void RegisterPageScanner::emitRow() {
         nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
+        for (char& c : entry.Name)
+            c = upperAscii(c);
     } else {
-        entry.Name = GetCellText(nameItem);
+        entry.Name = nameOfCell(rowTexts_[kNameItem]);
     }
-    for (char& c : entry.Name)
-        c = upperAscii(c);
     entries_.push_back(std::move(entry));
     if (keepPercent_)
-        percentCells_.emplace_back(cellTextOfNumber(rowItems_[kPercentItem]));
+        percentCells_.emplace_back(cellTextOfNumber(rowTexts_[kPercentItem]));
     for (std::string& item : rowItems_)
         releaseIfLarge(item);
+    rowTexts_ = {};
     rowItemCount_ = 0;
 }
 
@@ -254,60 +369,9 @@ bool RegisterPageScanner::keepsText(size_t itemIndex) const {
 
 }  // namespace detail
 
-namespace {
-
-// The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
-char capitalOfPair(unsigned char lead, unsigned char next) {
-    if (lead == 0xC4 && next == 0x86)
-        return '\xC6';  // Ć
-    if (lead == 0xC4 && next == 0x8C)
-        return '\xC8';  // Č
-    if (lead == 0xC5 && next == 0xA0)
-        return '\x8A';  // Š
-    if (lead == 0xC4 && next == 0x90)
-        return '\xD0';  // Đ
-    if (lead == 0xC5 && next == 0xBD)
-        return '\x8E';  // Ž
-    return 0;
-}
-
-bool isPairLead(char c) {
-    return c == '\xC4' || c == '\xC5';
-}
-
-// The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
-// written can start or end another of these pairs, so one pass equals replacing them in
-// turn.
-void replaceCapitalPairs(std::string& text) {
-    size_t write = 0;
-    while (write < text.size() && !isPairLead(text[write]))
-        ++write;
-    for (size_t read = write; read < text.size();) {
-        const char replacement = read + 1 < text.size()
-                                     ? capitalOfPair(static_cast<unsigned char>(text[read]),
-                                                     static_cast<unsigned char>(text[read + 1]))
-                                     : '\0';
-        if (replacement != 0) {
-            text[write++] = replacement;
-            read += 2;
-        } else {
-            text[write++] = text[read++];
-        }
-    }
-    text.resize(write);
-}
-
-// Trimming before the replacement gives what trimming after it gives: the replacement
-// neither makes nor takes bytes up to 32.
-std::string_view trimmedCellText(std::string_view item) {
-    return detail::trimmed(detail::textBetweenTags(item));
-}
-
-}  // namespace
-
 std::string GetCellText(std::string_view item) {
-    std::string text(trimmedCellText(item));
-    replaceCapitalPairs(text);
+    std::string text(detail::trimmedCellText(item));
+    detail::replaceCapitalPairs(text);
     return text;
 }
 

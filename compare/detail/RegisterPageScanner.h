@@ -51,10 +51,13 @@ class RegisterPageScanner {
     std::vector<std::string> takePercentCells() { return std::move(percentCells_); }
 
   private:
-    // `owner`, when given, holds `line` and may hand its text over.
+    // `owner`, when given, holds `line` and may hand its text over; otherwise the line
+    // lies in the piece being fed.
     void processLine(std::string_view line, bool mayHoldEndMarker, std::string* owner);
     void startItem(std::string_view line, std::string* owner);
     void appendToItem(std::string_view line);
+    // Copies the items still pointing into the piece before the piece goes.
+    void keepItemsOfPiece();
     void emitRow();
     bool keepsText(size_t itemIndex) const;
 
@@ -67,7 +70,11 @@ class RegisterPageScanner {
     std::uintmax_t fedBytes_ = 0;
     bool inside_ = false;
     bool haveItems_ = false;
-    // The items of the row being collected; only the three cells read are kept.
+    // The items of the row being collected; only the three cells read are kept. An item
+    // of one line is read where it lies in the piece (`rowTexts_`), one that grows or
+    // outlives its piece is copied into `rowItems_`.
+    std::array<std::string_view, kItemsPerRow> rowTexts_;
+    std::array<bool, kItemsPerRow> rowOwned_{};
     std::array<std::string, kItemsPerRow> rowItems_;
     size_t rowItemCount_ = 0;
     TMy_FirmaArray entries_;

@@ -123,6 +123,10 @@ TEST(RegisterPageScanner, ReadsRowsBetweenTheMarkers) {
         {"positions lose their dots, holdings do not", kHead + row("1.234.", "A", "1.500"),
          "1234|A|0\n"},
         {"dots are removed after trimming", kHead + row(" . 5", "A", "1"), "0|A|1\n"},
+        {"dots are removed before the sign is read",
+         kHead + row(".-3", "A", "1") + row("+.1.2.", "B", "1") + row("-.", "C", "1") +
+             row("..", "D", "1"),
+         "-3|A|1\n12|B|1\n0|C|1\n0|D|1\n"},
         {"numbers that do not convert give 0", kHead + row("x", "A", "99999999999"), "0|A|0\n"},
         {"CR LF and a last line without a line feed",
          kHead + "<tr>\r\n<td>1.</td>\r\n<td>A</td>\r\n<td>5</td>\r\n<td>%</td>", "1|A|5\n"},
@@ -144,15 +148,24 @@ TEST(RegisterPageScanner, IgnoresItemsAfterTheLastFullRow) {
 
 TEST(RegisterPageScanner, GivesTheSameEntriesWhateverPiecesItIsFed) {
     std::string page = kHead;
-    for (int i = 1; i <= 30; ++i)
+    for (int i = 1; i <= 30; ++i) {
         page +=
             row(std::to_string(i) + ".", "IME\xC4\x8C " + std::to_string(i), std::to_string(i * 7));
+        // Cells over several lines, whose items grow across the pieces.
+        page += "<tr>\n<td>\n" + std::to_string(i) + ".\n</td>\n<td>\nPE\nTAR\xC4\n\x8C</td>\n" +
+                "<td>\r\n" + std::to_string(i) + "\r\n</td>\n<td>%</td>\n";
+    }
     page = page + "<p>[Povratak</p>\r\n";
     const std::string whole = describe(scan(page));
     for (size_t piece : {1u, 2u, 3u, 7u, 64u}) {
         RegisterPageScanner scanner;
-        for (size_t at = 0; at < page.size(); at += piece)
-            scanner.feed(std::string_view(page).substr(at, piece));
+        std::string buffer;
+        for (size_t at = 0; at < page.size(); at += piece) {
+            // The piece's bytes are gone once it has been fed, as a file reader's are.
+            buffer.assign(page, at, piece);
+            scanner.feed(buffer);
+            buffer.assign(buffer.size(), '<');
+        }
         EXPECT_EQ(describe(scanner.finish()), whole) << "pieces of " << piece;
     }
 }
