@@ -4,9 +4,9 @@
 // pairing overrides an earlier one. An old entry o and a new entry n pair when their
 // names are equal and their occurrence numbers or their share counts are equal. What
 // the walk leaves behind depends only on the LAST partner of each entry, so it is
-// computed here from the holders grouped by name: the k-th occurrence of a repeated name
-// is the k-th member of its group, and an index by (group, count) gives the last member
-// holding a count.
+// computed here from the names of both lists in one table: a name knows its entries on
+// either list, the k-th occurrence of a repeated name is its k-th entry there, and an
+// index by (name, count) gives the last entry of a repeated name holding a count.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,131 +20,102 @@
 namespace compare {
 namespace {
 
-constexpr std::uint32_t kNone = UINT32_MAX;
-// How many entries ahead a loop asks for the hash slot it will read.
+using detail::TwoListNames;
+
+constexpr std::uint32_t kNone = TwoListNames::kNone;
+constexpr int kOldSide = 0;
+constexpr int kNewSide = 1;
+// How many entries ahead a loop asks for the name it will read.
 constexpr std::uint32_t kLookAhead = 16;
 
-// The entries of one list grouped by name, in list order within each group.
-class NameGroups {
-  public:
-    explicit NameGroups(const TMy_FirmaArray& list) : hashes_(list.size()), names_(list, hashes_) {
-        groupOf_.reserve(list.size());
-        for (std::uint32_t i = 0; i < list.size(); ++i)
-            hashes_[i] = detail::hashName(list[i].Name);
-        for (std::uint32_t i = 0; i < list.size(); ++i) {
-            if (i + kLookAhead < list.size())
-                names_.prefetch(hashes_[i + kLookAhead]);
-            const std::uint32_t first = names_.firstWithNameOf(i);
-            std::uint32_t group = static_cast<std::uint32_t>(groupSizes_.size());
-            if (first == i) {
-                groupSizes_.push_back(0);
-            } else {
-                group = groupOf_[first];
-            }
-            ++groupSizes_[group];
-            groupOf_.push_back(group);
-        }
-        // Members of each group, one after the other (a counting sort by group).
-        groupStart_.assign(groupSizes_.size() + 1, 0);
-        for (size_t g = 0; g < groupSizes_.size(); ++g)
-            groupStart_[g + 1] = groupStart_[g] + groupSizes_[g];
-        std::vector<std::uint32_t> filled(groupStart_.begin(), groupStart_.end() - 1);
-        members_.resize(list.size());
-        for (std::uint32_t i = 0; i < list.size(); ++i)
-            members_[filled[groupOf_[i]]++] = i;
-    }
-
-    std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
-    std::uint32_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
-    std::uint32_t count() const { return static_cast<std::uint32_t>(groupSizes_.size()); }
-    std::uint32_t size(std::uint32_t group) const { return groupSizes_[group]; }
-    std::uint32_t member(std::uint32_t group, std::uint32_t k) const {
-        return members_[groupStart_[group] + k];
-    }
-
-    // The group of a name, or kNone.
-    std::uint32_t find(std::string_view name, std::uint32_t hash) const {
-        const std::uint32_t first = names_.find(name, hash);
-        return first == kNone ? kNone : groupOf_[first];
-    }
-    void prefetch(std::uint32_t hash) const { names_.prefetch(hash); }
-
-  private:
-    std::vector<std::uint32_t> hashes_;
-    detail::NameIndex names_;
-    std::vector<std::uint32_t> groupOf_;
-    std::vector<std::uint32_t> groupSizes_;
-    std::vector<std::uint32_t> groupStart_;
-    std::vector<std::uint32_t> members_;
-};
-
-// Sets DupNo from the groups: 0 for a name met once, else the occurrence number.
-void numberDuplicates(TMy_FirmaArray& list, const NameGroups& groups) {
-    for (std::uint32_t group = 0; group < groups.count(); ++group) {
-        if (groups.size(group) < 2)
-            continue;
-        for (std::uint32_t k = 0; k < groups.size(group); ++k) {
-            list[groups.member(group, k)].DupNo = static_cast<std::int32_t>(k + 1);
-        }
-    }
+void addList(TwoListNames& names, int side, const TMy_FirmaArray& list) {
+    names.addSide(side, static_cast<std::uint32_t>(list.size()),
+                  [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
 }
 
-std::uint64_t groupCountKey(std::uint32_t group, std::int32_t count) {
-    return (std::uint64_t{group} << 32) | static_cast<std::uint32_t>(count);
+// 0 for a name met once on its list, else the occurrence number.
+std::int32_t occurrenceNumber(const TwoListNames& names, int side, std::uint32_t entry,
+                              const TwoListNames::Key& key) {
+    return key.count[static_cast<std::size_t>(side)] > 1
+               ? static_cast<std::int32_t>(names.occurrence(side, entry))
+               : 0;
+}
+
+std::uint64_t nameKey(std::uint32_t name, std::int32_t number) {
+    return (std::uint64_t{name} << 32) | static_cast<std::uint32_t>(number);
 }
 
 // Where the partners of the other list's entries are found in one list.
 class PartnerIndex {
   public:
-    // Only repeated names are indexed by count: a name met once has one candidate.
-    PartnerIndex(const TMy_FirmaArray& list, const NameGroups& groups)
-        : list_(list), groups_(groups), lastByCount_(repeatedEntries(list, groups)) {
-        for (std::uint32_t i = 0; i < list.size(); ++i) {
-            if (groups.size(groups.groupOf(i)) > 1)
-                lastByCount_.at(groupCountKey(groups.groupOf(i), list[i].Cnt), kNone) = i;
+    PartnerIndex(const TMy_FirmaArray& list, int side, const TwoListNames& names)
+        : list_(list),
+          side_(side),
+          names_(names),
+          lastByCount_(names.repeatedEntries(side)),
+          byOccurrence_(names.repeatedEntries(side)) {}
+
+    // Numbers the repeated names of the list and indexes their entries by count (a name
+    // met once has one candidate and needs no index).
+    void numberDuplicates(TMy_FirmaArray& list) {
+        const auto size = static_cast<std::uint32_t>(list.size());
+        for (std::uint32_t i = 0; i < size; ++i) {
+            if (i + kLookAhead < size)
+                names_.prefetchKey(names_.keyOf(side_, i + kLookAhead));
+            const std::uint32_t name = names_.keyOf(side_, i);
+            const TwoListNames::Key& key = names_.key(name);
+            list[i].DupNo = occurrenceNumber(names_, side_, i, key);
+            if (list[i].DupNo > 0) {
+                lastByCount_.at(nameKey(name, list[i].Cnt), kNone) = i;
+                byOccurrence_.at(nameKey(name, list[i].DupNo), kNone) = i;
+            }
         }
     }
 
-    void prefetch(std::uint32_t otherHash) const { groups_.prefetch(otherHash); }
-
-    // The last entry of this list that pairs with `other`, or kNone.
-    std::uint32_t lastPartnerOf(const TMy_FirmaRecord& other, std::uint32_t otherHash) const {
-        const std::uint32_t group = groups_.find(other.Name, otherHash);
-        if (group == kNone)
+    // The last entry of this list that pairs with an entry of the other list bearing
+    // name `name` (`key`), occurrence number `dupNo` and count `count`; or kNone.
+    std::uint32_t lastPartnerOf(std::uint32_t name, const TwoListNames::Key& key,
+                                std::int32_t dupNo, std::int32_t count) const {
+        const std::uint32_t size = key.count[static_cast<std::size_t>(side_)];
+        if (size == 0)
             return kNone;
-        const std::uint32_t size = groups_.size(group);
-        std::uint32_t last = kNone;
         if (size == 1) {
-            const std::uint32_t only = groups_.member(group, 0);
-            if (list_[only].Cnt == other.Cnt)
-                last = only;
-        } else if (const auto* i = lastByCount_.get(groupCountKey(group, other.Cnt))) {
+            // The only entry: the same occurrence of a name met once, or the same count.
+            const std::uint32_t only = key.first[static_cast<std::size_t>(side_)];
+            return dupNo == 0 || list_[only].Cnt == count ? only : kNone;
+        }
+        std::uint32_t last = kNone;
+        if (const auto* i = lastByCount_.get(nameKey(name, count)))
             last = *i;
+        // The k-th occurrence pairs with the k-th.
+        if (dupNo > 0 && static_cast<std::uint32_t>(dupNo) <= size) {
+            const std::uint32_t same = *byOccurrence_.get(nameKey(name, dupNo));
+            last = last == kNone ? same : std::max(last, same);
         }
-        // The entry with the same occurrence number: the only one of a name met once, or
-        // the k-th of a repeated name.
-        std::uint32_t sameOccurrence = kNone;
-        if (other.DupNo == 0 && size == 1)
-            sameOccurrence = groups_.member(group, 0);
-        if (other.DupNo > 0 && size > 1 && static_cast<std::uint32_t>(other.DupNo) <= size) {
-            sameOccurrence = groups_.member(group, static_cast<std::uint32_t>(other.DupNo) - 1);
-        }
-        if (sameOccurrence != kNone)
-            last = last == kNone ? sameOccurrence : std::max(last, sameOccurrence);
         return last;
     }
 
-  private:
-    static size_t repeatedEntries(const TMy_FirmaArray& list, const NameGroups& groups) {
-        size_t count = 0;
-        for (std::uint32_t i = 0; i < list.size(); ++i)
-            count += groups.size(groups.groupOf(i)) > 1 ? 1 : 0;
-        return count;
+    // The partner in this list of each entry of `other` (whose duplicates are numbered).
+    std::vector<std::uint32_t> partnersOf(const TMy_FirmaArray& other, int otherSide) const {
+        const auto size = static_cast<std::uint32_t>(other.size());
+        std::vector<std::uint32_t> partners(size);
+        for (std::uint32_t i = 0; i < size; ++i) {
+            if (i + kLookAhead < size)
+                names_.prefetchKey(names_.keyOf(otherSide, i + kLookAhead));
+            const std::uint32_t name = names_.keyOf(otherSide, i);
+            partners[i] = lastPartnerOf(name, names_.key(name), other[i].DupNo, other[i].Cnt);
+        }
+        return partners;
     }
 
+  private:
     const TMy_FirmaArray& list_;
-    const NameGroups& groups_;
+    int side_;
+    const TwoListNames& names_;
+    // Repeated names only: (name, count) -> the last entry holding it, and
+    // (name, occurrence number) -> the entry.
     detail::KeyIndex lastByCount_;
+    detail::KeyIndex byOccurrence_;
 };
 
 void addChange(ComparisonResult& result, const std::string& name, std::int32_t numOld,
@@ -159,7 +130,11 @@ void addChange(ComparisonResult& result, const std::string& name, std::int32_t n
 }  // namespace
 
 void NumberDuplicates(TMy_FirmaArray& list) {
-    numberDuplicates(list, NameGroups(list));
+    TwoListNames names(list.size());
+    addList(names, kOldSide, list);
+    for (std::uint32_t i = 0; i < list.size(); ++i) {
+        list[i].DupNo = occurrenceNumber(names, kOldSide, i, names.key(names.keyOf(kOldSide, i)));
+    }
 }
 
 void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t numOld,
@@ -168,26 +143,17 @@ void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t nu
 }
 
 PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
-    const NameGroups oldGroups(oldList);
-    const NameGroups newGroups(newList);
-    numberDuplicates(oldList, oldGroups);
-    numberDuplicates(newList, newGroups);
-
-    const PartnerIndex newIndex(newList, newGroups);
-    const PartnerIndex oldIndex(oldList, oldGroups);
+    // Mostly the same names on both lists: room for the larger list's, grown if need be.
+    TwoListNames names(std::max(oldList.size(), newList.size()));
+    addList(names, kOldSide, oldList);
+    addList(names, kNewSide, newList);
+    PartnerIndex inOld(oldList, kOldSide, names);
+    PartnerIndex inNew(newList, kNewSide, names);
+    inOld.numberDuplicates(oldList);
+    inNew.numberDuplicates(newList);
     PairingPartners partners;
-    partners.ofNew.resize(newList.size());
-    for (std::uint32_t i = 0; i < newList.size(); ++i) {
-        if (i + kLookAhead < newList.size())
-            oldIndex.prefetch(newGroups.hashOf(i + kLookAhead));
-        partners.ofNew[i] = oldIndex.lastPartnerOf(newList[i], newGroups.hashOf(i));
-    }
-    partners.ofOld.resize(oldList.size());
-    for (std::uint32_t i = 0; i < oldList.size(); ++i) {
-        if (i + kLookAhead < oldList.size())
-            newIndex.prefetch(oldGroups.hashOf(i + kLookAhead));
-        partners.ofOld[i] = newIndex.lastPartnerOf(oldList[i], oldGroups.hashOf(i));
-    }
+    partners.ofNew = inOld.partnersOf(newList, kNewSide);
+    partners.ofOld = inNew.partnersOf(oldList, kOldSide);
     return partners;
 }
 

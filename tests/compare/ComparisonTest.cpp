@@ -77,41 +77,57 @@ TEST(CompareFirmaArrays, RepeatedNameWithEqualHoldingsPairsWithTheLaterOldOccurr
     EXPECT_TRUE(newList[0].Paired);
 }
 
-// Many random lists with few names and few holdings, so repeats and equal counts abound.
+// Random lists checked against the quadratic walk: few names and few holdings, so that
+// repeats and equal counts abound; and lists whose names together outgrow the room the
+// name table starts with, shared only in part.
 TEST(CompareFirmaArrays, MatchesTheQuadraticWalkOnRandomLists) {
+    struct Case {
+        const char* what;
+        int rounds;
+        int maxLength;
+        int oldNames[2];  // names are drawn from [first, last]
+        int newNames[2];
+    } cases[] = {
+        {"few names", 500, 40, {0, 5}, {0, 5}},
+        {"names outgrowing the table", 40, 300, {0, 399}, {200, 599}},
+    };
     std::mt19937 random(7);
-    for (int round = 0; round < 500; ++round) {
-        auto randomList = [&] {
-            TMy_FirmaArray list;
-            const int length = std::uniform_int_distribution<int>(0, 40)(random);
-            for (int i = 0; i < length; ++i) {
-                TMy_FirmaRecord r;
-                r.Ord = std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 0 : i + 1;
-                r.Name = std::string(
-                    1, static_cast<char>('A' + std::uniform_int_distribution<int>(0, 5)(random)));
-                r.Cnt = std::uniform_int_distribution<std::int32_t>(0, 4)(random) * 100;
-                list.push_back(r);
+    for (const Case& c : cases) {
+        for (int round = 0; round < c.rounds; ++round) {
+            auto randomList = [&](const int(&names)[2]) {
+                TMy_FirmaArray list;
+                const int length = std::uniform_int_distribution<int>(0, c.maxLength)(random);
+                for (int i = 0; i < length; ++i) {
+                    TMy_FirmaRecord r;
+                    r.Ord = std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 0 : i + 1;
+                    const int name = std::uniform_int_distribution<int>(names[0], names[1])(random);
+                    r.Name = name < 26 ? std::string(1, static_cast<char>('A' + name))
+                                       : "N" + std::to_string(name);
+                    r.Cnt = std::uniform_int_distribution<std::int32_t>(0, 4)(random) * 100;
+                    list.push_back(r);
+                }
+                return list;
+            };
+            TMy_FirmaArray oldFast = randomList(c.oldNames);
+            TMy_FirmaArray newFast = randomList(c.newNames);
+            TMy_FirmaArray oldSlow = oldFast;
+            TMy_FirmaArray newSlow = newFast;
+            const ComparisonResult fast = CompareFirmaArrays(oldFast, newFast);
+            const ComparisonResult slow = reference::compareFirmaArrays(oldSlow, newSlow);
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            ASSERT_EQ(describe(fast.buyers), describe(slow.buyers));
+            ASSERT_EQ(describe(fast.sellers), describe(slow.sellers));
+            for (size_t i = 0; i < oldFast.size(); ++i) {
+                ASSERT_EQ(oldFast[i].DupNo, oldSlow[i].DupNo) << "old " << i;
+                ASSERT_EQ(oldFast[i].PairOrd, oldSlow[i].PairOrd) << "old " << i;
+                ASSERT_EQ(oldFast[i].PairCnt, oldSlow[i].PairCnt) << "old " << i;
             }
-            return list;
-        };
-        TMy_FirmaArray oldFast = randomList();
-        TMy_FirmaArray newFast = randomList();
-        TMy_FirmaArray oldSlow = oldFast;
-        TMy_FirmaArray newSlow = newFast;
-        const ComparisonResult fast = CompareFirmaArrays(oldFast, newFast);
-        const ComparisonResult slow = reference::compareFirmaArrays(oldSlow, newSlow);
-        ASSERT_EQ(describe(fast.buyers), describe(slow.buyers)) << "round " << round;
-        ASSERT_EQ(describe(fast.sellers), describe(slow.sellers)) << "round " << round;
-        for (size_t i = 0; i < oldFast.size(); ++i) {
-            ASSERT_EQ(oldFast[i].DupNo, oldSlow[i].DupNo);
-            ASSERT_EQ(oldFast[i].PairOrd, oldSlow[i].PairOrd) << "round " << round << " old " << i;
-            ASSERT_EQ(oldFast[i].PairCnt, oldSlow[i].PairCnt);
-        }
-        for (size_t i = 0; i < newFast.size(); ++i) {
-            ASSERT_EQ(newFast[i].DupNo, newSlow[i].DupNo);
-            ASSERT_EQ(newFast[i].Paired, newSlow[i].Paired) << "round " << round << " new " << i;
-            ASSERT_EQ(newFast[i].PairOrd, newSlow[i].PairOrd);
-            ASSERT_EQ(newFast[i].PairCnt, newSlow[i].PairCnt);
+            for (size_t i = 0; i < newFast.size(); ++i) {
+                ASSERT_EQ(newFast[i].DupNo, newSlow[i].DupNo) << "new " << i;
+                ASSERT_EQ(newFast[i].Paired, newSlow[i].Paired) << "new " << i;
+                ASSERT_EQ(newFast[i].PairOrd, newSlow[i].PairOrd) << "new " << i;
+                ASSERT_EQ(newFast[i].PairCnt, newSlow[i].PairCnt) << "new " << i;
+            }
         }
     }
 }
