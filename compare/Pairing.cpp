@@ -48,27 +48,39 @@ std::uint64_t nameKey(std::uint32_t name, std::int32_t number) {
 // Where the partners of the other list's entries are found in one list.
 class PartnerIndex {
   public:
-    PartnerIndex(const TMy_FirmaArray& list, int side, const TwoListNames& names)
+    PartnerIndex(const TMy_FirmaArray& list, int side, TwoListNames& names)
         : list_(list),
           side_(side),
           names_(names),
-          lastByCount_(names.repeatedEntries(side)),
-          byOccurrence_(names.repeatedEntries(side)) {}
+          members_(names.repeatedEntries(side)),
+          memberCounts_(members_.size()) {}
 
-    // Numbers the repeated names of the list and indexes their entries by count (a name
-    // met once has one candidate and needs no index).
+    // Numbers the repeated names of the list and lists the entries of each repeated name
+    // together, in list order, with their counts. A name met once has one candidate and
+    // needs nothing more; a name met very often is also indexed by count.
     void numberDuplicates(TMy_FirmaArray& list) {
         const auto size = static_cast<std::uint32_t>(list.size());
+        std::uint32_t listed = 0;
         for (std::uint32_t i = 0; i < size; ++i) {
             if (i + kLookAhead < size)
                 names_.prefetchKey(names_.keyOf(side_, i + kLookAhead));
             const std::uint32_t name = names_.keyOf(side_, i);
-            const TwoListNames::Key& key = names_.key(name);
-            list[i].DupNo = occurrenceNumber(names_, side_, i, key);
-            if (list[i].DupNo > 0) {
-                lastByCount_.at(nameKey(name, list[i].Cnt), kNone) = i;
-                byOccurrence_.at(nameKey(name, list[i].DupNo), kNone) = i;
+            const std::uint32_t count = names_.key(name).count[static_cast<std::size_t>(side_)];
+            if (count == 1) {
+                list[i].DupNo = 0;
+                continue;
             }
+            const std::uint32_t occurrence = names_.occurrence(side_, i);
+            list[i].DupNo = static_cast<std::int32_t>(occurrence);
+            std::uint32_t& start = names_.groupStart(side_, name);
+            if (occurrence == 1) {
+                start = listed;
+                listed += count;
+            }
+            members_[start + occurrence - 1] = i;
+            memberCounts_[start + occurrence - 1] = list[i].Cnt;
+            if (count > kScannedGroup)
+                lastByCount_.at(nameKey(name, list[i].Cnt), kNone) = i;
         }
     }
 
@@ -79,17 +91,25 @@ class PartnerIndex {
         const std::uint32_t size = key.count[static_cast<std::size_t>(side_)];
         if (size == 0)
             return kNone;
+        const std::uint32_t start = key.first[static_cast<std::size_t>(side_)];
         if (size == 1) {
             // The only entry: the same occurrence of a name met once, or the same count.
-            const std::uint32_t only = key.first[static_cast<std::size_t>(side_)];
-            return dupNo == 0 || list_[only].Cnt == count ? only : kNone;
+            return dupNo == 0 || list_[start].Cnt == count ? start : kNone;
         }
         std::uint32_t last = kNone;
-        if (const auto* i = lastByCount_.get(nameKey(name, count)))
+        if (size <= kScannedGroup) {
+            for (std::uint32_t k = size; k-- > 0;) {
+                if (memberCounts_[start + k] == count) {
+                    last = members_[start + k];
+                    break;
+                }
+            }
+        } else if (const auto* i = lastByCount_.get(nameKey(name, count))) {
             last = *i;
+        }
         // The k-th occurrence pairs with the k-th.
         if (dupNo > 0 && static_cast<std::uint32_t>(dupNo) <= size) {
-            const std::uint32_t same = *byOccurrence_.get(nameKey(name, dupNo));
+            const std::uint32_t same = members_[start + static_cast<std::uint32_t>(dupNo) - 1];
             last = last == kNone ? same : std::max(last, same);
         }
         return last;
@@ -109,13 +129,18 @@ class PartnerIndex {
     }
 
   private:
+    // A name met up to this often is searched for a count among its entries; one met
+    // more often is indexed by count, so that a page of one name stays linear.
+    static constexpr std::uint32_t kScannedGroup = 16;
+
     const TMy_FirmaArray& list_;
     int side_;
-    const TwoListNames& names_;
-    // Repeated names only: (name, count) -> the last entry holding it, and
-    // (name, occurrence number) -> the entry.
+    TwoListNames& names_;
+    // The entries of the repeated names, name after name, and their counts.
+    std::vector<std::uint32_t> members_;
+    std::vector<std::int32_t> memberCounts_;
+    // Names met more than kScannedGroup times: (name, count) -> the last entry holding it.
     detail::KeyIndex lastByCount_;
-    detail::KeyIndex byOccurrence_;
 };
 
 void addChange(ComparisonResult& result, const std::string& name, std::int32_t numOld,

@@ -3,6 +3,7 @@
 // speed depends on memory more than on instructions: a lookup is a slot read and a name
 // compare, two places the caches rarely hold, so loops over a list ask for both ahead.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -45,7 +46,8 @@ class TwoListNames {
         // The name's size, and 31 bits of its hash for a quick reject (kHugeName and the
         // size for a name of 4 GiB or more): equal fields mean equal sizes.
         std::uint64_t sizeAndTag = 0;
-        // Per side: the first entry bearing the name, and how many do.
+        // Per side: the first entry bearing the name (or, for a repeated name, what its
+        // user keeps in `groupStart`), and how many entries bear it.
         std::array<std::uint32_t, 2> first{kNone, kNone};
         std::array<std::uint32_t, 2> count{0, 0};
     };
@@ -99,6 +101,11 @@ class TwoListNames {
         return keyOf_[static_cast<std::size_t>(side)][entry];
     }
     const Key& key(std::uint32_t key) const { return slots_[key]; }
+    // For a name met more than once on `side`, room for where its user lists the name's
+    // entries; its first entry is no longer kept.
+    std::uint32_t& groupStart(int side, std::uint32_t key) {
+        return slots_[key].first[static_cast<std::size_t>(side)];
+    }
     void prefetchKey(std::uint32_t key) const { __builtin_prefetch(&slots_[key]); }
     // 1, 2, ... for the occurrences of a name on its side.
     std::uint32_t occurrence(int side, std::uint32_t entry) const {
@@ -182,20 +189,27 @@ class TwoListNames {
     std::array<std::size_t, 2> singles_{0, 0};  // names met once, per side
 };
 
-// An open-addressing hash index from a 64-bit key to a 32-bit value.
+// An open-addressing hash index from a 64-bit key to a 32-bit value, growing as keys come.
 class KeyIndex {
   public:
-    explicit KeyIndex(std::size_t expectedKeys) : slots_(capacityFor(expectedKeys)) {}
-
     // The value stored for `key`, inserted as `initial` when absent.
     std::uint32_t& at(std::uint64_t key, std::uint32_t initial) {
-        Slot& slot = find(key);
-        if (!slot.used)
-            slot = {key, initial, true};
-        return slot.value;
+        Slot* slot = &find(key);
+        if (!slot->used) {
+            // At most one slot in two is taken: mostly absent keys are looked up, and
+            // their probe runs to a free slot stay short.
+            if (++used_ * 2 > slots_.size()) {
+                grow();
+                slot = &find(key);
+            }
+            *slot = {key, initial, true};
+        }
+        return slot->value;
     }
 
     const std::uint32_t* get(std::uint64_t key) const {
+        if (slots_.empty())
+            return nullptr;
         const Slot& slot = find(key);
         return slot.used ? &slot.value : nullptr;
     }
@@ -216,7 +230,17 @@ class KeyIndex {
         }
     }
 
-    mutable std::vector<Slot> slots_;
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used)
+                find(slot.key) = slot;
+        }
+    }
+
+    mutable std::vector<Slot> slots_{16};
+    std::size_t used_ = 0;
 };
 
 }  // namespace compare::detail

@@ -78,7 +78,8 @@ TEST(CompareFirmaArrays, RepeatedNameWithEqualHoldingsPairsWithTheLaterOldOccurr
 }
 
 // Random lists checked against the quadratic walk: few names and few holdings, so that
-// repeats and equal counts abound; and lists whose names together outgrow the room the
+// repeats and equal counts abound (also names met too often to be searched entry by
+// entry); and lists whose names together outgrow the room the
 // name table starts with, shared only in part.
 TEST(CompareFirmaArrays, MatchesTheQuadraticWalkOnRandomLists) {
     struct Case {
@@ -89,6 +90,7 @@ TEST(CompareFirmaArrays, MatchesTheQuadraticWalkOnRandomLists) {
         int newNames[2];
     } cases[] = {
         {"few names", 500, 40, {0, 5}, {0, 5}},
+        {"names met dozens of times", 100, 120, {0, 1}, {0, 2}},
         {"names outgrowing the table", 40, 300, {0, 399}, {200, 599}},
     };
     std::mt19937 random(7);
