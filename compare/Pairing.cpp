@@ -143,6 +143,14 @@ class PartnerIndex {
     detail::KeyIndex lastByCount_;
 };
 
+// Asks for the partner of entry `ahead` (when there is one) before it is read: partners
+// lie anywhere in their list.
+void prefetchPartner(const TMy_FirmaArray& partnerList, const std::vector<std::uint32_t>& partners,
+                     std::uint32_t ahead) {
+    if (ahead < partners.size() && partners[ahead] != kNone)
+        __builtin_prefetch(&partnerList[partners[ahead]]);
+}
+
 void addChange(ComparisonResult& result, const std::string& name, std::int32_t numOld,
                std::int32_t numNew) {
     const std::int64_t difference = std::int64_t{numNew} - numOld;
@@ -187,6 +195,7 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
 
     // Each new entry keeps the values of the last old entry that pairs with it.
     for (std::uint32_t i = 0; i < newList.size(); ++i) {
+        prefetchPartner(oldList, partners.ofNew, i + kLookAhead);
         const std::uint32_t partner = partners.ofNew[i];
         if (partner == kNoPartner)
             continue;
@@ -198,6 +207,7 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
     ComparisonResult result;
     // Each old entry takes its new holding from the last new entry that pairs with it.
     for (std::uint32_t i = 0; i < oldList.size(); ++i) {
+        prefetchPartner(newList, partners.ofOld, i + kLookAhead);
         TMy_FirmaRecord& entry = oldList[i];
         std::int32_t newHolding = 0;
         const std::uint32_t partner = partners.ofOld[i];
