@@ -145,8 +145,9 @@ class PartnerIndex {
 
 // Asks for the partner of entry `ahead` (when there is one) before it is read: partners
 // lie anywhere in their list.
-void prefetchPartner(const TMy_FirmaArray& partnerList, const std::vector<std::uint32_t>& partners,
-                     std::uint32_t ahead) {
+[[gnu::always_inline]] inline void prefetchPartner(const TMy_FirmaArray& partnerList,
+                                                   const std::vector<std::uint32_t>& partners,
+                                                   std::uint32_t ahead) {
     if (ahead < partners.size() && partners[ahead] != kNone)
         __builtin_prefetch(&partnerList[partners[ahead]]);
 }

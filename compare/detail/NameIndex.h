@@ -1,7 +1,7 @@
 #pragma once
-// Open-addressing hash indexes for pairing lists of hundreds of thousands of holders. Their
-// speed depends on memory more than on instructions: a lookup is a slot read and a name
-// compare, two places the caches rarely hold, so loops over a list ask for both ahead.
+// Open-addressing hash indexes for finding holders by name in lists of up to millions of
+// entries. Their speed depends on memory more than on instructions: a lookup is a slot
+// read and a name compare, two places the caches rarely hold.
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@ inline std::uint32_t hashName(std::string_view name) {
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-inline std::size_t mixBits(std::uint64_t h) {
+[[gnu::always_inline]] inline std::size_t mixBits(std::uint64_t h) {
     // The finaliser of splitmix64: every input bit reaches every low output bit.
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
     h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
@@ -33,61 +33,184 @@ inline std::size_t capacityFor(std::size_t keys) {
     return capacity;
 }
 
-// The distinct names of two lists (side 0 and side 1) in one table. Each name is a key
-// that knows how often it occurs on either side and where, so that an entry finds the
-// entries of its name on the other side without a second lookup. The table refers to the
-// names where they lie: they must stay in place while it lives.
-class TwoListNames {
+// The one index of names for every part that finds holders by name: an open-addressing
+// table of names held elsewhere (they must stay in place while it lives), each with a
+// value. A slot points at its name, so a lookup reads the slot and the name and nothing
+// else, and loops over a list can ask for both ahead.
+template <class Value>
+class NameIndex {
   public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    struct Key {
+    // `expectedNames`: the distinct names likely; the index grows past them when needed.
+    explicit NameIndex(std::size_t expectedNames = 0) : slots_(capacityFor(expectedNames)) {}
+
+    // The place of `name` (`hash` = hashName(name)), or kNone.
+    std::uint32_t find(std::string_view name, std::uint32_t hash) const {
+        const Slot& slot = slots_[probe(name, hash)];
+        return slot.name == nullptr ? kNone : static_cast<std::uint32_t>(&slot - slots_.data());
+    }
+
+    struct Found {
+        std::uint32_t place;
+        bool added;  // the name was new: its value is a default one
+    };
+    // The place of `name`, taken for it when it is new. When the index has to grow, the
+    // names move: `moved(movedTo)` is told where each old place went first.
+    template <class Moved>
+    Found insert(std::string_view name, std::uint32_t hash, const Moved& moved) {
+        if ((used_ + 1) * 5 > slots_.size() * 4)
+            moved(grow());
+        const std::size_t at = probe(name, hash);
+        Slot& slot = slots_[at];
+        const bool added = slot.name == nullptr;
+        if (added) {
+            // An empty name may have no address; any will do for it.
+            slot.name = name.empty() ? "" : name.data();
+            slot.sizeAndTag = sizeAndTag(name.size(), hash);
+            ++used_;
+        }
+        return {static_cast<std::uint32_t>(at), added};
+    }
+    Found insert(std::string_view name, std::uint32_t hash) {
+        return insert(name, hash, [](const std::vector<std::uint32_t>&) {});
+    }
+
+    Value& value(std::uint32_t place) { return slots_[place].value; }
+    const Value& value(std::uint32_t place) const { return slots_[place].value; }
+    std::size_t size() const { return used_; }
+
+    // Asks the memory for the first slot a lookup of `hash` reads. The prefetches are
+    // always inlined: a function that only prefetches looks free of effects to the
+    // optimiser, which then drops the calls.
+    [[gnu::always_inline]] void prefetch(std::uint32_t hash) const {
+        __builtin_prefetch(&slots_[startOf(hash)]);
+    }
+    // Asks for the name in the first slot a lookup of `hash` reads, once that slot is
+    // cached, when it may be the name looked up (mostly it is). Only that slot is read:
+    // a loop that does nothing but prefetch may be dropped by the compiler.
+    [[gnu::always_inline]] void prefetchName(std::uint32_t hash, std::size_t size) const {
+        const Slot& slot = slots_[startOf(hash)];
+        if (slot.name != nullptr && slot.sizeAndTag == sizeAndTag(size, hash))
+            __builtin_prefetch(slot.name);
+    }
+    [[gnu::always_inline]] void prefetchValue(std::uint32_t place) const {
+        __builtin_prefetch(&slots_[place]);
+    }
+
+  private:
+    static constexpr std::uint64_t kHugeName = std::uint64_t{1} << 63;
+
+    struct Slot {
         const char* name = nullptr;  // nullptr: a free slot
         // The name's size, and 31 bits of its hash for a quick reject (kHugeName and the
         // size for a name of 4 GiB or more): equal fields mean equal sizes.
         std::uint64_t sizeAndTag = 0;
-        // Per side: the first entry bearing the name (or, for a repeated name, what its
-        // user keeps in `groupStart`), and how many entries bear it.
-        std::array<std::uint32_t, 2> first{kNone, kNone};
-        std::array<std::uint32_t, 2> count{0, 0};
+        Value value{};
     };
 
-    // `expectedNames`: the distinct names likely; the table grows past them when needed.
-    explicit TwoListNames(std::size_t expectedNames) : slots_(capacityFor(expectedNames)) {}
+    static std::uint64_t sizeAndTag(std::size_t size, std::uint32_t hash) {
+        if (static_cast<std::uint64_t>(size) > UINT32_MAX)
+            return kHugeName | size;
+        return (std::uint64_t{hash & 0x7FFFFFFF} << 32) | size;
+    }
+    static std::size_t sizeOf(const Slot& slot) {
+        return static_cast<std::size_t>(slot.sizeAndTag & kHugeName ? slot.sizeAndTag & ~kHugeName
+                                                                    : slot.sizeAndTag & UINT32_MAX);
+    }
+    [[gnu::always_inline]] std::size_t startOf(std::uint32_t hash) const {
+        return mixBits(hash & 0x7FFFFFFF) & (slots_.size() - 1);
+    }
 
-    // Adds the next `count` entries of `side`, `nameOf(i)` giving the name of entry i.
+    // The slot holding `name`, or the free slot where it would go.
+    std::size_t probe(std::string_view name, std::uint32_t hash) const {
+        const std::uint64_t wanted = sizeAndTag(name.size(), hash);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = startOf(hash);; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.name == nullptr || (slot.sizeAndTag == wanted &&
+                                         std::memcmp(slot.name, name.data(), name.size()) == 0))
+                return at;
+        }
+    }
+
+    // Twice the slots; returns where each old slot went.
+    std::vector<std::uint32_t> grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        std::vector<std::uint32_t> movedTo(old.size(), kNone);
+        for (std::size_t from = 0; from < old.size(); ++from) {
+            if (old[from].name == nullptr)
+                continue;
+            const std::size_t at =
+                probe(std::string_view(old[from].name, sizeOf(old[from])), hashOfSlot(old[from]));
+            slots_[at] = old[from];
+            movedTo[from] = static_cast<std::uint32_t>(at);
+        }
+        return movedTo;
+    }
+    static std::uint32_t hashOfSlot(const Slot& slot) {
+        if (slot.sizeAndTag & kHugeName)
+            return hashName(std::string_view(slot.name, sizeOf(slot)));
+        return static_cast<std::uint32_t>(slot.sizeAndTag >> 32);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+// Where a name occurs on either of two lists.
+struct NameSides {
+    // Per side: the first entry bearing the name (or, for a repeated name, what the
+    // index's user keeps in `groupStart`), and how many entries bear it.
+    std::array<std::uint32_t, 2> first{UINT32_MAX, UINT32_MAX};
+    std::array<std::uint32_t, 2> count{0, 0};
+};
+
+// The distinct names of two lists (side 0 and side 1) in one index. Each name knows how
+// often it occurs on either side and where, so that an entry finds the entries of its
+// name on the other side without a second lookup.
+class TwoListNames {
+  public:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    using Key = NameSides;
+
+    explicit TwoListNames(std::size_t expectedNames) : names_(expectedNames) {}
+
+    // Adds the `count` entries of `side`, `nameOf(i)` giving the name of entry i.
     template <class NameOf>
     void addSide(int side, std::uint32_t count, const NameOf& nameOf) {
-        auto& keys = keyOf_[static_cast<std::size_t>(side)];
-        auto& occurrences = occurrence_[static_cast<std::size_t>(side)];
+        const auto s = static_cast<std::size_t>(side);
         std::vector<std::uint32_t> hashes(count);
         for (std::uint32_t i = 0; i < count; ++i)
-            hashes[i] = tagOf(hashName(nameOf(i)));
-        keys.resize(count);
-        occurrences.resize(count);
-        // Three steps apart: ask for the slot, then for the name the slot names, then
-        // read both.
+            hashes[i] = hashName(nameOf(i));
+        keyOf_[s].resize(count);
+        occurrence_[s].resize(count);
+        // Steps apart: ask for the slot, then for the name the slot names, then read both.
         constexpr std::uint32_t kSlotAhead = 16;
         constexpr std::uint32_t kNameAhead = 8;
+        const auto remap = [this](const std::vector<std::uint32_t>& movedTo) {
+            for (auto& keys : keyOf_) {
+                for (std::uint32_t& key : keys)
+                    key = key < movedTo.size() ? movedTo[key] : key;
+            }
+        };
         for (std::uint32_t i = 0; i < count; ++i) {
             if (i + kSlotAhead < count)
-                __builtin_prefetch(&slots_[startOf(hashes[i + kSlotAhead])]);
+                names_.prefetch(hashes[i + kSlotAhead]);
             if (i + kNameAhead < count)
-                prefetchName(hashes[i + kNameAhead], nameOf(i + kNameAhead).size());
-            const std::size_t at = insert(nameOf(i), hashes[i]);
-            Key& key = slots_[at];
-            const bool newName = key.count[0] == 0 && key.count[1] == 0;
-            const std::uint32_t occurrence = ++key.count[static_cast<std::size_t>(side)];
+                names_.prefetchName(hashes[i + kNameAhead], nameOf(i + kNameAhead).size());
+            const std::uint32_t at = names_.insert(nameOf(i), hashes[i], remap).place;
+            NameSides& sides = names_.value(at);
+            const std::uint32_t occurrence = ++sides.count[s];
             if (occurrence == 1) {
-                key.first[static_cast<std::size_t>(side)] = i;
-                ++singles_[static_cast<std::size_t>(side)];
+                sides.first[s] = i;
+                ++singles_[s];
             } else if (occurrence == 2) {
-                --singles_[static_cast<std::size_t>(side)];
+                --singles_[s];
             }
-            keys[i] = static_cast<std::uint32_t>(at);
-            occurrences[i] = occurrence;
-            if (newName && ++used_ * 5 > slots_.size() * 4)
-                grow();
+            keyOf_[s][i] = at;
+            occurrence_[s][i] = occurrence;
         }
     }
 
@@ -100,90 +223,20 @@ class TwoListNames {
     std::uint32_t keyOf(int side, std::uint32_t entry) const {
         return keyOf_[static_cast<std::size_t>(side)][entry];
     }
-    const Key& key(std::uint32_t key) const { return slots_[key]; }
+    const Key& key(std::uint32_t key) const { return names_.value(key); }
     // For a name met more than once on `side`, room for where its user lists the name's
     // entries; its first entry is no longer kept.
     std::uint32_t& groupStart(int side, std::uint32_t key) {
-        return slots_[key].first[static_cast<std::size_t>(side)];
+        return names_.value(key).first[static_cast<std::size_t>(side)];
     }
-    void prefetchKey(std::uint32_t key) const { __builtin_prefetch(&slots_[key]); }
+    [[gnu::always_inline]] void prefetchKey(std::uint32_t key) const { names_.prefetchValue(key); }
     // 1, 2, ... for the occurrences of a name on its side.
     std::uint32_t occurrence(int side, std::uint32_t entry) const {
         return occurrence_[static_cast<std::size_t>(side)][entry];
     }
 
   private:
-    static constexpr std::uint64_t kHugeName = std::uint64_t{1} << 63;
-
-    static std::uint32_t tagOf(std::uint32_t hash) { return hash & 0x7FFFFFFF; }
-    static std::uint64_t sizeAndTag(std::size_t size, std::uint32_t tag) {
-        if (static_cast<std::uint64_t>(size) > UINT32_MAX)
-            return kHugeName | size;
-        return (std::uint64_t{tag} << 32) | size;
-    }
-    std::size_t startOf(std::uint32_t tag) const { return mixBits(tag) & (slots_.size() - 1); }
-
-    // Asks for the name of the first slot whose tag matches, when that slot is cached.
-    void prefetchName(std::uint32_t tag, std::size_t size) const {
-        const std::uint64_t wanted = sizeAndTag(size, tag);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = startOf(tag);; at = (at + 1) & mask) {
-            const Key& key = slots_[at];
-            if (key.name == nullptr)
-                return;
-            if (key.sizeAndTag == wanted) {
-                __builtin_prefetch(key.name);
-                return;
-            }
-        }
-    }
-
-    // The slot of `name`, taken for it when it is new.
-    std::size_t insert(std::string_view name, std::uint32_t tag) {
-        const std::uint64_t wanted = sizeAndTag(name.size(), tag);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = startOf(tag);; at = (at + 1) & mask) {
-            Key& key = slots_[at];
-            if (key.name == nullptr) {
-                // An empty name may have no address; any will do for it.
-                key.name = name.empty() ? "" : name.data();
-                key.sizeAndTag = wanted;
-                return at;
-            }
-            if (key.sizeAndTag == wanted && std::memcmp(key.name, name.data(), name.size()) == 0)
-                return at;
-        }
-    }
-
-    // Twice the slots; the keys move, so the entries' keys follow them.
-    void grow() {
-        std::vector<Key> old(slots_.size() * 2);
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        std::vector<std::uint32_t> movedTo(old.size(), kNone);
-        for (std::size_t from = 0; from < old.size(); ++from) {
-            const Key& key = old[from];
-            if (key.name == nullptr)
-                continue;
-            const std::size_t size = key.sizeAndTag & kHugeName ? key.sizeAndTag & ~kHugeName
-                                                                : key.sizeAndTag & UINT32_MAX;
-            const std::uint32_t tag = key.sizeAndTag & kHugeName
-                                          ? tagOf(hashName(std::string_view(key.name, size)))
-                                          : static_cast<std::uint32_t>(key.sizeAndTag >> 32);
-            std::size_t at = startOf(tag);
-            while (slots_[at].name != nullptr)
-                at = (at + 1) & mask;
-            slots_[at] = key;
-            movedTo[from] = static_cast<std::uint32_t>(at);
-        }
-        for (auto& keys : keyOf_) {
-            for (std::uint32_t& key : keys)
-                key = movedTo[key];
-        }
-    }
-
-    std::vector<Key> slots_;
-    std::size_t used_ = 0;
+    NameIndex<NameSides> names_;
     std::array<std::vector<std::uint32_t>, 2> keyOf_;
     std::array<std::vector<std::uint32_t>, 2> occurrence_;
     std::array<std::size_t, 2> singles_{0, 0};  // names met once, per side
