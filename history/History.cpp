@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "compare/detail/NameIndex.h"
 #include "history/SnapshotPairing.h"
 
 namespace history {
@@ -25,72 +26,9 @@ struct ReturnCandidate {
     size_t eventIndex = 0;  // its "novi akcionar", which becomes "vratio se"
 };
 
-// The last holder that left under a name: its track.
-struct LeftHolder {
-    std::uint32_t track = 0;
-    std::uint64_t nameHash = 0;
-    std::string_view name;  // held by the snapshots
-};
-
-// The last holder that left under each name, by the names' hashes the pairing computed
-// (an archive can hold a million of them).
-class LeftHolders {
-  public:
-    const LeftHolder* find(std::string_view name, std::uint64_t hash) const {
-        if (slots_.empty())
-            return nullptr;
-        const std::uint64_t slot = slots_[slotOf(name, hash)];
-        return slot == 0 ? nullptr : &holders_[holderIn(slot)];
-    }
-    void set(const LeftHolder& holder) {
-        if (2 * (holders_.size() + 1) > slots_.size())
-            grow();
-        std::uint64_t& slot = slots_[slotOf(holder.name, holder.nameHash)];
-        if (slot == 0) {
-            holders_.push_back(holder);
-            slot = slotFor(holder.nameHash, holders_.size() - 1);
-        } else {
-            holders_[holderIn(slot)] = holder;
-        }
-    }
-
-  private:
-    // A slot keeps the upper half of the name's hash beside the holder's index + 1, so
-    // that other names are passed over without looking at their holders.
-    static std::uint64_t slotFor(std::uint64_t hash, size_t holder) {
-        return (hash & ~std::uint64_t{UINT32_MAX}) | (holder + 1);
-    }
-    static size_t holderIn(std::uint64_t slot) { return (slot & UINT32_MAX) - 1; }
-
-    // The slot holding `name`, or the free slot where it would go.
-    size_t slotOf(std::string_view name, std::uint64_t hash) const {
-        const size_t mask = slots_.size() - 1;
-        const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
-        size_t at = hash & mask;
-        while (slots_[at] != 0) {
-            if ((slots_[at] & ~std::uint64_t{UINT32_MAX}) == tag) {
-                const LeftHolder& holder = holders_[holderIn(slots_[at])];
-                if (holder.nameHash == hash && holder.name == name)
-                    break;
-            }
-            at = (at + 1) & mask;
-        }
-        return at;
-    }
-    void grow() {
-        slots_.assign(std::max<size_t>(1024, 2 * slots_.size()), 0);
-        const size_t mask = slots_.size() - 1;
-        for (size_t h = 0; h < holders_.size(); ++h) {
-            size_t at = holders_[h].nameHash & mask;
-            while (slots_[at] != 0)
-                at = (at + 1) & mask;
-            slots_[at] = slotFor(holders_[h].nameHash, h);
-        }
-    }
-
-    std::vector<LeftHolder> holders_;
-    std::vector<std::uint64_t> slots_;  // 0 when free
-};
+// The track of the last holder that left under each name (an archive can hold a million
+// of them), by the names' hashes the pairing computed; the names are the snapshots'.
+using LeftTracks = compare::detail::NameIndex<std::uint32_t>;
 
 class Builder {
   public:
@@ -122,7 +60,7 @@ class Builder {
                 previous = std::move(current);
             }
         }
-        leftByName_ = {};  // returners are known now; the memory goes to the cells
+        leftByName_ = LeftTracks();  // returners are known now; the memory goes to the cells
         mergeReturns();
         collectCells();
         summarise();
@@ -204,8 +142,10 @@ class Builder {
             } else {
                 addEvent(base, EventKind::NewHolder);
                 const std::string_view name = current.name(j);
-                if (const LeftHolder* left = leftByName_.find(name, currentNames.hashOf(j))) {
-                    returns_.push_back({after[j], left->track, name, history_.events.size() - 1});
+                const std::uint32_t left = leftByName_.find(name, currentNames.hashOf(j));
+                if (left != LeftTracks::kNone) {
+                    returns_.push_back(
+                        {after[j], leftByName_.value(left), name, history_.events.size() - 1});
                 }
             }
             addCrossings(base, percentBefore, current.entries[j].percent);
@@ -221,7 +161,8 @@ class Builder {
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
             addCrossings(base, old[i].percent, 0);
-            leftByName_.set({old[i].track, previousNames.hashOf(i), previous.name(i)});
+            const auto left = leftByName_.insert(previous.name(i), previousNames.hashOf(i));
+            leftByName_.value(left.place) = old[i].track;
         }
     }
 
@@ -343,7 +284,7 @@ class Builder {
     std::uint32_t trackCount_ = 0;
     // Names are views of the snapshots' own names.
     std::unordered_set<std::string_view> repeatedNames_;
-    LeftHolders leftByName_;
+    LeftTracks leftByName_;
     std::vector<ReturnCandidate> returns_;
 };
 

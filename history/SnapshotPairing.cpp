@@ -5,7 +5,6 @@
 #include "history/SnapshotPairing.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 
 namespace history {
@@ -36,37 +35,25 @@ std::uint32_t partnerIn(const SnapshotNames& names, std::uint32_t group, std::ui
 
 }  // namespace
 
-SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
+SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.entries.size()) {
     const auto count = static_cast<std::uint32_t>(snapshot.entries.size());
     hashes_.resize(count);
     groupOf_.resize(count);
     occurrence_.resize(count);
     groups_.reserve(count);
-    const std::uint64_t capacity = std::bit_ceil(std::max<std::uint64_t>(16, 2ull * count));
-    slots_.assign(static_cast<std::size_t>(capacity), 0);
-    slotMask_ = capacity - 1;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view name = snapshot.name(i);
-        const std::uint64_t hash = std::hash<std::string_view>{}(name);
-        hashes_[i] = hash;
-        const std::uint64_t tag = hash >> 32;
-        for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
-            const std::uint64_t slot = slots_[static_cast<std::size_t>(at)];
-            if (slot == 0) {
-                const auto group = static_cast<std::uint32_t>(groups_.size());
-                slots_[static_cast<std::size_t>(at)] = (tag << 32) | (group + 1);
-                groups_.push_back({name, i, 1, 0, snapshot.entries[i].Cnt});
-                groupOf_[i] = group;
-                occurrence_[i] = 1;
-                break;
-            }
-            const auto group = static_cast<std::uint32_t>(slot) - 1;
-            if ((slot >> 32) == tag && groups_[group].name == name) {
-                groupOf_[i] = group;
-                occurrence_[i] = ++groups_[group].size;
-                break;
-            }
+        hashes_[i] = compare::detail::hashName(name);
+        const auto found = groupByName_.insert(name, hashes_[i]);
+        std::uint32_t& group = groupByName_.value(found.place);
+        if (found.added) {
+            group = static_cast<std::uint32_t>(groups_.size());
+            groups_.push_back({name, i, 1, 0, snapshot.entries[i].Cnt});
+            occurrence_[i] = 1;
+        } else {
+            occurrence_[i] = ++groups_[group].size;
         }
+        groupOf_[i] = group;
     }
     // Members of the repeated names, group after group (a counting sort).
     std::uint32_t repeated = 0;
@@ -86,16 +73,9 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) {
     }
 }
 
-std::uint32_t SnapshotNames::find(std::string_view name, std::uint64_t hash) const {
-    const std::uint64_t tag = hash >> 32;
-    for (std::uint64_t at = hash & slotMask_;; at = (at + 1) & slotMask_) {
-        const std::uint64_t slot = slots_[static_cast<std::size_t>(at)];
-        if (slot == 0)
-            return kNone;
-        const auto group = static_cast<std::uint32_t>(slot) - 1;
-        if ((slot >> 32) == tag && groups_[group].name == name)
-            return group;
-    }
+std::uint32_t SnapshotNames::find(std::string_view name, std::uint32_t hash) const {
+    const std::uint32_t place = groupByName_.find(name, hash);
+    return place == decltype(groupByName_)::kNone ? kNone : groupByName_.value(place);
 }
 
 std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t shares) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compare/PairingPartners.h"
+#include "compare/detail/NameIndex.h"
 #include "history/Snapshot.h"
 
 namespace history {
@@ -34,9 +35,10 @@ class SnapshotNames {
     std::uint32_t occurrence(std::uint32_t entry) const {
         return groups_[groupOf_[entry]].size > 1 ? occurrence_[entry] : 0;
     }
-    std::uint64_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
+    // compare::detail::hashName of the entry's name.
+    std::uint32_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
     // The group of a name, or kNone.
-    std::uint32_t find(std::string_view name, std::uint64_t hash) const;
+    std::uint32_t find(std::string_view name, std::uint32_t hash) const;
     // The last entry of a group holding `shares`, or kNone.
     std::uint32_t lastHolding(std::uint32_t group, std::int32_t shares) const;
 
@@ -50,13 +52,12 @@ class SnapshotNames {
         std::int32_t firstShares = 0;
     };
 
-    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint32_t> hashes_;
     std::vector<std::uint32_t> groupOf_;
     std::vector<std::uint32_t> occurrence_;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> members_;  // repeated names only
-    std::vector<std::uint64_t> slots_;    // hash tag << 32 | group + 1; 0 when free
-    std::uint64_t slotMask_ = 0;
+    compare::detail::NameIndex<std::uint32_t> groupByName_;
     // Repeated names only: (group, shares) -> the last entry.
     std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
 };
