@@ -67,7 +67,7 @@ class NameIndex {
         if (added) {
             // An empty name may have no address; any will do for it.
             slot.name = name.empty() ? "" : name.data();
-            slot.sizeAndTag = sizeAndTag(name.size(), hash);
+            slot.sizeAndTag = sizeAndTagOf(name.size(), hash);
             ++used_;
         }
         return {static_cast<std::uint32_t>(at), added};
@@ -91,7 +91,7 @@ class NameIndex {
     // a loop that does nothing but prefetch may be dropped by the compiler.
     [[gnu::always_inline]] void prefetchName(std::uint32_t hash, std::size_t size) const {
         const Slot& slot = slots_[startOf(hash)];
-        if (slot.name != nullptr && slot.sizeAndTag == sizeAndTag(size, hash))
+        if (slot.name != nullptr && slot.sizeAndTag == sizeAndTagOf(size, hash))
             __builtin_prefetch(slot.name);
     }
     [[gnu::always_inline]] void prefetchValue(std::uint32_t place) const {
@@ -109,7 +109,7 @@ class NameIndex {
         Value value{};
     };
 
-    static std::uint64_t sizeAndTag(std::size_t size, std::uint32_t hash) {
+    static std::uint64_t sizeAndTagOf(std::size_t size, std::uint32_t hash) {
         if (static_cast<std::uint64_t>(size) > UINT32_MAX)
             return kHugeName | size;
         return (std::uint64_t{hash & 0x7FFFFFFF} << 32) | size;
@@ -124,7 +124,7 @@ class NameIndex {
 
     // The slot holding `name`, or the free slot where it would go.
     std::size_t probe(std::string_view name, std::uint32_t hash) const {
-        const std::uint64_t wanted = sizeAndTag(name.size(), hash);
+        const std::uint64_t wanted = sizeAndTagOf(name.size(), hash);
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = startOf(hash);; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
