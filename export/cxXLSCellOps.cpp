@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "export/cxExportStyleManager.h"
+#include "export/detail/cxXLSCellText.h"
 #include "export/detail/cxXLSExportProvider.h"
 
 namespace cx {
@@ -17,12 +18,6 @@ constexpr double kTwipsPerPixel = 20.0;
 constexpr double kRowPixelRatio = 1.325;
 constexpr int kLastMergeColumn = 255;
 constexpr int kLastMergeRow = 65535;
-
-template <typename Text>
-Text withoutCR(Text text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
-}
 
 // Rounding to the nearest integer, halves to the even neighbour (the default mode).
 int roundHalfEven(double value) {
@@ -81,38 +76,51 @@ void TcxXLSExportProvider::PutInteger(int column, int row, std::int32_t value) {
 }
 
 void TcxXLSExportProvider::PutText(int column, int row, std::string_view text) {
-    if (!CellCheck(column, row) || text.empty())
+    PutCellText(column, row, text, text.size());
+}
+
+// The text is stored without its CRs; `length` (the text's length as the caller counts it)
+// chooses between LABEL and the shared string table. Only the characters kept are widened:
+// a single-byte code page gives one character per byte, so the bytes are cut first.
+void TcxXLSExportProvider::PutCellText(int column, int row, std::string_view text,
+                                       std::size_t length) {
+    if (!CellCheck(column, row) || length == 0)
         return;
-    const std::size_t n = text.size();
     const std::size_t cell = cellStore_.IndexOf(column, row);
-    const std::string bytes = withoutCR(std::string(text));
     if (!HasNonAsciiChar(text)) {
-        if (n <= kMaxLabel8Chars) {
-            cellStore_.SetLabel8(cell, bytes);
+        if (length <= kMaxLabel8Chars) {
+            cellStore_.SetLabel8(cell, detail::HeadWithoutCR(text, kMaxLabel8Chars));
         } else {
+            const std::string bytes = detail::HeadWithoutCR(text, detail::kSstMaxChars);
             cellStore_.SetSharedString(
                 cell, sharedStrings_.AddString(std::u16string(bytes.begin(), bytes.end())));
         }
         return;
     }
     // The text is read in the code page of the cell's font, so styles come first.
-    const std::u16string wide = AnsiToWideByCharset(bytes, StyleOfCell(column, row)->CharacterSet);
-    if (n <= kMaxLabel16Chars) {
-        cellStore_.SetLabel16(cell, wide);
-    } else {
-        cellStore_.SetSharedString(cell, sharedStrings_.AddString(wide));
+    const std::int32_t charset = StyleOfCell(column, row)->CharacterSet;
+    if (length <= kMaxLabel16Chars) {
+        cellStore_.SetLabel16(
+            cell, AnsiToWideByCharset(detail::HeadWithoutCR(text, kMaxLabel16Chars), charset));
+        return;
     }
+    // A multi-byte code page widens the whole text: how a byte reads depends on the bytes
+    // before it, and an invalid sequence anywhere changes how all of it is read.
+    const std::size_t kept =
+        detail::CharsetIsSingleByte(charset) ? detail::kSstMaxChars : std::string_view::npos;
+    cellStore_.SetSharedString(cell, sharedStrings_.AddString(AnsiToWideByCharset(
+                                         detail::HeadWithoutCR(text, kept), charset)));
 }
 
 void TcxXLSExportProvider::PutWideText(int column, int row, std::u16string_view text) {
     if (!CellCheck(column, row) || text.empty())
         return;
     const std::size_t cell = cellStore_.IndexOf(column, row);
-    const std::u16string wide = withoutCR(std::u16string(text));
     if (text.size() <= kMaxLabel16Chars) {
-        cellStore_.SetLabel16(cell, wide);
+        cellStore_.SetLabel16(cell, detail::HeadWithoutCR(text, kMaxLabel16Chars));
     } else {
-        cellStore_.SetSharedString(cell, sharedStrings_.AddString(wide));
+        cellStore_.SetSharedString(
+            cell, sharedStrings_.AddString(detail::HeadWithoutCR(text, detail::kSstMaxChars)));
     }
 }
 
@@ -170,7 +178,8 @@ void TcxXLSExportProvider::PutValue(int column, int row, const TcxExportValue& v
             PutWideText(column, row, value.AsWideString());
             break;
         case TcxVarType::String:
-            PutText(column, row, withoutCR(value.AsString()));
+            // As PutText of the text without its CRs, without making that copy.
+            PutCellText(column, row, value.AsString(), detail::CountWithoutCR(value.AsString()));
             break;
         case TcxVarType::Boolean:
             if (CellCheck(column, row)) {

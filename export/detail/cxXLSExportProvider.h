@@ -96,6 +96,7 @@ class TcxXLSExportProvider final : public TcxCustomExportProvider {
     // The XF of a cell given a style: resolves a pending kind, reuses earlier answers.
     std::uint16_t XfForCell(int styleIndex, std::size_t cellIndex, bool merged);
     void FormatCells();
+    void PutCellText(int column, int row, std::string_view text, std::size_t length);
     void PutDateTime(int column, int row, double value);
     void PutCurrency(int column, int row, double amount);
     void WriteGlobals(detail::TcxByteStream& out, std::uint64_t streamStart);
