@@ -73,6 +73,13 @@ TcxExportValue TcxExportValue::String(std::string_view bytes) {
     return v;
 }
 
+TcxExportValue TcxExportValue::StringRef(const std::string& bytes) {
+    TcxExportValue v;
+    v.type_ = TcxVarType::String;
+    v.borrowedText_ = &bytes;
+    return v;
+}
+
 TcxExportValue TcxExportValue::OleStr(std::u16string_view text) {
     TcxExportValue v;
     v.type_ = TcxVarType::OleStr;

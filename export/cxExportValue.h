@@ -62,15 +62,20 @@ class TcxExportValue {
     static TcxExportValue Date(double dateTime);
     static TcxExportValue Boolean(bool v);
     static TcxExportValue String(std::string_view bytes);
+    // A String that refers to `bytes` instead of copying them (a grid cell's stored text,
+    // which may be hundreds of MB): `bytes` must outlive the value and its copies.
+    static TcxExportValue StringRef(const std::string& bytes);
+    static TcxExportValue StringRef(const std::string&& bytes) = delete;
     static TcxExportValue OleStr(std::u16string_view text);
     static TcxExportValue TimeStamp(const TcxTimeStamp& stamp);
     // A decimal number written as text: optional sign, digits, optional point and digits.
     static TcxExportValue Bcd(std::string_view decimal);
 
     TcxVarType VarType() const { return type_; }
-    std::int64_t AsInteger() const { return integer_; }    // integer kinds, Currency, Boolean
-    double AsDouble() const { return real_; }              // Single, Double, Date
-    const std::string& AsString() const { return text_; }  // String, Bcd
+    std::int64_t AsInteger() const { return integer_; }  // integer kinds, Currency, Boolean
+    double AsDouble() const { return real_; }            // Single, Double, Date
+    // String, Bcd
+    const std::string& AsString() const { return borrowedText_ ? *borrowedText_ : text_; }
     const std::u16string& AsWideString() const { return wide_; }
     const TcxTimeStamp& AsTimeStamp() const { return stamp_; }
 
@@ -79,6 +84,7 @@ class TcxExportValue {
     std::int64_t integer_ = 0;
     double real_ = 0;
     std::string text_;
+    const std::string* borrowedText_ = nullptr;
     std::u16string wide_;
     TcxTimeStamp stamp_;
 };

@@ -372,8 +372,12 @@ void TcxGridTableViewExport::FillLineCell(LineKind kind, const TcxGridExportTabl
             HeaderStyle(column, cell.style);
             break;
         case LineKind::Data:
-            cell.text = CellDisplayText(column, *record);
-            cell.value = CellTypedValue(column, *record);
+            // A data cell is written from its value when values are typed, else from its text.
+            if (UseTypedValues) {
+                cell.value = CellTypedValue(column, *record);
+            } else {
+                cell.text = CellDisplayText(column, *record);
+            }
             GetContentStyle(record, column, cell.style);
             break;
         case LineKind::Footer:
@@ -411,6 +415,12 @@ TcxExportValue TcxGridTableViewExport::CellTypedValue(const Column& column,
     if (HasNativeValues(column.Properties.get())) {
         const platform::TdxMemData* table = tableView_.DataController.DataSet();
         return table ? ExportValueOf(column.Value(*table, record.Row)) : TcxExportValue::Null();
+    }
+    // Text a plain text editor shows as stored is handed over without a copy: a cell may
+    // hold a name of hundreds of MB.
+    if (!column.OnGetDisplayText) {
+        if (const std::string* stored = column.StoredDisplayText(record.Row))
+            return TcxExportValue::StringRef(*stored);
     }
     return TcxExportValue::String(CellDisplayText(column, record));
 }

@@ -126,6 +126,9 @@ std::vector<TextCase> textCases() {
     };
 }
 
+enum class Route { Text, Value, ReferredValue };
+constexpr const char* kRouteNames[] = {" as text", " as a value", " as a referred value"};
+
 // Every character set the writer maps to a code page, and two that mean the system's.
 constexpr std::int32_t kCharsets[] = {0,   1,   238, 204, 161, 162, 177, 178,
                                       186, 222, 128, 129, 130, 134, 136};
@@ -134,18 +137,21 @@ TEST(CellText, CutOnTheBytesHoldsWhatWideningTheWholeTextHeld) {
     test::TempDir dir;
     for (const std::int32_t charset : kCharsets) {
         for (const TextCase& c : textCases()) {
-            for (const bool asValue : {false, true}) {
+            for (const Route route : {Route::Text, Route::Value, Route::ReferredValue}) {
+                const bool asValue = route != Route::Text;
                 SCOPED_TRACE(std::string(c.name) + " in character set " + std::to_string(charset) +
-                             (asValue ? " as a value" : " as text"));
+                             kRouteNames[static_cast<int>(route)]);
                 Provider p(dir.path() / "t.xls");
                 TcxExportCellStyle base = xlstest::BaseStyle();
                 base.CharacterSet = charset;
                 p->AddBaseStyle(base);
                 p->PrepareSheet(1, 1, false);
-                if (asValue) {
-                    p->PutValue(0, 0, TcxExportValue::String(c.text));
-                } else {
+                if (route == Route::Text) {
                     p->PutText(0, 0, c.text);
+                } else {
+                    p->PutValue(0, 0,
+                                route == Route::Value ? TcxExportValue::String(c.text)
+                                                      : TcxExportValue::StringRef(c.text));
                 }
 
                 TcxXLSCellsData cells;
@@ -159,6 +165,15 @@ TEST(CellText, CutOnTheBytesHoldsWhatWideningTheWholeTextHeld) {
             }
         }
     }
+}
+
+TEST(CellText, AReferredStringIsNotCopied) {
+    const std::string text(100, 'x');
+    const TcxExportValue value = TcxExportValue::StringRef(text);
+    TcxExportValue copy;
+    copy = value;
+    EXPECT_EQ(copy.VarType(), TcxVarType::String);
+    EXPECT_EQ(copy.AsString().data(), text.data());
 }
 
 TEST(CellText, WideTextIsCutAsBefore) {

@@ -244,5 +244,36 @@ TEST_F(ProgramGridsExportTest, RunningOutOfMemoryWhileSavingNamesTheWorkbook) {
 #endif
 }
 
+// A name of 64 MB is saved with less address space than one more copy of it would take:
+// the grid hands the stored text to the workbook, which widens only the characters it
+// keeps. Release builds on Linux only, as above.
+TEST_F(ProgramGridsExportTest, AHugeNameIsSavedWithoutACopyOfIt) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
+#else
+    constexpr std::size_t kNameBytes = 64u << 20;
+    runOnThirtyHolders();
+    main.activePage = Page::Redosled;
+    main.menuClipboard_SveClick();
+    std::string name;
+    name.reserve(kNameBytes);
+    while (name.size() + 2 <= kNameBytes)
+        name += "\x8A ";
+    main.dbRedosled.Append();
+    main.dbRedosled.SetString(main.dbRedosled.FieldIndex("Name"), std::move(name));
+    main.dbRedosled.Post();
+    const auto workbook = dir.path() / "huge.xls";
+    host.savedName = workbook;
+    host.openAfterSave = false;
+    const std::string ended = test::inChild(
+        [&] {
+            main.btnExcelClick();
+            return std::filesystem::exists(workbook) ? 0 : 1;
+        },
+        test::addressSpaceInUse() + kNameBytes / 2);
+    EXPECT_EQ(ended, "exit 0");
+#endif
+}
+
 }  // namespace
 }  // namespace gridtest
