@@ -1,6 +1,8 @@
 #include "workflow/MainWorkflow.h"
 
 #include <cerrno>
+#include <new>
+#include <string>
 
 #include "compare/ReaderMessages.h"
 #include "compare/ResultTables.h"
@@ -8,6 +10,7 @@
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
+#include "platform/PathText.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
 #include "workflow/WorkbookSave.h"
@@ -44,6 +47,14 @@ class RunGuard {
     platform::TdxMemData& first_;
     platform::TdxMemData& second_;
 };
+
+// "<what> "<old>" i "<new>": <reason>", as a file's errors are worded.
+std::string pagesErrorText(const std::filesystem::path& oldFile,
+                           const std::filesystem::path& newFile, int errorNumber) {
+    return std::string(messages::kCompareFailed) + " \"" + platform::programTextOf(oldFile) +
+           "\" i \"" + platform::programTextOf(newFile) +
+           "\": " + platform::systemErrorReason(errorNumber);
+}
 
 }  // namespace
 
@@ -88,9 +99,17 @@ void MainWorkflow::ShowPromene() {
         dbRedosled.DisableControls();
         RunGuard guard(host_, dbPromene, dbRedosled);
         lastRun_ = {};
-        lastRun_ = compare::runComparison(editFile1, editFile2, dbPromene, dbRedosled);
-        checkPromena_Click();
-        dbRedosled.First();
+        try {
+            lastRun_ = compare::runComparison(editFile1, editFile2, dbPromene, dbRedosled);
+            checkPromena_Click();
+            dbRedosled.First();
+        } catch (const std::bad_alloc&) {
+            // The memory ran out while comparing or filling (reading names its page itself):
+            // what was filled is let go, as after a failed read, and both pages are named.
+            dbPromene.EmptyTable();
+            dbRedosled.EmptyTable();
+            throw platform::EInOutError(pagesErrorText(editFile1, editFile2, ENOMEM));
+        }
     }
     host_.setFocus(activePage == Page::Promena ? FocusTarget::GridPromene
                                                : FocusTarget::GridRedosled);

@@ -35,7 +35,8 @@ class MainWorkflow {
     void FormCreate();
     // "Prikaži promene": checks both fields, then runs the comparison; says how it ended.
     RunOutcome btnOkClick();
-    // The comparison run. A read failure passes on (after the cursor and the grids are
+    // The comparison run. A read failure passes on, as does running out of memory while
+    // comparing or filling, reported naming both pages (after the cursor and the grids are
     // restored and both tables are left empty).
     void ShowPromene();
     // "Pregled svih" / "Samo sa promenama": applies samoSaPromenama to dbRedosled.

@@ -6,6 +6,11 @@ namespace workflow::messages {
 inline constexpr const char* kNoFileChosen = "Nije izabrana datoteka.";
 inline constexpr const char* kFileMissing = "Datoteka ne postoji.";
 inline constexpr const char* kNoDifferences = "Nema razlika izmedju starog i novog stanja.";
+// Followed by the two pages' names and the reason: the comparison could not be completed.
+inline constexpr const char* kCompareFailed =
+    "Gre\x9a"
+    "ka pri pore\xf0"
+    "enju datoteka";
 inline constexpr const char* kCopiedToClipboard = "Informacije su iskopirane na clipboard.";
 // The workbook names proposed by "Excel", in the program's folder.
 inline constexpr const char* kDefaultPromeneWorkbook = "Promena broja akcija.xls";

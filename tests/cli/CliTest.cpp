@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "cli/CliOptions.h"
 #include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleText.h"
+#include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 #include "tests/Unprivileged.h"
 #include "tests/cli/ToolRun.h"
@@ -281,6 +283,59 @@ TEST(StanjomerCli, RefusesADeviceGivenAsAPage) {
               "e otvoriti \"/dev/zero\": to nije obi\xc4\x8dna datoteka, nego ure\xc4\x91"
               "aj, cev ili uti\xc4\x8dnica\n");
     EXPECT_TRUE(device.out.empty());
+}
+
+// Running out of memory while comparing or filling names both pages in Serbian and exits
+// with 1, as running out while reading names its page. The tool runs with ever more address
+// space, from what a run on the small samples needs on: runs end in reading, in comparing
+// or filling, and at last not at all. Release builds only (the sanitizers' shadow memory
+// needs terabytes of address space).
+TEST(StanjomerCli, RunningOutOfMemoryWhileComparingNamesBothPages) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "allocation limits are tested in the release build";
+#else
+    test::TempDir dir;
+    const auto limited = [&](const std::string& arguments, std::size_t kilobytes) {
+        return runTool(arguments, dir, "ulimit -v " + std::to_string(kilobytes) + "; ");
+    };
+    // The least address space in which the samples compare, to a megabyte.
+    const std::string samples =
+        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
+    std::size_t low = 1024;
+    std::size_t high = 4u << 20;
+    ASSERT_EQ(limited(samples, high).status, 0);
+    while (high - low > 1024) {
+        const std::size_t middle = (low + high) / 2;
+        (limited(samples, middle).status == 0 ? high : low) = middle;
+    }
+
+    std::vector<std::pair<std::string, int> > oldHolders, newHolders;
+    for (int i = 0; i < 50000; ++i) {
+        oldHolders.emplace_back("HOLDER " + std::to_string(i), 1000 + i);
+        newHolders.emplace_back("HOLDER " + std::to_string(i), 1000 + i + i % 2);
+    }
+    const std::string oldPage = dir.write("old.htm", test::registerPage(oldHolders)).string();
+    const std::string newPage = dir.write("new.htm", test::registerPage(newHolders)).string();
+    const std::string comparing =
+        "stanjomer-cli: Gre\xc5\xa1ka pri pore\xc4\x91"
+        "enju datoteka \"" +
+        oldPage + "\" i \"" + newPage + "\": nema dovoljno memorije\n";
+    const std::string reading = "stanjomer-cli: Gre\xc5\xa1ka pri \xc4\x8ditanju datoteke \"";
+    const std::string pages = "'" + oldPage + "' '" + newPage + "'";
+    std::set<std::string> endings;
+    for (std::size_t kilobytes = high; kilobytes < high + (512u << 10); kilobytes += 1024) {
+        const Outcome run = limited(pages, kilobytes);
+        if (run.status == 0)
+            break;
+        const bool named = run.err == comparing ||
+                           (run.err.rfind(reading, 0) == 0 &&
+                            run.err.find("\": nema dovoljno memorije\n") != std::string::npos);
+        ASSERT_TRUE(run.status == 1 && named && run.out.empty())
+            << run.status << " " << run.err << " with " << kilobytes << " KB";
+        endings.insert(run.err == comparing ? "comparing" : "reading");
+    }
+    EXPECT_EQ(endings, (std::set<std::string>{"comparing", "reading"}));
+#endif
 }
 
 TEST(StanjomerCli, SavesUnderTheNameGivenOrRefusesIt) {

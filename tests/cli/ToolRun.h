@@ -23,10 +23,13 @@ struct Outcome {
     std::string err;
 };
 
-// Standard error goes to a file of the test's folder.
-inline Outcome runTool(const std::string& arguments, const test::TempDir& dir) {
+// Standard error goes to a file of the test's folder. `shellFirst` runs in the shell before
+// the tool (as "ulimit -v 100000; ").
+inline Outcome runTool(const std::string& arguments, const test::TempDir& dir,
+                       const std::string& shellFirst = "") {
     const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string command = "LC_ALL=C " + kTool + " " + arguments + " 2>'" + errFile + "'";
+    const std::string command =
+        shellFirst + "LC_ALL=C " + kTool + " " + arguments + " 2>'" + errFile + "'";
     Outcome outcome{};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};

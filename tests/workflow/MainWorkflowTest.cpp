@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RecordingHost.h"
+#include "compare/ReaderMessages.h"
 #include "platform/Clipboard.h"
 #include "platform/InOutError.h"
 #include "platform/RegionalSettings.h"
+#include "tests/ChildCheck.h"
 #include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 #include "workflow/MainWorkflow.h"
+#include "workflow/Messages.h"
 
 namespace workflow {
 namespace {
@@ -131,6 +136,57 @@ TEST_F(MainWorkflowTest, AFileRemovedBeforeTheReadLeavesBothTablesEmptyAndTheCur
     EXPECT_FALSE(main.dbPromene.ControlsDisabled());
     EXPECT_FALSE(main.dbRedosled.ControlsDisabled());
     EXPECT_TRUE(main.commandsEnabled());
+}
+
+// Running out of memory while comparing or filling is reported in Serbian naming both
+// pages, with both tables left empty and the cursor normal; reading names its own page.
+// Each run gets a megabyte more address space than the one before, so that runs end in
+// reading, in comparing or filling, and at last not at all. Allocation limits and the
+// sanitizers' shadow memory do not mix: release builds on Linux only.
+TEST_F(MainWorkflowTest, RunningOutOfMemoryWhileComparingNamesBothPages) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
+#else
+    std::vector<std::pair<std::string, int> > oldHolders, newHolders;
+    for (int i = 0; i < 50000; ++i) {
+        oldHolders.emplace_back("HOLDER " + std::to_string(i), 1000 + i);
+        newHolders.emplace_back("HOLDER " + std::to_string(i), 1000 + i + i % 2);
+    }
+    main.editFile1 = dir.write("old.htm", registerPage(oldHolders));
+    main.editFile2 = dir.write("new.htm", registerPage(newHolders));
+    const std::string comparing = std::string(messages::kCompareFailed) + " \"" +
+                                  main.editFile1.string() + "\" i \"" + main.editFile2.string() +
+                                  "\": nema dovoljno memorije";
+    enum Ended { kCompared, kComparingNamed, kReadingNamed, kTablesKept, kOtherError };
+    const auto check = [&] {
+        try {
+            main.ShowPromene();
+            return kCompared;
+        } catch (const platform::EInOutError& error) {
+            const std::string text = error.what();
+            if (text == comparing) {
+                return main.dbPromene.StoredRowCount() == 0 &&
+                               main.dbRedosled.StoredRowCount() == 0 && !host.hourglass
+                           ? kComparingNamed
+                           : kTablesKept;
+            }
+            const bool reading = text.find("nema dovoljno memorije") != std::string::npos &&
+                                 text.rfind(compare::messages::kReadFailed, 0) == 0;
+            return reading ? kReadingNamed : kOtherError;
+        }
+    };
+    const std::size_t inUse = test::addressSpaceInUse();
+    std::set<std::string> endings;
+    for (std::size_t extra = 1 << 20; extra < (512u << 20); extra += 1 << 20) {
+        const std::string ended = test::inChild(check, inUse + extra);
+        if (ended == "exit 0")
+            break;
+        ASSERT_TRUE(ended == "exit 1" || ended == "exit 2")
+            << ended << " with " << (extra >> 20) << " MB more";
+        endings.insert(ended);
+    }
+    EXPECT_EQ(endings, (std::set<std::string>{"exit 1", "exit 2"}));
+#endif
 }
 
 // A page without a shareholder table is reported, not taken for "no differences".
