@@ -344,9 +344,11 @@ void RegisterPageScanner::emitRow() {
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
         makeCellText(nameItem);
-        // The line's room (the rest of the page, and the bytes the cell text lost) is
-        // given back.
-        nameItem.shrink_to_fit();
+        // The line's room beyond the name (the rest of the page, the bytes the cell text
+        // lost) is given back only where it is large: giving it back copies the name, which
+        // is then held twice for a moment.
+        if (nameItem.capacity() - nameItem.size() > nameItem.size() / 8)
+            nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
         for (char& c : entry.Name)
