@@ -45,6 +45,9 @@ void NumberDuplicates(TMy_FirmaArray& list);
 
 void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t numOld,
                 std::int32_t numNew);
+// The same with a name the caller gives up.
+void AddPromena(TMy_PromeneArray& list, std::string&& name, std::int32_t numOld,
+                std::int32_t numNew);
 
 // Orders by NumDiff, descending for direction >= 0 and ascending for a negative direction,
 // exactly as the long-standing exchange procedure does (it is not stable for equal
@@ -59,5 +62,10 @@ struct ComparisonResult {
 // Numbers repeated names, pairs the two lists by name (marking the pairs on both lists)
 // and returns the ordered buyers and sellers.
 ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
+
+// The same, for lists that go on only to FillRedosled: the name of an old entry that the
+// ranking shows by its partner's equal name moves into its change instead of being
+// copied, so that a page of a few huge names is not held a third time.
+ComparisonResult compareFirmaArraysForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
 
 }  // namespace compare

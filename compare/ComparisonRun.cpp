@@ -10,7 +10,7 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
                                 platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled) {
     TMy_FirmaArray oldList = ReadFirmaArray(oldFile);
     TMy_FirmaArray newList = ReadFirmaArray(newFile);
-    FillPromene(dbPromene, CompareFirmaArrays(oldList, newList));
+    FillPromene(dbPromene, compareFirmaArraysForTables(oldList, newList));
     dbPromene.First();
     const ComparisonSummary summary{oldList.size(), newList.size()};
     FillRedosled(dbRedosled, std::move(newList), std::move(oldList));

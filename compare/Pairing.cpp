@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
@@ -152,13 +153,14 @@ class PartnerIndex {
         __builtin_prefetch(&partnerList[partners[ahead]]);
 }
 
-void addChange(ComparisonResult& result, const std::string& name, std::int32_t numOld,
-               std::int32_t numNew) {
+// `Name` is a const std::string& (copied into a change) or a std::string (moved).
+template <class Name>
+void addChange(ComparisonResult& result, Name&& name, std::int32_t numOld, std::int32_t numNew) {
     const std::int64_t difference = std::int64_t{numNew} - numOld;
     if (difference > 0)
-        AddPromena(result.buyers, name, numOld, numNew);
-    if (difference < 0)
-        AddPromena(result.sellers, name, numOld, numNew);
+        AddPromena(result.buyers, std::forward<Name>(name), numOld, numNew);
+    else if (difference < 0)
+        AddPromena(result.sellers, std::forward<Name>(name), numOld, numNew);
 }
 
 }  // namespace
@@ -176,6 +178,11 @@ void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t nu
     list.push_back({name, numOld, numNew, std::int64_t{numNew} - numOld});
 }
 
+void AddPromena(TMy_PromeneArray& list, std::string&& name, std::int32_t numOld,
+                std::int32_t numNew) {
+    list.push_back({std::move(name), numOld, numNew, std::int64_t{numNew} - numOld});
+}
+
 PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
     // Mostly the same names on both lists: room for the larger list's, grown if need be.
     TwoListNames names(std::max(oldList.size(), newList.size()));
@@ -191,7 +198,10 @@ PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList
     return partners;
 }
 
-ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+namespace {
+
+ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
+                              bool pairedOldNamesMove) {
     const PairingPartners partners = pairFirmaArrays(oldList, newList);
 
     // Each new entry keeps the values of the last old entry that pairs with it.
@@ -217,7 +227,12 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
             entry.PairOrd = newList[partner].Ord;
             entry.PairCnt = newList[partner].Cnt;
         }
-        addChange(result, entry.Name, entry.Cnt, newHolding);
+        // The ranking shows an old entry with a partner at a position by the partner's
+        // name; only an entry it lists as gone (PairOrd 0) needs its own.
+        if (pairedOldNamesMove && partner != kNoPartner && entry.PairOrd != 0)
+            addChange(result, std::move(entry.Name), entry.Cnt, newHolding);
+        else
+            addChange(result, std::as_const(entry.Name), entry.Cnt, newHolding);
     }
     for (const auto& entry : newList) {
         if (!entry.Paired)
@@ -227,6 +242,16 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
     SortPromene(result.buyers, 1);
     SortPromene(result.sellers, -1);
     return result;
+}
+
+}  // namespace
+
+ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+    return compareLists(oldList, newList, false);
+}
+
+ComparisonResult compareFirmaArraysForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+    return compareLists(oldList, newList, true);
 }
 
 }  // namespace compare

@@ -26,6 +26,26 @@ inline std::size_t addressSpaceInUse() {
     return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// Starts the peak below anew from what the process holds now (a fork inherits its
+// parent's peak).
+inline void resetResidentPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The most resident memory this process has held so far ("VmHWM"), in bytes.
+inline std::size_t residentPeak() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kilobytes;
+            break;
+        }
+    }
+    return kilobytes * 1024;
+}
+
 // Runs `check` in a child that an alarm ends after 60 s and, when `addressSpace` is not
 // 0, with that much address space at most. The child exits with what `check` returns
 // (3 when it throws). Says how the child ended: "exit N" or "signal N".

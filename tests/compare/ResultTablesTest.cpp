@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "compare/CRHoV_Util.h"
 #include "compare/ResultTables.h"
 #include "platform/grid/EditProperties.h"
@@ -69,6 +73,47 @@ TEST(FillRedosled, ListsNewHoldersThenThoseWhoLeftWithChangeNumbers) {
     EXPECT_EQ(rowText(table, 4),
               "Name=GONE WITH NOTHING Num1=4 Num2=0 Shares1=0 Shares2=0 SharesDiff=0 RecNumber=5 "
               "RecNumDiff=null ");
+}
+
+// Both result tables, filled from the comparison of two lists.
+std::vector<std::string> resultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList,
+                                      bool namesMayMove) {
+    TdxMemData promene;
+    definePromeneTable(promene);
+    promene.Open();
+    TdxMemData redosled;
+    defineRedosledTable(redosled);
+    redosled.Open();
+    FillPromene(promene, namesMayMove ? compareFirmaArraysForTables(oldList, newList)
+                                      : CompareFirmaArrays(oldList, newList));
+    FillRedosled(redosled, std::move(newList), std::move(oldList));
+    std::vector<std::string> rows;
+    for (const TdxMemData* table : {&promene, &redosled}) {
+        for (size_t row = 0; row < table->StoredRowCount(); ++row)
+            rows.push_back(rowText(*table, row));
+        rows.emplace_back("--");
+    }
+    return rows;
+}
+
+// The comparison that hands the old list's names over to the changes fills the same
+// tables as the one that copies them: paired names, repeated names, leavers, and a new
+// partner at position 0 (the ranking then lists the old entry as gone, by its own name).
+TEST(ResultTables, TheSameWhetherPairedOldNamesMoveOrAreCopied) {
+    const std::vector<std::pair<TMy_FirmaArray, TMy_FirmaArray>> cases = {
+        {{holder(1, "SAME", 10), holder(2, "GONE", 4), holder(3, "UP", 1)},
+         {holder(1, "UP", 3), holder(2, "SAME", 9), holder(3, "NEW", 6)}},
+        {{holder(1, "TWICE", 5), holder(2, "TWICE", 7), holder(3, "ONCE", 1)},
+         {holder(1, "TWICE", 6), holder(2, "ONCE", 2), holder(3, "TWICE", 1)}},
+        {{holder(1, "UNNUMBERED", 5), holder(2, "B", 1)},
+         {holder(0, "UNNUMBERED", 8), holder(1, "B", 1)}},
+        {{}, {holder(1, "ONLY NEW", 1)}},
+        {{holder(1, "ONLY OLD", 1)}, {}},
+    };
+    for (const auto& [oldList, newList] : cases) {
+        const auto copied = resultTables(oldList, newList, false);
+        EXPECT_EQ(resultTables(oldList, newList, true), copied) << copied.front();
+    }
 }
 
 // A name is not cut at 40 characters: two custody accounts of one bank differ only at the end.

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "compare/ComparisonRun.h"
+#include "compare/ResultTables.h"
+#include "tests/ChildCheck.h"
+#include "tests/RegisterPageText.h"
+#include "tests/TempDir.h"
+
+namespace compare {
+namespace {
+
+// Two pages that are one name of 40 MB, whose holding changed, are compared and both
+// tables filled with no more resident memory than 2.5 times a page beyond what the
+// process held: each page's name is held once, and neither the change nor the ranking
+// keeps a copy of it. Release builds on Linux only: the sanitizers hold memory of their own.
+TEST(RunComparison, AHugeNameOnBothPagesIsHeldOncePerPage) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    GTEST_SKIP() << "resident memory is measured in the release build on Linux";
+#else
+    test::TempDir dir;
+    constexpr std::size_t kNameBytes = 40u << 20;
+    const std::string name(kNameBytes, 'A');
+    const auto oldPage = dir.write("old.htm", test::registerPage({{name, 5}, {"B", 1}}));
+    const auto newPage = dir.write("new.htm", test::registerPage({{name, 6}, {"B", 1}}));
+    const std::size_t pageBytes = std::filesystem::file_size(newPage);
+    const std::string ended = test::inChild([&] {
+        test::resetResidentPeak();
+        const std::size_t before = test::residentPeak();
+        platform::TdxMemData promene;
+        platform::TdxMemData redosled;
+        definePromeneTable(promene);
+        defineRedosledTable(redosled);
+        promene.Open();
+        redosled.Open();
+        runComparison(oldPage, newPage, promene, redosled);
+        if (promene.StoredRowCount() != 1 || redosled.StoredRowCount() != 2)
+            return 2;
+        return test::residentPeak() - before <= pageBytes * 5 / 2 + (8 << 20) ? 0 : 1;
+    });
+    EXPECT_EQ(ended, "exit 0");
+#endif
+}
+
+}  // namespace
+}  // namespace compare
