@@ -1,5 +1,7 @@
 #include "workflow/HistoryCommands.h"
 
+#include <functional>
+
 #include "history/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
@@ -8,6 +10,10 @@
 
 namespace workflow {
 
+namespace {
+
+// Runs `action` on the chosen grid and its view; with `firstTwelve`, the view shows only
+// its first twelve rows while `action` runs.
 void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, bool firstTwelve,
                      const std::function<void(platform::grid::TcxGrid&,
                                               platform::grid::TcxGridDBTableView&)>& action) {
@@ -28,6 +34,8 @@ void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, boo
     } lift{grids, view, firstTwelve};
     action(grid, view);
 }
+
+}  // namespace
 
 std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
                                                          history::HistoryGrids& grids,

@@ -3,7 +3,6 @@
 // restricted to its first twelve rows while the command runs when the user chose that.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "history/HistoryGrids.h"
@@ -12,12 +11,6 @@
 namespace workflow {
 
 enum class HistoryGridChoice { Istorija, Dogadjaji };
-
-// Runs `action` on the chosen grid and its view; with `firstTwelve`, the view shows only
-// its first twelve rows while `action` runs.
-void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, bool firstTwelve,
-                     const std::function<void(platform::grid::TcxGrid&,
-                                              platform::grid::TcxGridDBTableView&)>& action);
 
 // Saves the chosen grid as the result pages do, proposing "Istorija.xls" or
 // "Događaji.xls" in the host's save folder. The path written, or nothing when the user
