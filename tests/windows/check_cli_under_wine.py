@@ -61,20 +61,38 @@ def main():
         jobs.append(("error", ["--bogus"], [some_old, some_new]))
         jobs.append(("error", ["--page", "x"], [some_old, some_new]))
 
-        lines = ["@echo off"]
-        for i, (_, opts, files) in enumerate(jobs):
-            args = opts + [windows_path(f) if f else "" for f in files]
-            out = windows_path(os.path.join(work, "run%d" % i))
-            lines.append("%s %s >%s.out 2>%s.err" % (
-                batch_argument(windows_path(tool)), " ".join(map(batch_argument, args)), out, out))
-            lines.append(">%s.rc echo %%ERRORLEVEL%%" % out)
-        batch = os.path.join(work, "runs.bat")
-        with open(batch, "w", newline="\r\n") as f:
-            f.write("\n".join(lines) + "\n")
         env = dict(os.environ, WINEDEBUG="-all")
-        # cmd passes on the status of the last run; the results are in the files.
-        subprocess.run(wine + ["cmd", "/c", windows_path(batch)], env=env,
-                       stdout=subprocess.DEVNULL, timeout=1800)
+
+        def run_batch(indices):
+            lines = ["@echo off"]
+            for i in indices:
+                _, opts, files = jobs[i]
+                args = opts + [windows_path(f) if f else "" for f in files]
+                out = windows_path(os.path.join(work, "run%d" % i))
+                lines.append("%s %s >%s.out 2>%s.err" % (
+                    batch_argument(windows_path(tool)), " ".join(map(batch_argument, args)),
+                    out, out))
+                lines.append(">%s.rc echo %%ERRORLEVEL%%" % out)
+            batch = os.path.join(work, "runs.bat")
+            with open(batch, "w", newline="\r\n") as f:
+                f.write("\n".join(lines) + "\n")
+            # cmd passes on the status of the last run; the results are in the files.
+            subprocess.run(wine + ["cmd", "/c", windows_path(batch)], env=env,
+                           stdout=subprocess.DEVNULL, timeout=1800)
+
+        def not_started(i):
+            # 9009: cmd could not start the program (Wine, rarely, under load); the run
+            # says nothing of the tool, so it is made once more.
+            try:
+                with open(os.path.join(work, "run%d.rc" % i)) as f:
+                    return f.read().strip() == "9009"
+            except OSError:
+                return False
+
+        run_batch(range(len(jobs)))
+        again = [i for i in range(len(jobs)) if not_started(i)]
+        if again:
+            run_batch(again)
 
         failures = []
         for i, (label, opts, files) in enumerate(jobs):
