@@ -20,7 +20,7 @@ constexpr int kFirstRowsLimit = 12;
 // Holdings and percents: an empty value (the holder is absent) is shown as "-".
 class HoldingEditProperties : public platform::grid::TcxCurrencyEditProperties {
   public:
-    std::string DisplayText(const platform::FieldValue& value) const override;
+    void AppendDisplayText(const platform::FieldValue& value, std::string& out) const override;
 };
 
 // Fields: Name ("Akcionar"), S0 ... (one per snapshot, its label; empty where the holder

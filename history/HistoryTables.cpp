@@ -7,10 +7,13 @@ namespace history {
 
 using platform::TFieldType;
 
-std::string HoldingEditProperties::DisplayText(const platform::FieldValue& value) const {
-    if (platform::isNull(value))
-        return "-";
-    return TcxCurrencyEditProperties::DisplayText(value);
+void HoldingEditProperties::AppendDisplayText(const platform::FieldValue& value,
+                                              std::string& out) const {
+    if (platform::isNull(value)) {
+        out += '-';
+        return;
+    }
+    TcxCurrencyEditProperties::AppendDisplayText(value, out);
 }
 
 std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const History& history) {

@@ -18,13 +18,18 @@ constexpr double kExactIntegerLimit = 1e18;
 // Zeros the exact path appends after the integer's digits, within its buffer.
 constexpr int kMaxExactDecimals = 64;
 
-void appendGrouped(std::string& out, std::string_view digits, const std::string& separator) {
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        out.push_back(digits[i]);
-        const size_t remaining = n - 1 - i;
-        if (remaining > 0 && remaining % 3 == 0)
-            out += separator;
+void appendGrouped(std::string& out, std::string_view digits, std::string_view separator) {
+    if (digits.empty())
+        return;
+    const size_t laterGroups = (digits.size() - 1) / 3;
+    const size_t head = digits.size() - laterGroups * 3;
+    const size_t at = out.size();
+    out.resize(at + digits.size() + laterGroups * separator.size());
+    char* write = out.data() + at;
+    write = std::copy_n(digits.data(), head, write);
+    for (size_t i = head; i < digits.size(); i += 3) {
+        write = std::copy_n(separator.data(), separator.size(), write);
+        write = std::copy_n(digits.data() + i, 3, write);
     }
 }
 
@@ -46,31 +51,52 @@ size_t sectionCount(std::string_view format) {
     return count;
 }
 
-// Applies one section to a non-negative value, appending to `out`.
-void applySection(std::string& out, std::string_view section, double magnitude) {
-    bool grouping = false;
-    int decimals = 0;
-    bool inDecimals = false;
-    size_t firstDigit = std::string_view::npos;
-    size_t lastDigit = 0;
-    for (size_t i = 0; i < section.size(); ++i) {
-        const char c = section[i];
-        if (c == '0' || c == '#' || c == ',' || (c == '.' && !inDecimals)) {
-            if (firstDigit == std::string_view::npos)
-                firstDigit = i;
-            lastDigit = i;
-            if (c == ',')
-                grouping = true;
-            if (c == '.')
-                inDecimals = true;
-            if (inDecimals && (c == '0' || c == '#'))
-                ++decimals;
+// What an empty format shows: up to 15 significant digits.
+void appendPlainNumber(std::string& out, double value) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    out.append(buffer, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+NumberDisplayFormat::NumberDisplayFormat(std::string_view format)
+    : empty_(format.empty()), sectionCount_(sectionCount(format)) {
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        const std::string_view text = section(format, index);
+        Section& parsed = sections_[index];
+        bool inDecimals = false;
+        size_t firstDigit = std::string_view::npos;
+        size_t lastDigit = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '0' || c == '#' || c == ',' || (c == '.' && !inDecimals)) {
+                if (firstDigit == std::string_view::npos)
+                    firstDigit = i;
+                lastDigit = i;
+                if (c == ',')
+                    parsed.grouping = true;
+                if (c == '.')
+                    inDecimals = true;
+                if (inDecimals && (c == '0' || c == '#'))
+                    ++parsed.decimals;
+            }
         }
+        parsed.hasDigits = firstDigit != std::string_view::npos;
+        if (!parsed.hasDigits) {
+            parsed.prefix = text;
+            continue;
+        }
+        parsed.prefix = text.substr(0, firstDigit);
+        parsed.suffix = text.substr(lastDigit + 1);
     }
-    if (firstDigit == std::string_view::npos) {
-        out.append(section);
+}
+
+// Appends a non-negative value as the section shows it.
+void NumberDisplayFormat::Section::append(std::string& out, double magnitude) const {
+    out += prefix;
+    if (!hasDigits)
         return;
-    }
     char buffer[400];
     std::string_view integerPart;
     std::string_view fraction;
@@ -90,7 +116,6 @@ void applySection(std::string& out, std::string_view section, double magnitude) 
         if (decimals > 0)
             fraction = number.substr(number.find('.') + 1);
     }
-    out.append(section.substr(0, firstDigit));
     if (grouping) {
         appendGrouped(out, integerPart, thousandsSeparator());
     } else {
@@ -98,10 +123,31 @@ void applySection(std::string& out, std::string_view section, double magnitude) 
     }
     if (decimals > 0)
         out.append(1, '.').append(fraction);
-    out.append(section.substr(lastDigit + 1));
+    out += suffix;
 }
 
-}  // namespace
+void NumberDisplayFormat::append(std::string& out, double value) const {
+    if (empty_) {
+        appendPlainNumber(out, value);
+        return;
+    }
+    // Rounding decides the section, so that -0.4 shown without decimals is "0", not "-0".
+    const double rounded = std::round(value);
+    if (rounded == 0 && sectionCount_ >= 3) {
+        sections_[2].append(out, 0);
+        return;
+    }
+    if (value < 0 && rounded != 0) {
+        if (sectionCount_ >= 2) {
+            sections_[1].append(out, -value);
+            return;
+        }
+        out.push_back('-');
+        sections_[0].append(out, -value);
+        return;
+    }
+    sections_[0].append(out, std::fabs(value));
+}
 
 std::string formatFloat(const std::string& format, double value) {
     std::string text;
@@ -111,28 +157,10 @@ std::string formatFloat(const std::string& format, double value) {
 
 void appendFormattedFloat(std::string& out, std::string_view format, double value) {
     if (format.empty()) {
-        char buffer[64];
-        const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
-        out.append(buffer, static_cast<size_t>(length));
+        appendPlainNumber(out, value);
         return;
     }
-    const size_t sections = sectionCount(format);
-    // Rounding decides the section, so that -0.4 shown without decimals is "0", not "-0".
-    const double rounded = std::round(value);
-    if (rounded == 0 && sections >= 3) {
-        applySection(out, section(format, 2), 0);
-        return;
-    }
-    if (value < 0 && rounded != 0) {
-        if (sections >= 2) {
-            applySection(out, section(format, 1), -value);
-            return;
-        }
-        out.push_back('-');
-        applySection(out, section(format, 0), -value);
-        return;
-    }
-    applySection(out, section(format, 0), std::fabs(value));
+    NumberDisplayFormat(format).append(out, value);
 }
 
 }  // namespace platform::grid

@@ -3,6 +3,7 @@
 // zero values separated by ";", "," asking for thousands grouping, "0" and "#" digits,
 // and any other characters copied as they stand.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,28 @@ namespace platform::grid {
 std::string formatFloat(const std::string& format, double value);
 // The same, appended to `out`.
 void appendFormattedFloat(std::string& out, std::string_view format, double value);
+
+// A format read once, for the many cells of a column: formats exactly as formatFloat.
+class NumberDisplayFormat {
+  public:
+    explicit NumberDisplayFormat(std::string_view format);
+    void append(std::string& out, double value) const;
+
+  private:
+    // One section, taken apart: the text before its first digit character, the text
+    // after its last, and what lies between asks for.
+    struct Section {
+        bool hasDigits = false;
+        std::string prefix;  // the whole section when it has no digit characters
+        std::string suffix;
+        bool grouping = false;
+        int decimals = 0;
+        void append(std::string& out, double magnitude) const;
+    };
+
+    bool empty_ = true;
+    size_t sectionCount_ = 0;
+    std::array<Section, 3> sections_;
+};
 
 }  // namespace platform::grid

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/MemData.h"
+#include "platform/grid/DisplayFormat.h"
 #include "platform/grid/GridTypes.h"
 
 namespace platform::grid {
@@ -14,6 +15,10 @@ class TcxCustomEditProperties {
     virtual ~TcxCustomEditProperties() = default;
     // Text of a stored value as the editor shows it; an empty (null) value gives "".
     virtual std::string DisplayText(const FieldValue& value) const;
+    // The same, appended to `out` (a whole grid's text is built this way).
+    virtual void AppendDisplayText(const FieldValue& value, std::string& out) const {
+        out += DisplayText(value);
+    }
     // True when DisplayText gives a stored text exactly as it is, so that a caller may use
     // the stored text without a copy.
     virtual bool ShowsStoredText() const { return false; }
@@ -28,13 +33,23 @@ class TcxCustomEditProperties {
 class TcxTextEditProperties final : public TcxCustomEditProperties {
   public:
     bool ShowsStoredText() const override { return true; }
+    void AppendDisplayText(const FieldValue& value, std::string& out) const override;
 };
 
-// Number editors with an optional display format such as ",0;-,0".
+// Number editors with an optional display format such as ",0;-,0". An editor of their
+// kind shows other text through AppendDisplayText: DisplayText is made by it and final,
+// so that the two cannot come to disagree.
 class TcxCustomNumberEditProperties : public TcxCustomEditProperties {
   public:
-    std::string DisplayText(const FieldValue& value) const override;
+    std::string DisplayText(const FieldValue& value) const final;
+    void AppendDisplayText(const FieldValue& value, std::string& out) const override;
     std::string DisplayFormat;
+
+  private:
+    // DisplayFormat read once for the many cells of a column, again when it changes.
+    const NumberDisplayFormat& ReadFormat() const;
+    mutable std::string readFormatText_;
+    mutable NumberDisplayFormat readFormat_{""};
 };
 
 class TcxCurrencyEditProperties : public TcxCustomNumberEditProperties {};
@@ -45,5 +60,7 @@ class TcxTimeEditProperties : public TcxCustomEditProperties {};
 
 // The field's own text of a value: integers as decimal digits, text as stored.
 std::string fieldText(const FieldValue& value);
+// The same, appended to `out`.
+void appendFieldText(const FieldValue& value, std::string& out);
 
 }  // namespace platform::grid

@@ -59,25 +59,11 @@ std::string TcxGridColumn::DisplayText(size_t row) const {
 }
 
 const std::string* TcxGridColumn::StoredDisplayText(size_t row) const {
-    const TdxMemData* table = view_.DataController.DataSet();
-    if (!table)
-        return nullptr;
-    if (!Properties->ShowsStoredText())
-        return nullptr;
-    const int field = FieldIndexIn(*table);
-    if (field < 0 || row >= table->StoredRowCount())
-        return nullptr;
-    return table->StoredText(row, field);
+    return ColumnCellReader(*this).storedText(row);
 }
 
 void TcxGridColumn::AppendDisplayText(size_t row, std::string& out) const {
-    if (const std::string* stored = StoredDisplayText(row)) {
-        out += *stored;
-        return;
-    }
-    const TdxMemData* table = view_.DataController.DataSet();
-    if (table)
-        out += Properties->DisplayText(Value(*table, row));
+    ColumnCellReader(*this).appendText(row, out);
 }
 
 std::string TcxGridColumn::ShownText(size_t row) const {
@@ -85,6 +71,31 @@ std::string TcxGridColumn::ShownText(size_t row) const {
     if (OnGetDisplayText)
         OnGetDisplayText(*this, row, text);
     return text;
+}
+
+ColumnCellReader::ColumnCellReader(const TcxGridColumn& column)
+    : table_(column.view_.DataController.DataSet()),
+      properties_(*column.Properties),
+      showsStoredText_(properties_.ShowsStoredText()) {
+    if (table_)
+        field_ = column.FieldIndexIn(*table_);
+}
+
+const std::string* ColumnCellReader::storedText(size_t row) const {
+    if (!table_ || !showsStoredText_ || field_ < 0 || row >= table_->StoredRowCount())
+        return nullptr;
+    return table_->StoredText(row, field_);
+}
+
+void ColumnCellReader::appendText(size_t row, std::string& out) const {
+    if (const std::string* stored = storedText(row)) {
+        out += *stored;
+        return;
+    }
+    if (!table_)
+        return;
+    const bool hasValue = field_ != -1 && row < table_->StoredRowCount();
+    properties_.AppendDisplayText(hasValue ? table_->Value(row, field_) : FieldValue(), out);
 }
 
 }  // namespace platform::grid

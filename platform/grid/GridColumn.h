@@ -65,12 +65,29 @@ class TcxGridColumn {
     GetDisplayTextHandler OnGetDisplayText;
 
   private:
+    friend class ColumnCellReader;
     int FieldIndexIn(const TdxMemData& table) const;
 
     TcxCustomGridTableView& view_;
     mutable int cachedFieldIndex_ = -1;
     mutable const TdxMemData* cachedTable_ = nullptr;
     mutable std::string cachedFieldName_;
+};
+
+// What reading many cells of one column needs, looked up once: the view's table, the
+// bound field and the editor. Valid while the table, the binding and the editor stay.
+class ColumnCellReader {
+  public:
+    explicit ColumnCellReader(const TcxGridColumn& column);
+    // As TcxGridColumn::StoredDisplayText and AppendDisplayText.
+    const std::string* storedText(size_t row) const;
+    void appendText(size_t row, std::string& out) const;
+
+  private:
+    const TdxMemData* table_;
+    const TcxCustomEditProperties& properties_;
+    int field_ = -1;
+    bool showsStoredText_;
 };
 
 // A column of a banded view: it lies in a band, on a row of the band, at a position.

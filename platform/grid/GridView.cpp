@@ -171,15 +171,21 @@ void TcxCustomGridTableView::WriteClipboardText(bool copyAll,
         dropFinalTab();
         text += "\r\n";
     }
+    std::vector<ColumnCellReader> cells;
+    cells.reserve(columns.size());
+    for (const auto* column : columns)
+        cells.emplace_back(*column);
     auto writeRow = [&](size_t row) {
         if (pieces.needsLineBreak())
             text += "\r\n";
-        for (const auto* column : columns) {
-            const std::string* stored = column->StoredDisplayText(row);
-            if (stored && stored->size() > ClipboardPieces::kOwnPieceSize) {
+        for (const auto& column : cells) {
+            const std::string* stored = column.storedText(row);
+            if (!stored) {
+                column.appendText(row, text);
+            } else if (stored->size() > ClipboardPieces::kOwnPieceSize) {
                 pieces.passOn(*stored);
             } else {
-                column->AppendDisplayText(row, text);
+                text += *stored;
             }
             text += '\t';
         }

@@ -151,5 +151,33 @@ TEST(GridView, CopiesWhatTheColumnsEditorShows) {
     EXPECT_TRUE(joined == "ab\t!ab\r\n" + huge + "\t!" + huge);
 }
 
+// A number editor reads its format once for many cells; a format changed later is the one
+// shown, and appending gives the same text as DisplayText.
+TEST(GridView, ANumberEditorShowsTheFormatItHasNow) {
+    TcxCurrencyEditProperties editor;
+    struct Case {
+        const char* format;
+        FieldValue value;
+        const char* expected;
+    } cases[] = {
+        {",0;-,0", std::int64_t{1234567}, "1.234.567"},
+        {",0;-,0", std::int64_t{-1234}, "-1.234"},
+        {"0.00", std::int64_t{1234}, "1234.00"},
+        {",0;(,0);nula", 0.25, "nula"},
+        {",0;(,0);nula", -2.0, "(2)"},
+        {"", std::int64_t{-5}, "-5"},
+        {"", 0.5, "0.5"},
+        {",0", FieldValue(), ""},
+        {",0", std::string("tekst"), "tekst"},
+    };
+    for (const auto& c : cases) {
+        editor.DisplayFormat = c.format;
+        EXPECT_EQ(editor.DisplayText(c.value), c.expected) << c.format;
+        std::string appended = "<";
+        editor.AppendDisplayText(c.value, appended);
+        EXPECT_EQ(appended, std::string("<") + c.expected) << c.format;
+    }
+}
+
 }  // namespace
 }  // namespace platform::grid
