@@ -33,6 +33,30 @@ void appendGrouped(std::string& out, std::string_view digits, std::string_view s
     }
 }
 
+// The longest separator the quick path for whole numbers writes: 18 digits and their five
+// separators fit its buffer.
+constexpr size_t kMaxQuickSeparator = 8;
+
+// A whole number below kExactIntegerLimit, written from its last digit, with `separator`
+// between groups of three digits (none when empty): the path every count of shares takes.
+void appendWholeNumber(std::string& out, std::uint64_t value, std::string_view separator) {
+    char buffer[64];
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    int inGroup = 0;
+    do {
+        if (inGroup == 3 && !separator.empty()) {
+            for (size_t i = separator.size(); i-- > 0;)
+                *--at = separator[i];
+            inGroup = 0;
+        }
+        *--at = static_cast<char>('0' + value % 10);
+        value /= 10;
+        ++inGroup;
+    } while (value != 0);
+    out.append(at, end);
+}
+
 // The `index`-th section of a format ("" when it has fewer).
 std::string_view section(std::string_view format, size_t index) {
     for (; index > 0; --index) {
@@ -94,9 +118,19 @@ NumberDisplayFormat::NumberDisplayFormat(std::string_view format)
 
 // Appends a non-negative value as the section shows it.
 void NumberDisplayFormat::Section::append(std::string& out, double magnitude) const {
-    out += prefix;
+    if (!prefix.empty())
+        out += prefix;
     if (!hasDigits)
         return;
+    const std::string& separator = thousandsSeparator();
+    if (decimals == 0 && magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude) &&
+        separator.size() <= kMaxQuickSeparator) {
+        appendWholeNumber(out, static_cast<std::uint64_t>(magnitude),
+                          grouping ? std::string_view(separator) : std::string_view());
+        if (!suffix.empty())
+            out += suffix;
+        return;
+    }
     char buffer[400];
     std::string_view integerPart;
     std::string_view fraction;
@@ -117,7 +151,7 @@ void NumberDisplayFormat::Section::append(std::string& out, double magnitude) co
             fraction = number.substr(number.find('.') + 1);
     }
     if (grouping) {
-        appendGrouped(out, integerPart, thousandsSeparator());
+        appendGrouped(out, integerPart, separator);
     } else {
         out.append(integerPart);
     }
