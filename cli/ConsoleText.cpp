@@ -9,6 +9,23 @@ namespace {
 
 constexpr size_t kPieceSize = 1 << 20;
 
+// Drops each CR that stands right before an LF, from `from` on.
+void dropCrBeforeLf(std::string& text, size_t from) {
+    size_t read = text.find("\r\n", from);
+    if (read == std::string::npos)
+        return;
+    size_t write = read;
+    while (read != std::string::npos) {
+        ++read;  // past the CR
+        const size_t next = text.find("\r\n", read);
+        const size_t end = next == std::string::npos ? text.size() : next;
+        std::copy(text.data() + read, text.data() + end, text.data() + write);
+        write += end - read;
+        read = next;
+    }
+    text.resize(write);
+}
+
 }  // namespace
 
 void ConsoleTextWriter::write(std::string_view programText) {
@@ -27,25 +44,20 @@ void ConsoleTextWriter::write(std::string_view programText) {
         pendingCr_ = true;
         programText.remove_suffix(1);
     }
-    // Line by line: each "\r\n" becomes "\n" (the converter leaves both bytes as they are).
-    while (!programText.empty()) {
-        const size_t lineEnd = programText.find("\r\n");
-        if (lineEnd == std::string_view::npos) {
-            convert(programText);
-            break;
-        }
-        convert(programText.substr(0, lineEnd));
-        out_.push_back('\n');
-        flushIfFull();
-        programText.remove_prefix(lineEnd + 2);
-    }
+    convert(programText);
 }
 
 void ConsoleTextWriter::convert(std::string_view programText) {
-    // In slices, so that a huge line is not converted whole at once.
+    // In slices, so that a huge line is not converted whole at once; a slice never ends
+    // between the two bytes of a CR LF. The converter leaves both bytes as they are, so
+    // each CR LF becomes an LF in what it wrote.
     while (!programText.empty()) {
-        const size_t slice = std::min(programText.size(), kPieceSize);
+        size_t slice = std::min(programText.size(), kPieceSize);
+        if (slice < programText.size() && programText[slice - 1] == '\r')
+            ++slice;
+        const size_t from = out_.size();
         platform::appendCp1250AsUtf8(out_, programText.substr(0, slice));
+        dropCrBeforeLf(out_, from);
         programText.remove_prefix(slice);
         flushIfFull();
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -115,8 +117,17 @@ void appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
     static const Utf8OfByte utf8;
     size_t i = 0;
     while (i < bytes.size()) {
-        // Runs of ASCII, by far the most of a page's text, are copied as they stand.
+        // Runs of ASCII, by far the most of a page's text, are copied as they stand; they
+        // are measured eight bytes at a time.
         size_t ascii = i;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        while (bytes.size() - ascii >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + ascii, 8);
+            if ((eight & kHighBits) != 0)
+                break;
+            ascii += 8;
+        }
         while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
             ++ascii;
         out.append(bytes.data() + i, ascii - i);

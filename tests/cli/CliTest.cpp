@@ -35,6 +35,10 @@ TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("A\tB\r\n\x8a\x81"), "A\tB\n\xc5\xa0\xc2\x81\n");
     EXPECT_EQ(clipboardTextForConsole("Caption\r\n"), "Caption\n");
     EXPECT_EQ(clipboardTextForConsole("A\rB"), "A\rB\n");
+    EXPECT_EQ(clipboardTextForConsole("A\r\r\nB\r\n\r\n"), "A\r\nB\n\n");
+    // A CR LF across the end of a megabyte converted at once.
+    const std::string before((1 << 20) - 1, 'a');
+    EXPECT_TRUE(clipboardTextForConsole(before + "\r\nb") == before + "\nb\n");
 }
 
 // Running out of memory while the text is made is a failure to write standard output,
