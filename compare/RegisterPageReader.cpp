@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -42,22 +43,27 @@ bool isPairLead(char c) {
 
 // The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
 // written can start or end another of these pairs, so one pass equals replacing them in
-// turn.
+// turn. The runs between lead bytes move as a whole.
 void replaceCapitalPairs(std::string& text) {
+    char* const bytes = text.data();
+    const size_t size = text.size();
     size_t write = 0;
-    while (write < text.size() && !isPairLead(text[write]))
-        ++write;
-    for (size_t read = write; read < text.size();) {
-        const char replacement = read + 1 < text.size()
-                                     ? capitalOfPair(static_cast<unsigned char>(text[read]),
-                                                     static_cast<unsigned char>(text[read + 1]))
+    size_t read = 0;
+    while (true) {
+        size_t lead = read;
+        while (lead < size && !isPairLead(bytes[lead]))
+            ++lead;
+        if (write != read)
+            std::memmove(bytes + write, bytes + read, lead - read);
+        write += lead - read;
+        if (lead == size)
+            break;
+        const char replacement = lead + 1 < size
+                                     ? capitalOfPair(static_cast<unsigned char>(bytes[lead]),
+                                                     static_cast<unsigned char>(bytes[lead + 1]))
                                      : '\0';
-        if (replacement != 0) {
-            text[write++] = replacement;
-            read += 2;
-        } else {
-            text[write++] = text[read++];
-        }
+        bytes[write++] = replacement != 0 ? replacement : bytes[lead];
+        read = lead + (replacement != 0 ? 2 : 1);
     }
     text.resize(write);
 }
@@ -144,27 +150,18 @@ std::string_view cellTextOfNumber(std::string_view item) {
     return trimmedCellText(item);
 }
 
-// The name of a name cell: its cell text upper-cased, made in one pass and one
-// allocation. Upper-casing touches only a-z and the mapping only bytes above 127, so
-// their order does not matter.
+// Upper-cases a-z in place; a loop the compiler can run on many bytes at once.
+void upperCaseAscii(std::string& text) {
+    for (char& c : text)
+        c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
+}
+
+// The name of a name cell: its cell text upper-cased. Upper-casing touches only a-z and
+// the mapping only bytes above 127, so their order does not matter.
 std::string nameOfCell(std::string_view item) {
-    const std::string_view text = trimmedCellText(item);
-    std::string name(text.size(), '\0');
-    size_t write = 0;
-    for (size_t read = 0; read < text.size(); ++read) {
-        const char c = text[read];
-        if (isPairLead(c) && read + 1 < text.size()) {
-            const char capital = capitalOfPair(static_cast<unsigned char>(c),
-                                               static_cast<unsigned char>(text[read + 1]));
-            if (capital != 0) {
-                name[write++] = capital;
-                ++read;
-                continue;
-            }
-        }
-        name[write++] = upperAscii(c);
-    }
-    name.resize(write);
+    std::string name(trimmedCellText(item));
+    upperCaseAscii(name);
+    replaceCapitalPairs(name);
     return name;
 }
 
@@ -351,8 +348,7 @@ void RegisterPageScanner::emitRow() {
             nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
-        for (char& c : entry.Name)
-            c = upperAscii(c);
+        upperCaseAscii(entry.Name);
     } else {
         entry.Name = nameOfCell(rowTexts_[kNameItem]);
     }
