@@ -28,6 +28,12 @@ void dropCrBeforeLf(std::string& text, size_t from) {
 
 }  // namespace
 
+ConsoleTextWriter::ConsoleTextWriter(Sink sink) : sink_(std::move(sink)) {
+    // What is left of a piece and a converted slice (three bytes for some characters):
+    // taken once, not grown by doubling.
+    out_.reserve(4 * kPieceSize);
+}
+
 void ConsoleTextWriter::write(std::string_view programText) {
     if (programText.empty())
         return;

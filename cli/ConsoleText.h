@@ -13,7 +13,7 @@ namespace cli {
 class ConsoleTextWriter {
   public:
     using Sink = std::function<void(std::string_view consoleText)>;
-    explicit ConsoleTextWriter(Sink sink) : sink_(std::move(sink)) {}
+    explicit ConsoleTextWriter(Sink sink);
 
     void write(std::string_view programText);
     // Passes on what is left, with the final LF.

@@ -31,6 +31,7 @@ const std::vector<size_t>& TcxGridDataController::ViewRows() const {
         return rows_;
     }
     rows_.clear();
+    rows_.reserve(table->StoredRowCount());
     for (size_t row = 0; row < table->StoredRowCount(); ++row) {
         if (table->Accepts(row) && Filter.Accepts(*table, row))
             rows_.push_back(row);
@@ -109,7 +110,11 @@ class ClipboardPieces {
     static constexpr size_t kPieceSize = 1 << 20;
     static constexpr size_t kOwnPieceSize = 1 << 16;
 
-    explicit ClipboardPieces(const platform::TextSink& sink) : sink_(sink) {}
+    // Room for a full piece and the row that fills it, taken once: a buffer grown by
+    // doubling takes fresh memory again and again.
+    explicit ClipboardPieces(const platform::TextSink& sink) : sink_(sink) {
+        buffer_.reserve(kPieceSize + kOwnPieceSize);
+    }
 
     std::string& buffer() { return buffer_; }
     void passOn(std::string_view cell) {
