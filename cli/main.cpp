@@ -27,9 +27,18 @@ namespace {
 
 using namespace cli;
 
-int run(const cli::CliOptions& options, cli::StandardOutput& output) {
+// The window's workflow and the host it reports to.
+struct Session {
     cli::ConsoleHost host;
-    workflow::MainWorkflow main(host);
+    workflow::MainWorkflow main{host};
+};
+
+// The tool ends right after its output: the session and its tables (millions of names on
+// large pages) are left for the system to take back with the process instead of being
+// freed one by one, which took a tenth of a large run. A static keeps them reachable.
+Session& sessionFor(const cli::CliOptions& options) {
+    static Session* const session = new Session;
+    workflow::MainWorkflow& main = session->main;
     main.FormCreate();
     main.editFile1 = options.oldFile;
     main.editFile2 = options.newFile;
@@ -40,7 +49,13 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     } else {
         main.menuClipboard_SveClick();
     }
+    return *session;
+}
 
+int run(const cli::CliOptions& options, cli::StandardOutput& output) {
+    Session& session = sessionFor(options);
+    cli::ConsoleHost& host = session.host;
+    workflow::MainWorkflow& main = session.main;
     workflow::RunOutcome outcome;
     try {
         outcome = main.btnOkClick();
