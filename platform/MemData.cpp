@@ -34,12 +34,15 @@ void TdxMemData::Open() {
     if (active_)
         return;
     columns_.assign(fields_.size(), Column{});
+    nullWordsPerRow_ = (fields_.size() + 63) / 64;
     active_ = true;
     Changed();
 }
 
 void TdxMemData::Close() {
     columns_.assign(fields_.size(), Column{});
+    nullWords_.clear();
+    nullWords_.shrink_to_fit();
     appending_ = false;
     rowCount_ = 0;
     current_ = 0;
@@ -72,11 +75,13 @@ void TdxMemData::Append() {
                 freshSlot(column.texts, slotExists);
                 break;
         }
-        if (slotExists) {
-            column.nulls.back() = true;
-        } else {
-            column.nulls.push_back(true);
-        }
+    }
+    if (slotExists) {
+        std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(nullWordsPerRow_),
+                  nullWords_.end(), kAllNull);
+    } else {
+        for (size_t word = 0; word < nullWordsPerRow_; ++word)
+            nullWords_.push_back(kAllNull);
     }
     appending_ = true;
 }
@@ -97,7 +102,13 @@ const TFieldDef& TdxMemData::PendingField(int fieldIndex) const {
 }
 
 void TdxMemData::SetNotNull(int fieldIndex) {
-    columns_[static_cast<size_t>(fieldIndex)].nulls[rowCount_] = false;
+    const auto field = static_cast<size_t>(fieldIndex);
+    nullWords_[rowCount_ * nullWordsPerRow_ + field / 64] &= ~(std::uint64_t{1} << (field % 64));
+}
+
+bool TdxMemData::IsNullAt(size_t row, int fieldIndex) const {
+    const auto field = static_cast<size_t>(fieldIndex);
+    return (nullWords_[row * nullWordsPerRow_ + field / 64] >> (field % 64) & 1) != 0;
 }
 
 void TdxMemData::SetInteger(std::string_view fieldName, std::int64_t value) {
@@ -190,8 +201,8 @@ void TdxMemData::Reserve(size_t rows) {
                 column.texts.reserve(rows);
                 break;
         }
-        column.nulls.reserve(rows);
     }
+    nullWords_.reserve(rows * nullWordsPerRow_);
 }
 
 FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
@@ -201,7 +212,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
         throw std::out_of_range("TdxMemData::value out of range");
     }
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
-    if (column.nulls[row])
+    if (IsNullAt(row, fieldIndex))
         return {};
     switch (fields_[static_cast<size_t>(fieldIndex)].DataType) {
         case TFieldType::ftInteger:
@@ -220,7 +231,7 @@ const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
         throw std::out_of_range("TdxMemData::storedText out of range");
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
-        column.nulls[row])
+        IsNullAt(row, fieldIndex))
         return nullptr;
     return &column.texts[row];
 }

@@ -116,14 +116,19 @@ class TdxMemData {
         std::vector<std::int64_t> integers;
         std::vector<double> numbers;
         std::vector<std::string> texts;
-        std::vector<bool> nulls;
     };
+    // Which fields of each row are null: a set bit per field, the row's bits in
+    // nullWordsPerRow_ words, so that a new row takes one step instead of one per field.
+    static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
+    bool IsNullAt(size_t row, int fieldIndex) const;
     int ExistingFieldIndex(std::string_view fieldName) const;
     const TFieldDef& PendingField(int fieldIndex) const;
     void SetNotNull(int fieldIndex);
 
     std::vector<TFieldDef> fields_;
     std::vector<Column> columns_;
+    std::vector<std::uint64_t> nullWords_;
+    size_t nullWordsPerRow_ = 0;
     bool appending_ = false;
     bool active_ = false;
     size_t rowCount_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/MemData.h"
 
 namespace platform {
@@ -39,6 +41,38 @@ TEST(TdxMemData, AppendingAgainBeforePostStartsTheRowOver) {
     ASSERT_EQ(table.StoredRowCount(), 1u);
     EXPECT_EQ(std::get<std::string>(table.Value(0, 0)), "secon");
     EXPECT_TRUE(isNull(table.Value(0, 1)));
+}
+
+// A history table has a field per saved page: more fields than one word of null flags.
+// Each row keeps its own nulls on every side of a word's end, also when started over.
+TEST(TdxMemData, KeepsTheNullsOfEachRowAcrossManyFields) {
+    constexpr int kFields = 130;
+    TdxMemData table;
+    for (int f = 0; f < kFields; ++f)
+        table.AddField("F" + std::to_string(f), TFieldType::ftInteger);
+    table.Open();
+    const auto isSetIn = [](int row, int field) { return (field + row) % 3 == 0; };
+    for (int row = 0; row < 3; ++row) {
+        table.Append();
+        for (int f = 0; f < kFields; ++f)
+            table.SetInteger(f, f);  // all set, then started over
+        table.Append();
+        for (int f = 0; f < kFields; ++f) {
+            if (isSetIn(row, f))
+                table.SetInteger(f, row * 1000 + f);
+        }
+        table.Post();
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int f = 0; f < kFields; ++f) {
+            const FieldValue value = table.Value(static_cast<size_t>(row), f);
+            if (isSetIn(row, f)) {
+                EXPECT_EQ(std::get<std::int64_t>(value), row * 1000 + f) << row << " " << f;
+            } else {
+                EXPECT_TRUE(isNull(value)) << row << " " << f;
+            }
+        }
+    }
 }
 
 TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {
