@@ -65,6 +65,8 @@ void TdxMemData::Append() {
         Column& column = columns_[f];
         switch (fields_[f].DataType) {
             case TFieldType::ftInteger:
+                freshSlot(column.smallIntegers, slotExists);
+                break;
             case TFieldType::ftLargeint:
                 freshSlot(column.integers, slotExists);
                 break;
@@ -131,7 +133,7 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
             if (value < INT32_MIN || value > INT32_MAX) {
                 throw EDatabaseError("Value out of range for field '" + def.FieldName + "'");
             }
-            column.integers[rowCount_] = value;
+            column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
         case TFieldType::ftLargeint:
             column.integers[rowCount_] = value;
@@ -191,6 +193,8 @@ void TdxMemData::Reserve(size_t rows) {
         Column& column = columns_[f];
         switch (fields_[f].DataType) {
             case TFieldType::ftInteger:
+                column.smallIntegers.reserve(rows);
+                break;
             case TFieldType::ftLargeint:
                 column.integers.reserve(rows);
                 break;
@@ -216,6 +220,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
         return {};
     switch (fields_[static_cast<size_t>(fieldIndex)].DataType) {
         case TFieldType::ftInteger:
+            return std::int64_t{column.smallIntegers[row]};
         case TFieldType::ftLargeint:
             return column.integers[row];
         case TFieldType::ftCurrency:

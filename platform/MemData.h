@@ -113,7 +113,8 @@ class TdxMemData {
     // One column of stored values: numbers or texts, and which rows are null. Columns
     // keep a table of a million rows small, which matters more than anything for speed.
     struct Column {
-        std::vector<std::int64_t> integers;
+        std::vector<std::int32_t> smallIntegers;  // ftInteger: half the memory
+        std::vector<std::int64_t> integers;       // ftLargeint
         std::vector<double> numbers;
         std::vector<std::string> texts;
     };
