@@ -13,6 +13,7 @@
 #include "compare/CRHoV_Util.h"
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
+#include "compare/detail/ByteScan.h"
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
@@ -37,9 +38,8 @@ char capitalOfPair(unsigned char lead, unsigned char next) {
     return 0;
 }
 
-bool isPairLead(char c) {
-    return c == '\xC4' || c == '\xC5';
-}
+// The lead bytes of those pairs: 0xC4 and 0xC5.
+constexpr unsigned char kPairLeads = 0xC4;
 
 // The UTF-8 forms of Ć Č Š Đ Ž become their single Windows-1250 bytes, in place. No byte
 // written can start or end another of these pairs, so one pass equals replacing them in
@@ -50,9 +50,7 @@ void replaceCapitalPairs(std::string& text) {
     size_t write = 0;
     size_t read = 0;
     while (true) {
-        size_t lead = read;
-        while (lead < size && !isPairLead(bytes[lead]))
-            ++lead;
+        const size_t lead = findEitherOfTwo(bytes, read, size, kPairLeads);
         if (write != read)
             std::memmove(bytes + write, bytes + read, lead - read);
         write += lead - read;
@@ -150,17 +148,11 @@ std::string_view cellTextOfNumber(std::string_view item) {
     return trimmedCellText(item);
 }
 
-// Upper-cases a-z in place; a loop the compiler can run on many bytes at once.
-void upperCaseAscii(std::string& text) {
-    for (char& c : text)
-        c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
-}
-
 // The name of a name cell: its cell text upper-cased. Upper-casing touches only a-z and
 // the mapping only bytes above 127, so their order does not matter.
 std::string nameOfCell(std::string_view item) {
     std::string name(trimmedCellText(item));
-    upperCaseAscii(name);
+    upperCaseAscii(name.data(), name.size());
     replaceCapitalPairs(name);
     return name;
 }
@@ -248,7 +240,8 @@ void RegisterPageScanner::feed(std::string_view bytes) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         processLine(line, mayHoldEndMarker, owner);
-        releaseIfLarge(partialLine_);
+        if (owner)
+            releaseIfLarge(partialLine_);
     }
     keepItemsOfPiece();
 }
@@ -348,7 +341,7 @@ void RegisterPageScanner::emitRow() {
             nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
-        upperCaseAscii(entry.Name);
+        upperCaseAscii(entry.Name.data(), entry.Name.size());
     } else {
         entry.Name = nameOfCell(rowTexts_[kNameItem]);
     }

@@ -53,13 +53,15 @@ class RegisterPageScanner {
   private:
     // `owner`, when given, holds `line` and may hand its text over; otherwise the line
     // lies in the piece being fed.
-    void processLine(std::string_view line, bool mayHoldEndMarker, std::string* owner);
-    void startItem(std::string_view line, std::string* owner);
+    // Inlined: run for every line of a page, where a call costs more than their work.
+    [[gnu::always_inline]] inline void processLine(std::string_view line, bool mayHoldEndMarker,
+                                                   std::string* owner);
+    [[gnu::always_inline]] inline void startItem(std::string_view line, std::string* owner);
     void appendToItem(std::string_view line);
     // Copies the items still pointing into the piece before the piece goes.
     void keepItemsOfPiece();
     void emitRow();
-    bool keepsText(size_t itemIndex) const;
+    [[gnu::always_inline]] inline bool keepsText(size_t itemIndex) const;
 
     static constexpr size_t kItemsPerRow = 5;
 
