@@ -244,6 +244,26 @@ void RegisterPageScanner::feed(std::string_view bytes) {
             releaseIfLarge(partialLine_);
     }
     keepItemsOfPiece();
+    reserveAtPace();
+}
+
+size_t RegisterPageScanner::entriesAtPace(size_t rows, std::uintmax_t bytes,
+                                          std::uintmax_t pageBytes) {
+    if (bytes == 0)
+        return rows;
+    const double atPace =
+        static_cast<double>(rows) * (static_cast<double>(pageBytes) / static_cast<double>(bytes));
+    const double withMargin = atPace + atPace / 16;
+    return withMargin >= static_cast<double>(kMaxPacedEntries)
+               ? kMaxPacedEntries
+               : std::max(rows, static_cast<size_t>(withMargin));
+}
+
+void RegisterPageScanner::reserveAtPace() {
+    if (reservedAtPace_ || entries_.size() < kRowsForPace || pageSize_ <= fedBytes_)
+        return;
+    reservedAtPace_ = true;
+    entries_.reserve(entriesAtPace(entries_.size(), fedBytes_, pageSize_));
 }
 
 TMy_FirmaArray RegisterPageScanner::finish() {

@@ -41,6 +41,13 @@ class RegisterPageScanner {
     }
     // About 24 MB of entries: the rows of a 32 MB page.
     static constexpr size_t kMaxReservedEntries = 1 << 19;
+    // Once kRowsForPace rows of a page are read: room for the rows of the whole page at
+    // the pace of those (`rows` in the first `bytes` of `pageBytes`), and a sixteenth
+    // more, at most kMaxPacedEntries, so that the list of a large page is not copied
+    // as it grows.
+    static size_t entriesAtPace(size_t rows, std::uintmax_t bytes, std::uintmax_t pageBytes);
+    static constexpr size_t kRowsForPace = 1024;
+    static constexpr size_t kMaxPacedEntries = 1 << 23;
     void feed(std::string_view bytes);
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();
@@ -66,10 +73,12 @@ class RegisterPageScanner {
     static constexpr size_t kItemsPerRow = 5;
 
     void appendToPartialLine(std::string_view piece, bool lineEnds);
+    void reserveAtPace();
 
     std::string partialLine_;
     std::uintmax_t pageSize_ = 0;  // 0: not known
     std::uintmax_t fedBytes_ = 0;
+    bool reservedAtPace_ = false;
     bool inside_ = false;
     bool haveItems_ = false;
     // The items of the row being collected; only the three cells read are kept. An item

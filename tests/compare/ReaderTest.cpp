@@ -266,6 +266,20 @@ TEST(RegisterPageScanner, ReservesForTheRowsOfAPageUpToAFewTensOfMegabytes) {
     EXPECT_LE(cap * sizeof(TMy_FirmaRecord), std::size_t{64} << 20);
 }
 
+// Past the first rows, room for the whole page at their pace: a page of 200 MB whose
+// first megabyte held 1,024 rows has room for 200 times as many and a sixteenth more.
+TEST(RegisterPageScanner, ReservesAtThePaceOfTheFirstRowsUpToACap) {
+    constexpr std::uintmax_t kMegabyte = 1 << 20;
+    EXPECT_EQ(RegisterPageScanner::entriesAtPace(1024, kMegabyte, 200 * kMegabyte),
+              1024u * 200 * 17 / 16);
+    EXPECT_EQ(RegisterPageScanner::entriesAtPace(1024, kMegabyte, kMegabyte), 1088u);
+    EXPECT_EQ(RegisterPageScanner::entriesAtPace(1024, 0, kMegabyte), 1024u);
+    EXPECT_EQ(RegisterPageScanner::entriesAtPace(1024, kMegabyte, UINTMAX_MAX),
+              RegisterPageScanner::kMaxPacedEntries);
+    EXPECT_LE(RegisterPageScanner::kMaxPacedEntries * sizeof(TMy_FirmaRecord),
+              std::size_t{512} << 20);
+}
+
 // A sparse file of 3 GB (one endless line of zeros) read with 1 GB of address space: the
 // reader neither reserves for its size up front nor dies, it names the file. Allocation
 // limits and the sanitizers' shadow memory do not mix: release builds only.
