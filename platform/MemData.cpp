@@ -14,6 +14,22 @@ void freshSlot(Values& values, bool slotExists) {
     }
 }
 
+// Raising the error out of line keeps the setters small enough to be inlined into the
+// loops that fill a table.
+[[noreturn, gnu::cold]] void fail(const std::string& message) {
+    throw EDatabaseError(message);
+}
+
+// The same for a message about a field: `before`, the field's name in quotes, `after`.
+[[noreturn, gnu::cold]] void failOnField(const char* before, const std::string& fieldName,
+                                         const char* after) {
+    throw EDatabaseError(before + ("'" + fieldName + "'") + after);
+}
+
+[[noreturn, gnu::cold]] void failOutOfRange(const char* message) {
+    throw std::out_of_range(message);
+}
+
 }  // namespace
 
 void TdxMemData::AddField(std::string name, TFieldType type, std::string displayLabel, int size) {
@@ -57,7 +73,7 @@ void TdxMemData::EmptyTable() {
 
 void TdxMemData::Append() {
     if (!active_)
-        throw EDatabaseError("Dataset not in edit or insert mode");
+        fail("Dataset not in edit or insert mode");
     // The new row is the last slot of every column, counted once it is posted; a row
     // appended again before Post starts over in the same slot.
     const bool slotExists = appending_;
@@ -97,9 +113,9 @@ int TdxMemData::ExistingFieldIndex(std::string_view fieldName) const {
 
 const TFieldDef& TdxMemData::PendingField(int fieldIndex) const {
     if (!appending_)
-        throw EDatabaseError("Dataset not in edit or insert mode");
+        fail("Dataset not in edit or insert mode");
     if (fieldIndex < 0 || fieldIndex >= FieldCount())
-        throw EDatabaseError("Field index out of range");
+        fail("Field index out of range");
     return fields_[static_cast<size_t>(fieldIndex)];
 }
 
@@ -131,7 +147,7 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
     switch (def.DataType) {
         case TFieldType::ftInteger:
             if (value < INT32_MIN || value > INT32_MAX) {
-                throw EDatabaseError("Value out of range for field '" + def.FieldName + "'");
+                failOnField("Value out of range for field ", def.FieldName, "");
             }
             column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
@@ -151,7 +167,7 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
 void TdxMemData::SetCurrency(int fieldIndex, double value) {
     const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftCurrency) {
-        throw EDatabaseError("Field '" + def.FieldName + "' is not a currency field");
+        failOnField("Field ", def.FieldName, " is not a currency field");
     }
     columns_[static_cast<size_t>(fieldIndex)].numbers[rowCount_] = value;
     SetNotNull(fieldIndex);
@@ -160,7 +176,7 @@ void TdxMemData::SetCurrency(int fieldIndex, double value) {
 void TdxMemData::SetString(int fieldIndex, std::string_view value) {
     const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftString) {
-        throw EDatabaseError("Field '" + def.FieldName + "' is not a text field");
+        failOnField("Field ", def.FieldName, " is not a text field");
     }
     if (def.Size > 0 && value.size() > static_cast<size_t>(def.Size)) {
         value = value.substr(0, static_cast<size_t>(def.Size));
@@ -182,7 +198,7 @@ void TdxMemData::SetString(int fieldIndex, std::string&& value) {
 
 void TdxMemData::Post() {
     if (!appending_)
-        throw EDatabaseError("Dataset not in edit or insert mode");
+        fail("Dataset not in edit or insert mode");
     appending_ = false;
     ++rowCount_;
     Changed();
@@ -213,7 +229,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
     if (fieldIndex == kRecIdIndex)
         return static_cast<std::int64_t>(row + 1);
     if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_) {
-        throw std::out_of_range("TdxMemData::value out of range");
+        failOutOfRange("TdxMemData::value out of range");
     }
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
     if (IsNullAt(row, fieldIndex))
@@ -233,7 +249,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
 
 const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
     if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_)
-        throw std::out_of_range("TdxMemData::storedText out of range");
+        failOutOfRange("TdxMemData::storedText out of range");
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
         IsNullAt(row, fieldIndex))

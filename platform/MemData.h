@@ -123,7 +123,7 @@ class TdxMemData {
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
     bool IsNullAt(size_t row, int fieldIndex) const;
     int ExistingFieldIndex(std::string_view fieldName) const;
-    const TFieldDef& PendingField(int fieldIndex) const;
+    [[gnu::always_inline]] inline const TFieldDef& PendingField(int fieldIndex) const;
     void SetNotNull(int fieldIndex);
 
     std::vector<TFieldDef> fields_;
