@@ -55,11 +55,11 @@ void ConsoleTextWriter::write(std::string_view programText) {
 
 void ConsoleTextWriter::convert(std::string_view programText) {
     // In slices, so that a huge line is not converted whole at once; a slice never ends
-    // between the two bytes of a CR LF. The converter leaves both bytes as they are, so
-    // each CR LF becomes an LF in what it wrote.
+    // on a CR, which an LF in the next slice could follow. The converter leaves both bytes
+    // as they are, so each CR LF becomes an LF in what it wrote.
     while (!programText.empty()) {
         size_t slice = std::min(programText.size(), kPieceSize);
-        if (slice < programText.size() && programText[slice - 1] == '\r')
+        while (slice < programText.size() && programText[slice - 1] == '\r')
             ++slice;
         const size_t from = out_.size();
         platform::appendCp1250AsUtf8(out_, programText.substr(0, slice));

@@ -36,9 +36,12 @@ TEST(ClipboardTextForConsole, WritesUtf8WithLineFeeds) {
     EXPECT_EQ(clipboardTextForConsole("Caption\r\n"), "Caption\n");
     EXPECT_EQ(clipboardTextForConsole("A\rB"), "A\rB\n");
     EXPECT_EQ(clipboardTextForConsole("A\r\r\nB\r\n\r\n"), "A\r\nB\n\n");
-    // A CR LF across the end of a megabyte converted at once.
+    // A CR LF across the end of a megabyte converted at once, alone and after CRs.
     const std::string before((1 << 20) - 1, 'a');
     EXPECT_TRUE(clipboardTextForConsole(before + "\r\nb") == before + "\nb\n");
+    EXPECT_TRUE(clipboardTextForConsole(before + "\r\r\nb") == before + "\r\nb\n");
+    EXPECT_TRUE(clipboardTextForConsole(before.substr(1) + "\r\r\r\nb") ==
+                before.substr(1) + "\r\r\nb\n");
 }
 
 // Running out of memory while the text is made is a failure to write standard output,
