@@ -263,7 +263,11 @@ void RegisterPageScanner::reserveAtPace() {
     if (reservedAtPace_ || entries_.size() < kRowsForPace || pageSize_ <= fedBytes_)
         return;
     reservedAtPace_ = true;
-    entries_.reserve(entriesAtPace(entries_.size(), fedBytes_, pageSize_));
+    try {
+        entries_.reserve(entriesAtPace(entries_.size(), fedBytes_, pageSize_));
+    } catch (const std::bad_alloc&) {
+        // Only a guess from the file's size: without the room the list grows as rows come.
+    }
 }
 
 TMy_FirmaArray RegisterPageScanner::finish() {

@@ -47,7 +47,7 @@ class RegisterPageScanner {
     // as it grows.
     static size_t entriesAtPace(size_t rows, std::uintmax_t bytes, std::uintmax_t pageBytes);
     static constexpr size_t kRowsForPace = 1024;
-    static constexpr size_t kMaxPacedEntries = 1 << 23;
+    static constexpr size_t kMaxPacedEntries = 1 << 22;
     void feed(std::string_view bytes);
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();

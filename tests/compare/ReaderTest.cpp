@@ -9,12 +9,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
 
 #include "compare/CRHoV_Util.h"
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileSystem.h"
 #include "platform/InOutError.h"
 #include "tests/ChildCheck.h"
+#include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 
 namespace compare {
@@ -59,6 +62,41 @@ TEST(GetCellText, TakesTheTextBetweenTheFirstTagAndTheNext) {
         std::string inPlace = c.item;
         detail::makeCellText(inPlace);
         EXPECT_EQ(inPlace, c.expected) << c.item;
+    }
+}
+
+// Random cells of capitals' pairs, their lead bytes alone, a lead before a pair and a lead
+// at the end: the cell text is what replacing one byte at a time gives.
+TEST(GetCellText, ReplacesCapitalPairsAsOneByteAtATimeWould) {
+    const std::string alphabet = "aZ \xC4\xC5\x86\x8C\xA0\x90\xBD";
+    // The capital a pair stands for, or none.
+    const auto capitalOf = [](char lead, char next) -> std::optional<char> {
+        const std::pair<std::string, char> pairs[] = {{"\xC4\x86", '\xC6'},
+                                                      {"\xC4\x8C", '\xC8'},
+                                                      {"\xC5\xA0", '\x8A'},
+                                                      {"\xC4\x90", '\xD0'},
+                                                      {"\xC5\xBD", '\x8E'}};
+        for (const auto& [utf8, capital] : pairs) {
+            if (utf8[0] == lead && utf8[1] == next)
+                return capital;
+        }
+        return std::nullopt;
+    };
+    std::mt19937 random(1250);
+    for (int round = 0; round < 5000; ++round) {
+        std::string text(random() % 24 + 1, 'a');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        text.front() = 'x';  // nothing for trimming to take
+        text.back() = 'y';
+        std::string expected;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto capital =
+                i + 1 < text.size() ? capitalOf(text[i], text[i + 1]) : std::nullopt;
+            expected += capital.value_or(text[i]);
+            i += capital ? 1 : 0;
+        }
+        ASSERT_EQ(GetCellText("<td>" + text + "</td>"), expected) << "round " << round;
     }
 }
 
@@ -277,7 +315,38 @@ TEST(RegisterPageScanner, ReservesAtThePaceOfTheFirstRowsUpToACap) {
     EXPECT_EQ(RegisterPageScanner::entriesAtPace(1024, kMegabyte, UINTMAX_MAX),
               RegisterPageScanner::kMaxPacedEntries);
     EXPECT_LE(RegisterPageScanner::kMaxPacedEntries * sizeof(TMy_FirmaRecord),
-              std::size_t{512} << 20);
+              std::size_t{256} << 20);
+}
+
+// The scanner takes that room once it has read the first rows of a page whose size it
+// was told, and only then.
+TEST(RegisterPageScanner, TakesRoomAtPaceOnlyForAPageOfKnownSize) {
+    std::vector<std::pair<std::string, int>> holders(2000);
+    for (int i = 0; i < 2000; ++i)
+        holders[static_cast<size_t>(i)] = {"H" + std::to_string(i), i};
+    const std::string page = test::registerPage(holders);  // about 130 KB
+    // Told 64 MB: the first reservation is the cap, 524,288 entries; the pace of the rows
+    // asks for about a million.
+    constexpr std::uintmax_t kToldSize = std::uintmax_t{64} << 20;
+    constexpr size_t kPacedAtLeast = 800000;
+    struct Case {
+        std::uintmax_t toldSize;  // 0: not told
+        size_t piece;
+        bool paced;
+    } cases[] = {{kToldSize, page.size(), true},
+                 {kToldSize, 4096, true},
+                 {0, page.size(), false},
+                 {page.size(), page.size(), false}};
+    for (const auto& c : cases) {
+        RegisterPageScanner scanner;
+        if (c.toldSize != 0)
+            scanner.expectPageSize(c.toldSize);
+        for (size_t at = 0; at < page.size(); at += c.piece)
+            scanner.feed(std::string_view(page).substr(at, c.piece));
+        const TMy_FirmaArray entries = scanner.finish();
+        ASSERT_EQ(entries.size(), holders.size());
+        EXPECT_EQ(entries.capacity() >= kPacedAtLeast, c.paced) << c.toldSize << " " << c.piece;
+    }
 }
 
 // A sparse file of 3 GB (one endless line of zeros) read with 1 GB of address space: the
