@@ -23,6 +23,23 @@ TEST(CodePage, MapsEveryWindows1250Byte) {
     EXPECT_EQ(appended, "xaŠ");
 }
 
+// One byte above ASCII at every place of texts of 1 to 17 bytes, each side of an
+// eight-byte step, converts as the UTF-16 round trip does.
+TEST(CodePage, ConvertsAByteAboveAsciiWhereverItStands) {
+    for (size_t length = 1; length <= 17; ++length) {
+        for (size_t place = 0; place < length; ++place) {
+            for (const char high : {'\x80', '\x8a', '\xff'}) {
+                std::string text(length, 'a');
+                text[place] = high;
+                std::string converted;
+                appendCp1250AsUtf8(converted, text);
+                ASSERT_EQ(converted, utf16ToUtf8(multiByteToWide(kAnsiCodePage, text)))
+                    << "length " << length << " place " << place;
+            }
+        }
+    }
+}
+
 TEST(CodePage, ReplacesWhatCannotBeConverted) {
     EXPECT_EQ(utf8ToCp1250("ж"), "?");
     EXPECT_EQ(utf8ToUtf16("\xff"
@@ -75,6 +92,8 @@ TEST(DisplayFormat, WholeAndFractionalValuesInEverySection) {
         {",0;(,0);nula", 0.4, "nula"},
         {"# kom", 12, "12 kom"},
         {"bez cifara", 12, "bez cifara"},
+        {"0", 1234567, "1234567"},  // no grouping asked for
+        {"#;-0", -9876543, "-9876543"},
         {"", 0.5, "0.5"},
     };
     for (const auto& c : cases) {

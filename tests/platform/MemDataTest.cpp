@@ -75,6 +75,25 @@ TEST(TdxMemData, KeepsTheNullsOfEachRowAcrossManyFields) {
     }
 }
 
+// 32-bit fields keep every value they accept, 64-bit fields theirs.
+TEST(TdxMemData, KeepsTheExtremesOfEachIntegerField) {
+    TdxMemData table;
+    table.AddField("Small", TFieldType::ftInteger);
+    table.AddField("Large", TFieldType::ftLargeint);
+    table.Open();
+    const std::int64_t cases[][2] = {{INT32_MIN, INT64_MIN}, {INT32_MAX, INT64_MAX}, {-1, -1}};
+    for (const auto& c : cases) {
+        table.Append();
+        table.SetInteger(0, c[0]);
+        table.SetInteger(1, c[1]);
+        table.Post();
+    }
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 0)), cases[row][0]);
+        EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 1)), cases[row][1]);
+    }
+}
+
 TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {
     TdxMemData table = makeTable();
     table.Append();
