@@ -36,7 +36,7 @@ struct Session {
 // The tool ends right after its output: the session and its tables (millions of names on
 // large pages) are left for the system to take back with the process instead of being
 // freed one by one, which took a tenth of a large run. A static keeps them reachable.
-Session& sessionFor(const cli::CliOptions& options) {
+Session& startSession(const cli::CliOptions& options) {
     static Session* const session = new Session;
     workflow::MainWorkflow& main = session->main;
     main.FormCreate();
@@ -53,7 +53,7 @@ Session& sessionFor(const cli::CliOptions& options) {
 }
 
 int run(const cli::CliOptions& options, cli::StandardOutput& output) {
-    Session& session = sessionFor(options);
+    Session& session = startSession(options);
     cli::ConsoleHost& host = session.host;
     workflow::MainWorkflow& main = session.main;
     workflow::RunOutcome outcome;

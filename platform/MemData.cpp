@@ -16,7 +16,7 @@ void freshSlot(Values& values, bool slotExists) {
 
 // Raising the error out of line keeps the setters small enough to be inlined into the
 // loops that fill a table.
-[[noreturn, gnu::cold]] void fail(const std::string& message) {
+[[noreturn, gnu::cold]] void fail(const char* message) {
     throw EDatabaseError(message);
 }
 

@@ -110,8 +110,9 @@ class TdxMemData {
 
   private:
     void Changed();
-    // One column of stored values: numbers or texts, and which rows are null. Columns
-    // keep a table of a million rows small, which matters more than anything for speed.
+    // One column of stored values: numbers or texts (a null row's slot holds a default).
+    // Columns keep a table of a million rows small, which matters more than anything for
+    // speed.
     struct Column {
         std::vector<std::int32_t> smallIntegers;  // ftInteger: half the memory
         std::vector<std::int64_t> integers;       // ftLargeint
@@ -123,6 +124,7 @@ class TdxMemData {
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
     bool IsNullAt(size_t row, int fieldIndex) const;
     int ExistingFieldIndex(std::string_view fieldName) const;
+    // Inlined into every setter: the loops that fill a table call them once per field.
     [[gnu::always_inline]] inline const TFieldDef& PendingField(int fieldIndex) const;
     void SetNotNull(int fieldIndex);
 

@@ -46,7 +46,8 @@ class TcxCustomNumberEditProperties : public TcxCustomEditProperties {
     std::string DisplayFormat;
 
   private:
-    // DisplayFormat read once for the many cells of a column, again when it changes.
+    // DisplayFormat read once for the many cells of a column, again when it changes. A
+    // cache in const calls: an editor is used by one thread at a time, like its grid.
     const NumberDisplayFormat& ReadFormat() const;
     mutable std::string readFormatText_;
     mutable NumberDisplayFormat readFormat_{""};
