@@ -13,15 +13,18 @@
 #include "compare/CRHoV_Util.h"
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
-#include "compare/detail/ByteScan.h"
 #include "compare/detail/RegisterPageScanner.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 #include "platform/SystemErrorText.h"
+#include "platform/detail/ByteScan.h"
 
 namespace compare {
 namespace detail {
 namespace {
+
+using platform::detail::findEitherOfTwo;
+using platform::detail::upperCaseAscii;
 
 // The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
 char capitalOfPair(unsigned char lead, unsigned char next) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/detail/ByteScan.h"
 #include "platform/detail/SystemCodePage.h"
 
 namespace platform {
@@ -117,19 +116,8 @@ void appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
     static const Utf8OfByte utf8;
     size_t i = 0;
     while (i < bytes.size()) {
-        // Runs of ASCII, by far the most of a page's text, are copied as they stand; they
-        // are measured eight bytes at a time.
-        size_t ascii = i;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-        while (bytes.size() - ascii >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, bytes.data() + ascii, 8);
-            if ((eight & kHighBits) != 0)
-                break;
-            ascii += 8;
-        }
-        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
-            ++ascii;
+        // Runs of ASCII, by far the most of a page's text, are copied as they stand.
+        const size_t ascii = detail::endOfAscii(bytes.data(), i, bytes.size());
         out.append(bytes.data() + i, ascii - i);
         for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i) {
             const auto b = static_cast<unsigned char>(bytes[i]);

@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "compare/detail/ByteScan.h"
+#include "platform/detail/ByteScan.h"
 
-namespace compare::detail {
+namespace platform::detail {
 namespace {
 
 // Every byte value, at every place of an eight-byte step and in the tail after the steps,
@@ -52,4 +52,4 @@ TEST(ByteScan, FindsTheFirstOfTwoValuesFromAnyStart) {
 }
 
 }  // namespace
-}  // namespace compare::detail
+}  // namespace platform::detail

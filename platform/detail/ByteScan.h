@@ -1,13 +1,13 @@
 #pragma once
-// Byte loops over names and cells that take eight bytes at a step: a name is short, but
-// a page holds a million of them.
+// Byte loops over names, cells and lines that take eight bytes at a step: each text is
+// short, but a page holds a million of them.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-namespace compare::detail {
+namespace platform::detail {
 
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
@@ -28,6 +28,19 @@ inline std::size_t findEitherOfTwo(const char* bytes, std::size_t from, std::siz
         }
     }
     while (from < size && (static_cast<unsigned char>(bytes[from]) & 0xFE) != even)
+        ++from;
+    return from;
+}
+
+// The end of the run of ASCII bytes (below 0x80) that starts at `from`.
+inline std::size_t endOfAscii(const char* bytes, std::size_t from, std::size_t size) {
+    for (; size - from >= 8; from += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + from, 8);
+        if ((eight & kHighBits) != 0)
+            break;
+    }
+    while (from < size && static_cast<unsigned char>(bytes[from]) < 0x80)
         ++from;
     return from;
 }
@@ -53,4 +66,4 @@ inline void upperCaseAscii(char* bytes, std::size_t size) {
     }
 }
 
-}  // namespace compare::detail
+}  // namespace platform::detail
