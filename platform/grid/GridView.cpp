@@ -110,7 +110,7 @@ class ClipboardPieces {
     static constexpr size_t kPieceSize = 1 << 20;
     static constexpr size_t kOwnPieceSize = 1 << 16;
 
-    // Room for a full piece and the row that fills it, taken once: a buffer grown by
+    // Room for a full piece and a usual row beyond it, taken once: a buffer grown by
     // doubling takes fresh memory again and again.
     explicit ClipboardPieces(const platform::TextSink& sink) : sink_(sink) {
         buffer_.reserve(kPieceSize + kOwnPieceSize);
