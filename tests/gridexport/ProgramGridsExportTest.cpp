@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fstream>
+#include <functional>
 
 #include "GridExportFixtures.h"
 #include "export/cxXLSExport.h"
@@ -51,6 +52,30 @@ class ProgramGridsExportTest : public ::testing::Test {
         cx::RunGridExport("grid", DocumentProvider::kExportType, &grid, true, true, true, "", "",
                           "", "xls");
         return DocumentProvider::last();
+    }
+    // The ranking page shown with all its rows, its table refilled with `rows` rows named
+    // by `nameOf` and of difference `differenceOf`, ready to be saved.
+    void showRankingOf(int rows, const std::function<std::string(int)>& nameOf,
+                       const std::function<double(int)>& differenceOf) {
+        runOnThirtyHolders();
+        main.activePage = Page::Redosled;
+        main.menuClipboard_SveClick();
+        main.dbRedosled.EmptyTable();
+        for (int i = 1; i <= rows; ++i) {
+            main.dbRedosled.Append();
+            main.dbRedosled.SetString("Name", nameOf(i));
+            for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
+                main.dbRedosled.SetInteger(field, i);
+            main.dbRedosled.SetCurrency("SharesDiff", differenceOf(i));
+            main.dbRedosled.Post();
+        }
+    }
+    // The workbook the next "Excel" writes, not opened after it.
+    std::filesystem::path saveAs(const char* fileName) {
+        std::filesystem::path workbook = dir.path() / fileName;
+        host.savedName = workbook;
+        host.openAfterSave = false;
+        return workbook;
     }
 
     test::RecordingHost host;
@@ -175,18 +200,8 @@ TEST_F(ProgramGridsExportTest, ExcelCommandCancelledEmptyOrFailingLeavesTheGridW
 
 // A sheet holds 65,536 rows: 65,536 records and their header do not fit.
 TEST_F(ProgramGridsExportTest, TooManyRowsFailWithAClearErrorAndLeaveNoFile) {
-    runOnThirtyHolders();
-    main.activePage = Page::Redosled;
-    main.menuClipboard_SveClick();
-    main.dbRedosled.EmptyTable();
-    for (int i = 1; i <= 65536; ++i) {
-        main.dbRedosled.Append();
-        main.dbRedosled.SetString("Name", "H");
-        for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
-            main.dbRedosled.SetInteger(field, i);
-        main.dbRedosled.SetCurrency("SharesDiff", 0);
-        main.dbRedosled.Post();
-    }
+    showRankingOf(
+        65536, [](int) { return std::string("H"); }, [](int) { return 0.0; });
     host.savedName = dir.path() / "big.xls";
     try {
         main.btnExcelClick();
@@ -210,21 +225,10 @@ TEST_F(ProgramGridsExportTest, RunningOutOfMemoryWhileSavingNamesTheWorkbook) {
 #if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
     GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
 #else
-    runOnThirtyHolders();
-    main.activePage = Page::Redosled;
-    main.menuClipboard_SveClick();
-    main.dbRedosled.EmptyTable();
-    for (int i = 1; i <= 60000; ++i) {
-        main.dbRedosled.Append();
-        main.dbRedosled.SetString("Name", "HOLDER " + std::to_string(i));
-        for (const char* field : {"Num1", "Num2", "Shares1", "Shares2", "RecNumber"})
-            main.dbRedosled.SetInteger(field, i);
-        main.dbRedosled.SetCurrency("SharesDiff", i % 3);
-        main.dbRedosled.Post();
-    }
-    const auto workbook = dir.path() / "large.xls";
-    host.savedName = workbook;
-    host.openAfterSave = false;
+    showRankingOf(
+        60000, [](int i) { return "HOLDER " + std::to_string(i); },
+        [](int i) { return static_cast<double>(i % 3); });
+    const auto workbook = saveAs("large.xls");
     const std::string ended = test::inChild(
         [&] {
             try {
@@ -252,9 +256,7 @@ TEST_F(ProgramGridsExportTest, AHugeNameIsSavedWithoutACopyOfIt) {
     GTEST_SKIP() << "allocation limits are tested in the release build on Linux";
 #else
     constexpr std::size_t kNameBytes = 64u << 20;
-    runOnThirtyHolders();
-    main.activePage = Page::Redosled;
-    main.menuClipboard_SveClick();
+    showRankingOf(0, nullptr, nullptr);
     std::string name;
     name.reserve(kNameBytes);
     while (name.size() + 2 <= kNameBytes)
@@ -262,9 +264,7 @@ TEST_F(ProgramGridsExportTest, AHugeNameIsSavedWithoutACopyOfIt) {
     main.dbRedosled.Append();
     main.dbRedosled.SetString(main.dbRedosled.FieldIndex("Name"), std::move(name));
     main.dbRedosled.Post();
-    const auto workbook = dir.path() / "huge.xls";
-    host.savedName = workbook;
-    host.openAfterSave = false;
+    const auto workbook = saveAs("huge.xls");
     const std::string ended = test::inChild(
         [&] {
             main.btnExcelClick();
