@@ -123,8 +123,9 @@ void NumberDisplayFormat::Section::append(std::string& out, double magnitude) co
     if (!hasDigits)
         return;
     const std::string& separator = thousandsSeparator();
-    if (decimals == 0 && magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude) &&
-        separator.size() <= kMaxQuickSeparator) {
+    // Both paths print such a number from its integer, not through the C library.
+    const bool exactWhole = magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude);
+    if (exactWhole && decimals == 0 && separator.size() <= kMaxQuickSeparator) {
         appendWholeNumber(out, static_cast<std::uint64_t>(magnitude),
                           grouping ? std::string_view(separator) : std::string_view());
         if (!suffix.empty())
@@ -134,8 +135,7 @@ void NumberDisplayFormat::Section::append(std::string& out, double magnitude) co
     char buffer[400];
     std::string_view integerPart;
     std::string_view fraction;
-    if (magnitude < kExactIntegerLimit && magnitude == std::floor(magnitude) &&
-        decimals <= kMaxExactDecimals) {
+    if (exactWhole && decimals <= kMaxExactDecimals) {
         // Whole numbers (every count of shares) without the floating-point printer.
         const auto end = std::to_chars(buffer, buffer + 32, static_cast<std::uint64_t>(magnitude));
         integerPart = std::string_view(buffer, static_cast<size_t>(end.ptr - buffer));

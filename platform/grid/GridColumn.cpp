@@ -44,11 +44,19 @@ int TcxGridColumn::FieldIndexIn(const TdxMemData& table) const {
     return cachedFieldIndex_;
 }
 
-FieldValue TcxGridColumn::Value(const TdxMemData& table, size_t row) const {
-    const int field = FieldIndexIn(table);
+namespace {
+
+// The value of `field` (-1: none bound) in stored row `row`; null past the table's rows.
+FieldValue valueIn(const TdxMemData& table, int field, size_t row) {
     if (field == -1 || row >= table.StoredRowCount())
         return {};
     return table.Value(row, field);
+}
+
+}  // namespace
+
+FieldValue TcxGridColumn::Value(const TdxMemData& table, size_t row) const {
+    return valueIn(table, FieldIndexIn(table), row);
 }
 
 std::string TcxGridColumn::DisplayText(size_t row) const {
@@ -92,10 +100,8 @@ void ColumnCellReader::appendText(size_t row, std::string& out) const {
         out += *stored;
         return;
     }
-    if (!table_)
-        return;
-    const bool hasValue = field_ != -1 && row < table_->StoredRowCount();
-    properties_.AppendDisplayText(hasValue ? table_->Value(row, field_) : FieldValue(), out);
+    if (table_)
+        properties_.AppendDisplayText(valueIn(*table_, field_, row), out);
 }
 
 }  // namespace platform::grid
