@@ -98,8 +98,12 @@ const std::string* ColumnCellReader::storedText(size_t row) const {
 void ColumnCellReader::appendText(size_t row, std::string& out) const {
     if (const std::string* stored = storedText(row)) {
         out += *stored;
-        return;
+    } else {
+        appendEditorText(row, out);
     }
+}
+
+void ColumnCellReader::appendEditorText(size_t row, std::string& out) const {
     if (table_)
         properties_.AppendDisplayText(valueIn(*table_, field_, row), out);
 }

@@ -82,6 +82,8 @@ class ColumnCellReader {
     // As TcxGridColumn::StoredDisplayText and AppendDisplayText.
     const std::string* storedText(size_t row) const;
     void appendText(size_t row, std::string& out) const;
+    // The text of a cell that has no stored text to show, made by the editor.
+    void appendEditorText(size_t row, std::string& out) const;
 
   private:
     const TdxMemData* table_;

@@ -186,7 +186,7 @@ void TcxCustomGridTableView::WriteClipboardText(bool copyAll,
         for (const auto& column : cells) {
             const std::string* stored = column.storedText(row);
             if (!stored) {
-                column.appendText(row, text);
+                column.appendEditorText(row, text);
             } else if (stored->size() > ClipboardPieces::kOwnPieceSize) {
                 pieces.passOn(*stored);
             } else {
