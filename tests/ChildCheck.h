@@ -26,24 +26,37 @@ inline std::size_t addressSpaceInUse() {
     return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// Starts the peak below anew from what the process holds now (a fork inherits its
-// parent's peak).
-inline void resetResidentPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The most resident memory this process has held so far ("VmHWM"), in bytes.
-inline std::size_t residentPeak() {
+// A figure of /proc/self/status ("VmHWM:", "VmRSS:"), in bytes; 0 when it is not there.
+inline std::size_t statusBytes(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     std::size_t kilobytes = 0;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             status >> kilobytes;
             break;
         }
     }
     return kilobytes * 1024;
+}
+
+// Starts the peak below anew from what the process holds now (a fork inherits its
+// parent's peak). False when the system would not: the peak then says nothing.
+inline bool resetResidentPeak() {
+    {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+        clear.flush();
+        if (!clear)
+            return false;
+    }
+    const std::size_t peak = statusBytes("VmHWM:");
+    return peak != 0 && peak <= statusBytes("VmRSS:") + (1 << 20);
+}
+
+// The most resident memory this process has held so far ("VmHWM"), in bytes.
+inline std::size_t residentPeak() {
+    return statusBytes("VmHWM:");
 }
 
 // Runs `check` in a child that an alarm ends after 60 s and, when `addressSpace` is not

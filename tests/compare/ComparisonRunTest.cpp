@@ -23,12 +23,14 @@ TEST(RunComparison, AHugeNameOnBothPagesIsHeldOncePerPage) {
 #else
     test::TempDir dir;
     constexpr std::size_t kNameBytes = 40u << 20;
+    constexpr int kCannotMeasure = 4;
     const std::string name(kNameBytes, 'A');
     const auto oldPage = dir.write("old.htm", test::registerPage({{name, 5}, {"B", 1}}));
     const auto newPage = dir.write("new.htm", test::registerPage({{name, 6}, {"B", 1}}));
     const std::size_t pageBytes = std::filesystem::file_size(newPage);
     const std::string ended = test::inChild([&] {
-        test::resetResidentPeak();
+        if (!test::resetResidentPeak())
+            return kCannotMeasure;
         const std::size_t before = test::residentPeak();
         platform::TdxMemData promene;
         platform::TdxMemData redosled;
@@ -41,6 +43,8 @@ TEST(RunComparison, AHugeNameOnBothPagesIsHeldOncePerPage) {
             return 2;
         return test::residentPeak() - before <= pageBytes * 5 / 2 + (8 << 20) ? 0 : 1;
     });
+    if (ended == "exit " + std::to_string(kCannotMeasure))
+        GTEST_SKIP() << "this system does not let a process reset its resident peak";
     EXPECT_EQ(ended, "exit 0");
 #endif
 }
