@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/cxExport.h"
+#include "platform/CodePage.h"
 
 namespace cx::detail {
 namespace {
@@ -37,15 +38,7 @@ std::size_t CountWithoutCR(std::string_view text) {
 }
 
 bool CharsetIsSingleByte(std::int32_t charset) {
-    switch (CharsetCodePage(charset)) {
-        case 932:  // Japanese
-        case 936:  // simplified Chinese
-        case 949:  // Korean
-        case 950:  // traditional Chinese
-            return false;
-        default:
-            return true;
-    }
+    return !platform::isMultiByteCodePage(CharsetCodePage(charset));
 }
 
 }  // namespace cx::detail

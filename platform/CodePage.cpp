@@ -15,11 +15,6 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool isMultiByte(unsigned codePage) {
-    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
-           codePage == 1361 || codePage == 65001;
-}
-
 // A single-byte code page as two lookup tables, built once from the system converter.
 struct SingleByteTable {
     std::array<char16_t, 256> toWide{};
@@ -50,10 +45,15 @@ const SingleByteTable& singleByteTable(unsigned codePage) {
 
 }  // namespace
 
+bool isMultiByteCodePage(unsigned codePage) {
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+           codePage == 1361 || codePage == 65001;
+}
+
 std::u16string multiByteToWide(unsigned codePage, std::string_view bytes) {
     if (codePage == 65001)
         return utf8ToUtf16(bytes);
-    if (!isMultiByte(codePage)) {
+    if (!isMultiByteCodePage(codePage)) {
         const auto& table = singleByteTable(codePage);
         std::u16string out;
         out.reserve(bytes.size());
@@ -80,7 +80,7 @@ std::u16string multiByteToWide(unsigned codePage, std::string_view bytes) {
 std::string wideToMultiByte(unsigned codePage, std::u16string_view text) {
     if (codePage == 65001)
         return utf16ToUtf8(text);
-    if (!isMultiByte(codePage)) {
+    if (!isMultiByteCodePage(codePage)) {
         const auto& table = singleByteTable(codePage);
         std::string out;
         out.reserve(text.size());

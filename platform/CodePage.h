@@ -10,6 +10,10 @@ namespace platform {
 // The program's own text is Windows-1250; it is also the "system ANSI code page".
 constexpr unsigned kAnsiCodePage = 1250;
 
+// True for the code pages where a character may take more than one byte (the East Asian
+// ones and UTF-8): there the reading of a byte depends on the bytes before it.
+bool isMultiByteCodePage(unsigned codePage);
+
 // Bytes of `codePage` to UTF-16. Every byte of a single-byte code page maps to
 // one UTF-16 unit; a byte the code page leaves undefined maps to U+00xx of the
 // same value, as the system converter does. Invalid multi-byte sequences give U+FFFD.
