@@ -48,7 +48,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
         std::uint32_t& group = groupByName_.value(found.place);
         if (found.added) {
             group = static_cast<std::uint32_t>(groups_.size());
-            groups_.push_back({name, i, 1, 0, snapshot.entries[i].Cnt});
+            groups_.push_back({i, 1, 0, snapshot.entries[i].Cnt});
             occurrence_[i] = 1;
         } else {
             occurrence_[i] = ++groups_[group].size;

@@ -24,7 +24,6 @@ class SnapshotNames {
     std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groups_.size()); }
     std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
     std::uint32_t groupSize(std::uint32_t group) const { return groups_[group].size; }
-    std::string_view groupName(std::uint32_t group) const { return groups_[group].name; }
     // The k-th entry (from 0) of a group.
     std::uint32_t member(std::uint32_t group, std::uint32_t k) const {
         const Group& g = groups_[group];
@@ -45,7 +44,6 @@ class SnapshotNames {
   private:
     // What a lookup needs of a group, in one place.
     struct Group {
-        std::string_view name;
         std::uint32_t first = 0;
         std::uint32_t size = 0;
         std::uint32_t memberStart = 0;  // repeated names only
