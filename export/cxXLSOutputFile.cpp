@@ -41,8 +41,7 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::u8string wide = entries->path().filename().u8string();
-        const std::string name(wide.begin(), wide.end());
+        const std::string name = platform::utf8Of(entries->path().filename());
         std::smatch match;
         if (!std::regex_match(name, match, kOurs))
             continue;
@@ -58,7 +57,7 @@ std::filesystem::path NativePathOf(std::u16string_view outputFileName) {
     std::string path =
         platform::cp1250ToUtf8(platform::wideToMultiByte(platform::kAnsiCodePage, outputFileName));
     std::replace(path.begin(), path.end(), '\\', '/');
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    return platform::pathOfUtf8(path);
 }
 
 TcxXLSOutputFile::TcxXLSOutputFile(const std::filesystem::path& targetPath, std::string displayName)
