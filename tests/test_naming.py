@@ -45,6 +45,14 @@ SOURCES = {
         }
         }
     """,
+    "fuzz/target_fuzz.cpp": """
+        #include <cstddef>
+        #include <cstdint>
+        static int seen_bytes = 0;                             // bad: seen_bytes
+        extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t size) {
+            return static_cast<int>(size) * 0;                 // the engine's own name
+        }
+    """,
     "vendor/Widget.h": """
         #pragma once
         struct Widget { virtual ~Widget() = default; virtual void Paint() = 0; };
