@@ -261,8 +261,6 @@ class KeyIndex {
     }
 
     const std::uint32_t* get(std::uint64_t key) const {
-        if (slots_.empty())
-            return nullptr;
         const Slot& slot = find(key);
         return slot.used ? &slot.value : nullptr;
     }
@@ -284,7 +282,7 @@ class KeyIndex {
     }
 
     void grow() {
-        std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
+        std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.used)
