@@ -15,32 +15,61 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-// A single-byte code page as two lookup tables, built once from the system converter.
+// A single-byte code page as two lookup tables.
 struct SingleByteTable {
     std::array<char16_t, 256> toWide{};
     std::unordered_map<char16_t, char> fromWide;
 };
 
+// Windows-1250 above ASCII. The program's own code page is known here, so that its text
+// never depends on the system converter, which needs memory to start (an error told when
+// the memory has run out must still read right). The five bytes the code page leaves
+// undefined keep their value, as the system converters give them.
+constexpr std::array<char16_t, 128> kCp1250AboveAscii = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 0x98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // 0xA0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // 0xA8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // 0xB8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // 0xC0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // 0xC8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // 0xD0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // 0xD8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // 0xE0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // 0xE8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // 0xF0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
+};
+
+char16_t unitOfByte(unsigned codePage, unsigned char byte) {
+    if (codePage == kAnsiCodePage)
+        return byte < 0x80 ? byte : kCp1250AboveAscii[byte - 0x80];
+    std::u16string wide;
+    const char asChar = static_cast<char>(byte);
+    if (detail::systemToWide(codePage, std::string_view(&asChar, 1), wide) && wide.size() == 1)
+        return wide[0];
+    return byte;  // undefined bytes keep their value
+}
+
 const SingleByteTable& singleByteTable(unsigned codePage) {
     static std::mutex guard;
     static std::map<unsigned, std::unique_ptr<SingleByteTable>> tables;
     std::lock_guard<std::mutex> lock(guard);
-    auto& slot = tables[codePage];
-    if (!slot) {
-        slot = std::make_unique<SingleByteTable>();
+    auto found = tables.find(codePage);
+    if (found == tables.end()) {
+        // Made whole before it is kept: a table half made when the memory ran out is not.
+        auto table = std::make_unique<SingleByteTable>();
         for (unsigned b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            std::u16string wide;
-            char16_t unit = static_cast<char16_t>(b);  // undefined bytes keep their value
-            if (detail::systemToWide(codePage, std::string_view(&byte, 1), wide) &&
-                wide.size() == 1) {
-                unit = wide[0];
-            }
-            slot->toWide[b] = unit;
-            slot->fromWide.emplace(unit, byte);
+            const char16_t unit = unitOfByte(codePage, static_cast<unsigned char>(b));
+            table->toWide[b] = unit;
+            table->fromWide.emplace(unit, static_cast<char>(b));
         }
+        found = tables.emplace(codePage, std::move(table)).first;
     }
-    return *slot;
+    return *found->second;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/RegionalSettings.h"
+#include "platform/detail/SystemCodePage.h"
 #include "platform/grid/DisplayFormat.h"
 
 namespace platform {
@@ -25,6 +26,18 @@ TEST(CodePage, MapsEveryWindows1250Byte) {
 
 // One byte above ASCII at every place of texts of 1 to 17 bytes, each side of an
 // eight-byte step, converts as the UTF-16 round trip does.
+// The program's own code page is known without the system converter, and agrees with it
+// on every byte the system defines.
+TEST(CodePage, KnowsWindows1250AsTheSystemDoes) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        std::u16string system;
+        if (!detail::systemToWide(kAnsiCodePage, byte, system))
+            system = std::u16string(1, static_cast<char16_t>(b));  // undefined: kept
+        EXPECT_EQ(multiByteToWide(kAnsiCodePage, byte), system) << "byte " << b;
+    }
+}
+
 TEST(CodePage, ConvertsAByteAboveAsciiWhereverItStands) {
     for (size_t length = 1; length <= 17; ++length) {
         for (size_t place = 0; place < length; ++place) {
