@@ -1,5 +1,5 @@
 #pragma once
-// The data work of one comparison run: read the old page, then the new page, compare
+// The data work of one comparison run: read the old page and the new page, compare
 // them and fill both result tables.
 
 #include <filesystem>

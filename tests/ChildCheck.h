@@ -4,6 +4,7 @@
 // the child. POSIX only.
 
 #ifndef _WIN32
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,13 @@
 #include "platform/InOutError.h"
 
 namespace test {
+
+#ifdef __GLIBC__
+// A thread of the program gets a malloc arena of its own, which reserves address space it
+// has not used; a child given "what is in use now and a little more" would live on that
+// reserve, and its limit would not bite. The processes that set limits keep one arena.
+inline const bool kOneMallocArena = ::mallopt(M_ARENA_MAX, 1) == 1;
+#endif
 
 // The address space this process uses now, in bytes: a limit is given above it.
 inline std::size_t addressSpaceInUse() {

@@ -1,0 +1,15 @@
+#pragma once
+// Two independent jobs at once, where the platform has threads to spare.
+
+#include <functional>
+
+namespace platform {
+
+// Runs `second` on a thread of its own while `first` runs on the caller's, and returns
+// when both are done. The jobs must share nothing they change. An exception of `first`
+// passes on before one of `second`, as if they had run in turn; but `second` may have run
+// to its end even when `first` failed. Where no thread can be had (a build without
+// threads, or none left to start) they run in turn.
+void runSideBySide(const std::function<void()>& first, const std::function<void()>& second);
+
+}  // namespace platform
