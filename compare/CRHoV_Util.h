@@ -65,7 +65,12 @@ ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& new
 
 // The same, for lists that go on only to FillRedosled: the name of an old entry that the
 // ranking shows by its partner's equal name moves into its change instead of being
-// copied, so that a page of a few huge names is not held a third time.
-ComparisonResult compareFirmaArraysForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
+// copied, so that a page of a few huge names is not held a third time. The changes come
+// in list order; orderChanges orders them (FillRedosled may fill meanwhile: the two share
+// nothing).
+ComparisonResult unorderedChangesForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList);
+
+// Orders buyers and sellers as CompareFirmaArrays gives them.
+void orderChanges(ComparisonResult& changes);
 
 }  // namespace compare

@@ -1,6 +1,5 @@
 #include "compare/ComparisonRun.h"
 
-#include "compare/CRHoV_Util.h"
 #include "compare/ResultTables.h"
 #include "platform/SideBySide.h"
 
@@ -14,11 +13,20 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
     TMy_FirmaArray newList;
     platform::runSideBySide([&] { oldList = ReadFirmaArray(oldFile); },
                             [&] { newList = ReadFirmaArray(newFile); });
-    FillPromene(dbPromene, compareFirmaArraysForTables(oldList, newList));
-    dbPromene.First();
     const ComparisonSummary summary{oldList.size(), newList.size()};
-    FillRedosled(dbRedosled, std::move(newList), std::move(oldList));
+    fillResultTables(std::move(oldList), std::move(newList), dbPromene, dbRedosled);
     return summary;
+}
+
+void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList,
+                      platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled) {
+    ComparisonResult changes = unorderedChangesForTables(oldList, newList);
+    // The tables are filled on the caller's thread only: their listeners expect it.
+    platform::runSideBySide(
+        [&] { FillRedosled(dbRedosled, std::move(newList), std::move(oldList)); },
+        [&] { orderChanges(changes); });
+    FillPromene(dbPromene, std::move(changes));
+    dbPromene.First();
 }
 
 }  // namespace compare

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "compare/CRHoV_Util.h"
 #include "platform/MemData.h"
 
 namespace compare {
@@ -17,5 +18,9 @@ struct ComparisonSummary {
 ComparisonSummary runComparison(const std::filesystem::path& oldFile,
                                 const std::filesystem::path& newFile,
                                 platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled);
+
+// The comparison and the fill of a run, for lists already read; they are used up.
+void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList,
+                      platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled);
 
 }  // namespace compare

@@ -238,19 +238,23 @@ ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
         if (!entry.Paired)
             addChange(result, entry.Name, 0, entry.Cnt);
     }
-
-    SortPromene(result.buyers, 1);
-    SortPromene(result.sellers, -1);
     return result;
 }
 
 }  // namespace
 
-ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
-    return compareLists(oldList, newList, false);
+void orderChanges(ComparisonResult& changes) {
+    SortPromene(changes.buyers, 1);
+    SortPromene(changes.sellers, -1);
 }
 
-ComparisonResult compareFirmaArraysForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+ComparisonResult CompareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
+    ComparisonResult changes = compareLists(oldList, newList, false);
+    orderChanges(changes);
+    return changes;
+}
+
+ComparisonResult unorderedChangesForTables(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
     return compareLists(oldList, newList, true);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/ComparisonRun.h"
 #include "compare/ResultTables.h"
 #include "platform/grid/EditProperties.h"
 
@@ -84,9 +85,12 @@ std::vector<std::string> resultTables(TMy_FirmaArray oldList, TMy_FirmaArray new
     TdxMemData redosled;
     defineRedosledTable(redosled);
     redosled.Open();
-    FillPromene(promene, namesMayMove ? compareFirmaArraysForTables(oldList, newList)
-                                      : CompareFirmaArrays(oldList, newList));
-    FillRedosled(redosled, std::move(newList), std::move(oldList));
+    if (namesMayMove) {
+        fillResultTables(std::move(oldList), std::move(newList), promene, redosled);
+    } else {
+        FillPromene(promene, CompareFirmaArrays(oldList, newList));
+        FillRedosled(redosled, std::move(newList), std::move(oldList));
+    }
     std::vector<std::string> rows;
     for (const TdxMemData* table : {&promene, &redosled}) {
         for (size_t row = 0; row < table->StoredRowCount(); ++row)
@@ -96,9 +100,10 @@ std::vector<std::string> resultTables(TMy_FirmaArray oldList, TMy_FirmaArray new
     return rows;
 }
 
-// The comparison that hands the old list's names over to the changes fills the same
-// tables as the one that copies them: paired names, repeated names, leavers, and a new
-// partner at position 0 (the ranking then lists the old entry as gone, by its own name).
+// A run's comparison, which hands the old list's names over to the changes and orders
+// them while the ranking fills, fills the same tables as the one that copies them: paired
+// names, repeated names, leavers, and a new partner at position 0 (the ranking then lists
+// the old entry as gone, by its own name).
 TEST(ResultTables, TheSameWhetherPairedOldNamesMoveOrAreCopied) {
     const std::vector<std::pair<TMy_FirmaArray, TMy_FirmaArray>> cases = {
         {{holder(1, "SAME", 10), holder(2, "GONE", 4), holder(3, "UP", 1)},
