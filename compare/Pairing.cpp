@@ -17,6 +17,7 @@
 #include "compare/CRHoV_Util.h"
 #include "compare/PairingPartners.h"
 #include "compare/detail/NameIndex.h"
+#include "platform/SideBySide.h"
 
 namespace compare {
 namespace {
@@ -190,38 +191,43 @@ PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList
     addList(names, kNewSide, newList);
     PartnerIndex inOld(oldList, kOldSide, names);
     PartnerIndex inNew(newList, kNewSide, names);
-    inOld.numberDuplicates(oldList);
-    inNew.numberDuplicates(newList);
+    // The two sides at once: each writes only its own list, its own index and its own
+    // side of a name's record.
+    platform::runSideBySide([&] { inOld.numberDuplicates(oldList); },
+                            [&] { inNew.numberDuplicates(newList); });
     PairingPartners partners;
-    partners.ofNew = inOld.partnersOf(newList, kNewSide);
-    partners.ofOld = inNew.partnersOf(oldList, kOldSide);
+    platform::runSideBySide([&] { partners.ofNew = inOld.partnersOf(newList, kNewSide); },
+                            [&] { partners.ofOld = inNew.partnersOf(oldList, kOldSide); });
     return partners;
 }
 
 namespace {
 
-ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
-                              bool pairedOldNamesMove) {
-    const PairingPartners partners = pairFirmaArrays(oldList, newList);
-
-    // Each new entry keeps the values of the last old entry that pairs with it.
+// Each new entry keeps the values of the last old entry that pairs with it.
+void takeOldPartnersValues(TMy_FirmaArray& newList, const TMy_FirmaArray& oldList,
+                           const std::vector<std::uint32_t>& partnersOfNew) {
     for (std::uint32_t i = 0; i < newList.size(); ++i) {
-        prefetchPartner(oldList, partners.ofNew, i + kLookAhead);
-        const std::uint32_t partner = partners.ofNew[i];
+        prefetchPartner(oldList, partnersOfNew, i + kLookAhead);
+        const std::uint32_t partner = partnersOfNew[i];
         if (partner == kNoPartner)
             continue;
         newList[i].Paired = true;
         newList[i].PairOrd = oldList[partner].Ord;
         newList[i].PairCnt = oldList[partner].Cnt;
     }
+}
 
+// Each old entry takes its new holding from the last new entry that pairs with it; the
+// changes of the old entries.
+ComparisonResult changesOfOldEntries(TMy_FirmaArray& oldList, const TMy_FirmaArray& newList,
+                                     const std::vector<std::uint32_t>& partnersOfOld,
+                                     bool pairedOldNamesMove) {
     ComparisonResult result;
-    // Each old entry takes its new holding from the last new entry that pairs with it.
     for (std::uint32_t i = 0; i < oldList.size(); ++i) {
-        prefetchPartner(newList, partners.ofOld, i + kLookAhead);
+        prefetchPartner(newList, partnersOfOld, i + kLookAhead);
         TMy_FirmaRecord& entry = oldList[i];
         std::int32_t newHolding = 0;
-        const std::uint32_t partner = partners.ofOld[i];
+        const std::uint32_t partner = partnersOfOld[i];
         if (partner != kNoPartner) {
             newHolding = newList[partner].Cnt;
             entry.PairOrd = newList[partner].Ord;
@@ -234,6 +240,20 @@ ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
         else
             addChange(result, std::as_const(entry.Name), entry.Cnt, newHolding);
     }
+    return result;
+}
+
+ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
+                              bool pairedOldNamesMove) {
+    const PairingPartners partners = pairFirmaArrays(oldList, newList);
+    // Both lists take their partners' values at once: each writes only the pair fields of
+    // its own entries, and reads only the position, holding and name of the other's.
+    ComparisonResult result;
+    platform::runSideBySide([&] { takeOldPartnersValues(newList, oldList, partners.ofNew); },
+                            [&] {
+                                result = changesOfOldEntries(oldList, newList, partners.ofOld,
+                                                             pairedOldNamesMove);
+                            });
     for (const auto& entry : newList) {
         if (!entry.Paired)
             addChange(result, entry.Name, 0, entry.Cnt);
