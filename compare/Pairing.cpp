@@ -217,8 +217,8 @@ void takeOldPartnersValues(TMy_FirmaArray& newList, const TMy_FirmaArray& oldLis
     }
 }
 
-// Each old entry takes its new holding from the last new entry that pairs with it; the
-// changes of the old entries.
+// Each old entry takes its new holding from the last new entry that pairs with it, and
+// gives its change.
 ComparisonResult changesOfOldEntries(TMy_FirmaArray& oldList, const TMy_FirmaArray& newList,
                                      const std::vector<std::uint32_t>& partnersOfOld,
                                      bool pairedOldNamesMove) {
