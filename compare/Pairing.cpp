@@ -35,14 +35,6 @@ void addList(TwoListNames& names, int side, const TMy_FirmaArray& list) {
                   [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
 }
 
-// 0 for a name met once on its list, else the occurrence number.
-std::int32_t occurrenceNumber(const TwoListNames& names, int side, std::uint32_t entry,
-                              const TwoListNames::Key& key) {
-    return key.count[static_cast<std::size_t>(side)] > 1
-               ? static_cast<std::int32_t>(names.occurrence(side, entry))
-               : 0;
-}
-
 std::uint64_t nameKey(std::uint32_t name, std::int32_t number) {
     return (std::uint64_t{name} << 32) | static_cast<std::uint32_t>(number);
 }
@@ -50,7 +42,7 @@ std::uint64_t nameKey(std::uint32_t name, std::int32_t number) {
 // Where the partners of the other list's entries are found in one list.
 class PartnerIndex {
   public:
-    PartnerIndex(const TMy_FirmaArray& list, int side, TwoListNames& names)
+    PartnerIndex(TMy_FirmaArray& list, int side, TwoListNames& names)
         : list_(list),
           side_(side),
           names_(names),
@@ -60,8 +52,8 @@ class PartnerIndex {
     // Numbers the repeated names of the list and lists the entries of each repeated name
     // together, in list order, with their counts. A name met once has one candidate and
     // needs nothing more; a name met very often is also indexed by count.
-    void numberDuplicates(TMy_FirmaArray& list) {
-        const auto size = static_cast<std::uint32_t>(list.size());
+    void numberDuplicates() {
+        const auto size = static_cast<std::uint32_t>(list_.size());
         std::uint32_t listed = 0;
         for (std::uint32_t i = 0; i < size; ++i) {
             if (i + kLookAhead < size)
@@ -69,20 +61,20 @@ class PartnerIndex {
             const std::uint32_t name = names_.keyOf(side_, i);
             const std::uint32_t count = names_.key(name).count[static_cast<std::size_t>(side_)];
             if (count == 1) {
-                list[i].DupNo = 0;
+                list_[i].DupNo = 0;
                 continue;
             }
             const std::uint32_t occurrence = names_.occurrence(side_, i);
-            list[i].DupNo = static_cast<std::int32_t>(occurrence);
+            list_[i].DupNo = static_cast<std::int32_t>(occurrence);
             std::uint32_t& start = names_.groupStart(side_, name);
             if (occurrence == 1) {
                 start = listed;
                 listed += count;
             }
             members_[start + occurrence - 1] = i;
-            memberCounts_[start + occurrence - 1] = list[i].Cnt;
+            memberCounts_[start + occurrence - 1] = list_[i].Cnt;
             if (count > kScannedGroup)
-                lastByCount_.at(nameKey(name, list[i].Cnt), kNone) = i;
+                lastByCount_.at(nameKey(name, list_[i].Cnt), kNone) = i;
         }
     }
 
@@ -135,7 +127,7 @@ class PartnerIndex {
     // more often is indexed by count, so that a page of one name stays linear.
     static constexpr std::uint32_t kScannedGroup = 16;
 
-    const TMy_FirmaArray& list_;
+    TMy_FirmaArray& list_;  // numbered here, then only read
     int side_;
     TwoListNames& names_;
     // The entries of the repeated names, name after name, and their counts.
@@ -169,9 +161,7 @@ void addChange(ComparisonResult& result, Name&& name, std::int32_t numOld, std::
 void NumberDuplicates(TMy_FirmaArray& list) {
     TwoListNames names(list.size());
     addList(names, kOldSide, list);
-    for (std::uint32_t i = 0; i < list.size(); ++i) {
-        list[i].DupNo = occurrenceNumber(names, kOldSide, i, names.key(names.keyOf(kOldSide, i)));
-    }
+    PartnerIndex(list, kOldSide, names).numberDuplicates();
 }
 
 void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t numOld,
@@ -193,8 +183,7 @@ PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList
     PartnerIndex inNew(newList, kNewSide, names);
     // The two sides at once: each writes only its own list, its own index and its own
     // side of a name's record.
-    platform::runSideBySide([&] { inOld.numberDuplicates(oldList); },
-                            [&] { inNew.numberDuplicates(newList); });
+    platform::runSideBySide([&] { inOld.numberDuplicates(); }, [&] { inNew.numberDuplicates(); });
     PairingPartners partners;
     platform::runSideBySide([&] { partners.ofNew = inOld.partnersOf(newList, kNewSide); },
                             [&] { partners.ofOld = inNew.partnersOf(oldList, kOldSide); });
