@@ -6,10 +6,10 @@
 namespace platform {
 
 // Runs `second` on a thread of its own while `first` runs on the caller's, and returns
-// when both are done. The jobs must share nothing they change. An exception of `first`
-// passes on before one of `second`, as if they had run in turn; but `second` may have run
-// to its end even when `first` failed. Where no thread can be had (a build without
-// threads, or none left to start) they run in turn.
+// when both are done. The jobs must share nothing they change. Both always run to their
+// end; when either throws, the exception of `first` passes on before one of `second`, as
+// if they had run in turn. Where no thread can be had (the browser build, or a process
+// with none left to start) they run in turn.
 void runSideBySide(const std::function<void()>& first, const std::function<void()>& second);
 
 }  // namespace platform

@@ -6,12 +6,46 @@
 
 #include "compare/ComparisonRun.h"
 #include "compare/ResultTables.h"
+#include "platform/InOutError.h"
 #include "tests/ChildCheck.h"
 #include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 
 namespace compare {
 namespace {
+
+// The pages are read at once, yet the failure told is the one a reading in turn would
+// meet first: the old page's when both fail. The tables keep what they held.
+TEST(RunComparison, AFailedReadNamesThePageReadingInTurnWouldMeetFirst) {
+    test::TempDir dir;
+    const auto page = dir.write("page.htm", test::registerPage({{"A", 1}}));
+    const auto missingOld = dir.path() / "missing-old.htm";
+    const auto missingNew = dir.path() / "missing-new.htm";
+    struct Case {
+        std::filesystem::path oldPage, newPage, named;
+    };
+    for (const Case& c : {Case{missingOld, missingNew, missingOld},
+                          Case{missingOld, page, missingOld}, Case{page, missingNew, missingNew}}) {
+        platform::TdxMemData promene;
+        platform::TdxMemData redosled;
+        definePromeneTable(promene);
+        defineRedosledTable(redosled);
+        promene.Open();
+        redosled.Open();
+        redosled.Append();
+        redosled.SetString("Name", "BEFORE");
+        redosled.Post();
+        std::string told;
+        try {
+            runComparison(c.oldPage, c.newPage, promene, redosled);
+        } catch (const platform::EInOutError& error) {
+            told = error.what();
+        }
+        EXPECT_NE(told.find("\"" + c.named.string() + "\""), std::string::npos) << told;
+        EXPECT_EQ(promene.StoredRowCount(), 0u);
+        EXPECT_EQ(redosled.StoredRowCount(), 1u);
+    }
+}
 
 // Two pages that are one name of 40 MB, whose holding changed, are compared and both
 // tables filled with no more resident memory than 2.5 times a page beyond what the

@@ -33,7 +33,7 @@ TEST(SideBySide, RunsBothJobsAtOnce) {
 }
 
 // The failure that passes on is the one the jobs would give run in turn, and a job that
-// did not fail has done its work.
+// did not fail has done its work (the second one even when the first failed).
 TEST(SideBySide, PassesOnTheFirstJobsFailureFirst) {
     struct Case {
         bool firstFails;
@@ -43,6 +43,7 @@ TEST(SideBySide, PassesOnTheFirstJobsFailureFirst) {
     for (const Case& c : {Case{false, false, ""}, Case{true, false, "first"},
                           Case{false, true, "second"}, Case{true, true, "first"}}) {
         bool firstDone = false;
+        bool secondDone = false;
         std::string passedOn;
         try {
             runSideBySide(
@@ -54,12 +55,14 @@ TEST(SideBySide, PassesOnTheFirstJobsFailureFirst) {
                 [&] {
                     if (c.secondFails)
                         throw std::runtime_error("second");
+                    secondDone = true;
                 });
         } catch (const std::runtime_error& failure) {
             passedOn = failure.what();
         }
         EXPECT_EQ(passedOn, c.expected) << c.firstFails << c.secondFails;
         EXPECT_EQ(firstDone, !c.firstFails) << c.firstFails << c.secondFails;
+        EXPECT_EQ(secondDone, !c.secondFails) << c.firstFails << c.secondFails;
     }
 }
 
