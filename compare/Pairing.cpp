@@ -236,7 +236,8 @@ ComparisonResult compareLists(TMy_FirmaArray& oldList, TMy_FirmaArray& newList,
                               bool pairedOldNamesMove) {
     const PairingPartners partners = pairFirmaArrays(oldList, newList);
     // Both lists take their partners' values at once: each writes only the pair fields of
-    // its own entries, and reads only the position, holding and name of the other's.
+    // its own entries, and reads only the position and holding of the other's (never a
+    // name: the old entries' names may be moving meanwhile).
     ComparisonResult result;
     platform::runSideBySide([&] { takeOldPartnersValues(newList, oldList, partners.ofNew); },
                             [&] {

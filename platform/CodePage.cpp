@@ -24,7 +24,7 @@ struct SingleByteTable {
 // Windows-1250 above ASCII. The program's own code page is known here, so that its text
 // never depends on the system converter, which needs memory to start (an error told when
 // the memory has run out must still read right). The five bytes the code page leaves
-// undefined keep their value, as the system converters give them.
+// undefined keep their value, as Windows maps them.
 constexpr std::array<char16_t, 128> kCp1250AboveAscii = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 0x88

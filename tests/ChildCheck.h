@@ -4,7 +4,6 @@
 // the child. POSIX only.
 
 #ifndef _WIN32
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,12 +16,17 @@
 
 #include "platform/InOutError.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace test {
 
 #ifdef __GLIBC__
 // A thread of the program gets a malloc arena of its own, which reserves address space it
 // has not used; a child given "what is in use now and a little more" would live on that
-// reserve, and its limit would not bite. The processes that set limits keep one arena.
+// reserve, and its limit would not bite. So every test program that includes this header
+// keeps one arena, set as it starts.
 inline const bool kOneMallocArena = ::mallopt(M_ARENA_MAX, 1) == 1;
 #endif
 

@@ -24,11 +24,12 @@ TEST(CodePage, MapsEveryWindows1250Byte) {
     EXPECT_EQ(appended, "xaŠ");
 }
 
-// One byte above ASCII at every place of texts of 1 to 17 bytes, each side of an
-// eight-byte step, converts as the UTF-16 round trip does.
 // The program's own code page is known without the system converter, and agrees with it
 // on every byte the system defines.
 TEST(CodePage, KnowsWindows1250AsTheSystemDoes) {
+    std::u16string letter;
+    if (!detail::systemToWide(kAnsiCodePage, "A", letter))
+        GTEST_SKIP() << "this system's converter has no Windows-1250";
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         std::u16string system;
@@ -38,6 +39,8 @@ TEST(CodePage, KnowsWindows1250AsTheSystemDoes) {
     }
 }
 
+// One byte above ASCII at every place of texts of 1 to 17 bytes, each side of an
+// eight-byte step, converts as the UTF-16 round trip does.
 TEST(CodePage, ConvertsAByteAboveAsciiWhereverItStands) {
     for (size_t length = 1; length <= 17; ++length) {
         for (size_t place = 0; place < length; ++place) {
