@@ -14,6 +14,18 @@
 namespace compare {
 namespace {
 
+// Both result tables, defined and open, as a run finds them.
+struct OpenResultTables {
+    OpenResultTables() {
+        definePromeneTable(promene);
+        defineRedosledTable(redosled);
+        promene.Open();
+        redosled.Open();
+    }
+    platform::TdxMemData promene;
+    platform::TdxMemData redosled;
+};
+
 // The pages are read at once, yet the failure told is the one a reading in turn would
 // meet first: the old page's when both fail. The tables keep what they held.
 TEST(RunComparison, AFailedReadNamesThePageReadingInTurnWouldMeetFirst) {
@@ -26,24 +38,19 @@ TEST(RunComparison, AFailedReadNamesThePageReadingInTurnWouldMeetFirst) {
     };
     for (const Case& c : {Case{missingOld, missingNew, missingOld},
                           Case{missingOld, page, missingOld}, Case{page, missingNew, missingNew}}) {
-        platform::TdxMemData promene;
-        platform::TdxMemData redosled;
-        definePromeneTable(promene);
-        defineRedosledTable(redosled);
-        promene.Open();
-        redosled.Open();
-        redosled.Append();
-        redosled.SetString("Name", "BEFORE");
-        redosled.Post();
+        OpenResultTables tables;
+        tables.redosled.Append();
+        tables.redosled.SetString("Name", "BEFORE");
+        tables.redosled.Post();
         std::string told;
         try {
-            runComparison(c.oldPage, c.newPage, promene, redosled);
+            runComparison(c.oldPage, c.newPage, tables.promene, tables.redosled);
         } catch (const platform::EInOutError& error) {
             told = error.what();
         }
         EXPECT_NE(told.find("\"" + c.named.string() + "\""), std::string::npos) << told;
-        EXPECT_EQ(promene.StoredRowCount(), 0u);
-        EXPECT_EQ(redosled.StoredRowCount(), 1u);
+        EXPECT_EQ(tables.promene.StoredRowCount(), 0u);
+        EXPECT_EQ(tables.redosled.StoredRowCount(), 1u);
     }
 }
 
@@ -66,14 +73,9 @@ TEST(RunComparison, AHugeNameOnBothPagesIsHeldOncePerPage) {
         if (!test::resetResidentPeak())
             return kCannotMeasure;
         const std::size_t before = test::residentPeak();
-        platform::TdxMemData promene;
-        platform::TdxMemData redosled;
-        definePromeneTable(promene);
-        defineRedosledTable(redosled);
-        promene.Open();
-        redosled.Open();
-        runComparison(oldPage, newPage, promene, redosled);
-        if (promene.StoredRowCount() != 1 || redosled.StoredRowCount() != 2)
+        OpenResultTables tables;
+        runComparison(oldPage, newPage, tables.promene, tables.redosled);
+        if (tables.promene.StoredRowCount() != 1 || tables.redosled.StoredRowCount() != 2)
             return 2;
         return test::residentPeak() - before <= pageBytes * 5 / 2 + (8 << 20) ? 0 : 1;
     });
