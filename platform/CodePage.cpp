@@ -124,15 +124,16 @@ std::string wideToMultiByte(unsigned codePage, std::u16string_view text) {
 
 namespace {
 
-// The UTF-8 of every Windows-1250 byte, made once from the UTF-16 table.
+// The UTF-8 of every Windows-1250 byte, made once from the code page's own table (its
+// short strings need no memory of their own).
 struct Utf8OfByte {
     std::array<std::array<char, 4>, 256> bytes{};
     std::array<unsigned char, 256> length{};
 
     Utf8OfByte() {
-        const auto& table = singleByteTable(kAnsiCodePage);
         for (size_t b = 0; b < 256; ++b) {
-            const std::string utf8 = utf16ToUtf8(std::u16string(1, table.toWide[b]));
+            const char16_t unit = unitOfByte(kAnsiCodePage, static_cast<unsigned char>(b));
+            const std::string utf8 = utf16ToUtf8(std::u16string(1, unit));
             std::copy(utf8.begin(), utf8.end(), bytes[b].begin());
             length[b] = static_cast<unsigned char>(utf8.size());
         }

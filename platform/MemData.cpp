@@ -14,8 +14,8 @@ void freshSlot(Values& values, bool slotExists) {
     }
 }
 
-// Raising the error out of line keeps the setters small enough to be inlined into the
-// loops that fill a table.
+// Raising the error out of line keeps the message's making out of the setters, whose
+// common path is then short.
 [[noreturn, gnu::cold]] void fail(const char* message) {
     throw EDatabaseError(message);
 }

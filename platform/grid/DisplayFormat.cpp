@@ -190,10 +190,6 @@ std::string formatFloat(const std::string& format, double value) {
 }
 
 void appendFormattedFloat(std::string& out, std::string_view format, double value) {
-    if (format.empty()) {
-        appendPlainNumber(out, value);
-        return;
-    }
     NumberDisplayFormat(format).append(out, value);
 }
 

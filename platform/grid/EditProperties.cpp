@@ -25,16 +25,12 @@ void appendFieldText(const FieldValue& value, std::string& out) {
 }
 
 std::string TcxCustomEditProperties::DisplayText(const FieldValue& value) const {
-    return fieldText(value);
-}
-
-std::string TcxCustomNumberEditProperties::DisplayText(const FieldValue& value) const {
     std::string text;
     AppendDisplayText(value, text);
     return text;
 }
 
-void TcxTextEditProperties::AppendDisplayText(const FieldValue& value, std::string& out) const {
+void TcxCustomEditProperties::AppendDisplayText(const FieldValue& value, std::string& out) const {
     appendFieldText(value, out);
 }
 

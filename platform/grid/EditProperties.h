@@ -14,11 +14,10 @@ class TcxCustomEditProperties {
   public:
     virtual ~TcxCustomEditProperties() = default;
     // Text of a stored value as the editor shows it; an empty (null) value gives "".
-    virtual std::string DisplayText(const FieldValue& value) const;
-    // The same, appended to `out` (a whole grid's text is built this way).
-    virtual void AppendDisplayText(const FieldValue& value, std::string& out) const {
-        out += DisplayText(value);
-    }
+    std::string DisplayText(const FieldValue& value) const;
+    // The same, appended to `out` (a whole grid's text is built this way): the one place
+    // where an editor decides its text. This one shows the field's own text.
+    virtual void AppendDisplayText(const FieldValue& value, std::string& out) const;
     // True when DisplayText gives a stored text exactly as it is, so that a caller may use
     // the stored text without a copy.
     virtual bool ShowsStoredText() const { return false; }
@@ -33,15 +32,11 @@ class TcxCustomEditProperties {
 class TcxTextEditProperties final : public TcxCustomEditProperties {
   public:
     bool ShowsStoredText() const override { return true; }
-    void AppendDisplayText(const FieldValue& value, std::string& out) const override;
 };
 
-// Number editors with an optional display format such as ",0;-,0". An editor of their
-// kind shows other text through AppendDisplayText: DisplayText is made by it and final,
-// so that the two cannot come to disagree.
+// Number editors with an optional display format such as ",0;-,0".
 class TcxCustomNumberEditProperties : public TcxCustomEditProperties {
   public:
-    std::string DisplayText(const FieldValue& value) const final;
     void AppendDisplayText(const FieldValue& value, std::string& out) const override;
     std::string DisplayFormat;
 

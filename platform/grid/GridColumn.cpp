@@ -70,10 +70,6 @@ const std::string* TcxGridColumn::StoredDisplayText(size_t row) const {
     return ColumnCellReader(*this).storedText(row);
 }
 
-void TcxGridColumn::AppendDisplayText(size_t row, std::string& out) const {
-    ColumnCellReader(*this).appendText(row, out);
-}
-
 std::string TcxGridColumn::ShownText(size_t row) const {
     std::string text = DisplayText(row);
     if (OnGetDisplayText)
@@ -93,14 +89,6 @@ const std::string* ColumnCellReader::storedText(size_t row) const {
     if (!table_ || !showsStoredText_ || field_ < 0 || row >= table_->StoredRowCount())
         return nullptr;
     return table_->StoredText(row, field_);
-}
-
-void ColumnCellReader::appendText(size_t row, std::string& out) const {
-    if (const std::string* stored = storedText(row)) {
-        out += *stored;
-    } else {
-        appendEditorText(row, out);
-    }
 }
 
 void ColumnCellReader::appendEditorText(size_t row, std::string& out) const {

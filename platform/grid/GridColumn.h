@@ -39,8 +39,6 @@ class TcxGridColumn {
     FieldValue Value(const TdxMemData& table, size_t row) const;
     // Text of the cell before the display-text handler.
     std::string DisplayText(size_t row) const;
-    // The same, appended to `out` (a whole grid's text is built this way).
-    void AppendDisplayText(size_t row, std::string& out) const;
     // The stored text a plain text editor shows as it is (no copy); nullptr for any other
     // cell.
     const std::string* StoredDisplayText(size_t row) const;
@@ -79,9 +77,8 @@ class TcxGridColumn {
 class ColumnCellReader {
   public:
     explicit ColumnCellReader(const TcxGridColumn& column);
-    // As TcxGridColumn::StoredDisplayText and AppendDisplayText.
+    // As TcxGridColumn::StoredDisplayText.
     const std::string* storedText(size_t row) const;
-    void appendText(size_t row, std::string& out) const;
     // The text of a cell that has no stored text to show, made by the editor.
     void appendEditorText(size_t row, std::string& out) const;
 

@@ -132,8 +132,8 @@ TEST(GridView, WritesTheSameTextInPieces) {
 // the plain text editor lets the stored text through as it is.
 class ShoutingEditProperties : public TcxCustomEditProperties {
   public:
-    std::string DisplayText(const FieldValue& value) const override {
-        return "!" + fieldText(value);
+    void AppendDisplayText(const FieldValue& value, std::string& out) const override {
+        out += "!" + fieldText(value);
     }
 };
 
@@ -152,7 +152,7 @@ TEST(GridView, CopiesWhatTheColumnsEditorShows) {
 }
 
 // A number editor reads its format once for many cells; a format changed later is the one
-// shown, and appending gives the same text as DisplayText.
+// shown, appended after what the text held.
 TEST(GridView, ANumberEditorShowsTheFormatItHasNow) {
     TcxCurrencyEditProperties editor;
     struct Case {
@@ -172,7 +172,6 @@ TEST(GridView, ANumberEditorShowsTheFormatItHasNow) {
     };
     for (const auto& c : cases) {
         editor.DisplayFormat = c.format;
-        EXPECT_EQ(editor.DisplayText(c.value), c.expected) << c.format;
         std::string appended = "<";
         editor.AppendDisplayText(c.value, appended);
         EXPECT_EQ(appended, std::string("<") + c.expected) << c.format;
