@@ -50,7 +50,6 @@ void TdxMemData::Open() {
     if (active_)
         return;
     columns_.assign(fields_.size(), Column{});
-    nullWordsPerRow_ = (fields_.size() + 63) / 64;
     active_ = true;
     Changed();
 }
@@ -95,10 +94,10 @@ void TdxMemData::Append() {
         }
     }
     if (slotExists) {
-        std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(nullWordsPerRow_),
+        std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(NullWordsPerRow()),
                   nullWords_.end(), kAllNull);
     } else {
-        for (size_t word = 0; word < nullWordsPerRow_; ++word)
+        for (size_t word = 0; word < NullWordsPerRow(); ++word)
             nullWords_.push_back(kAllNull);
     }
     appending_ = true;
@@ -121,12 +120,12 @@ const TFieldDef& TdxMemData::PendingField(int fieldIndex) const {
 
 void TdxMemData::SetNotNull(int fieldIndex) {
     const auto field = static_cast<size_t>(fieldIndex);
-    nullWords_[rowCount_ * nullWordsPerRow_ + field / 64] &= ~(std::uint64_t{1} << (field % 64));
+    nullWords_[rowCount_ * NullWordsPerRow() + field / 64] &= ~(std::uint64_t{1} << (field % 64));
 }
 
 bool TdxMemData::IsNullAt(size_t row, int fieldIndex) const {
     const auto field = static_cast<size_t>(fieldIndex);
-    return (nullWords_[row * nullWordsPerRow_ + field / 64] >> (field % 64) & 1) != 0;
+    return (nullWords_[row * NullWordsPerRow() + field / 64] >> (field % 64) & 1) != 0;
 }
 
 void TdxMemData::SetInteger(std::string_view fieldName, std::int64_t value) {
@@ -222,7 +221,7 @@ void TdxMemData::Reserve(size_t rows) {
                 break;
         }
     }
-    nullWords_.reserve(rows * nullWordsPerRow_);
+    nullWords_.reserve(rows * NullWordsPerRow());
 }
 
 FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {

@@ -120,8 +120,10 @@ class TdxMemData {
         std::vector<std::string> texts;
     };
     // Which fields of each row are null: a set bit per field, the row's bits in
-    // nullWordsPerRow_ words, so that a new row takes one step instead of one per field.
+    // NullWordsPerRow() words, so that a new row takes one step instead of one per field.
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
+    // Fields are added only while the table is closed, so the words per row stay put.
+    size_t NullWordsPerRow() const { return (fields_.size() + 63) / 64; }
     bool IsNullAt(size_t row, int fieldIndex) const;
     int ExistingFieldIndex(std::string_view fieldName) const;
     // Inlined into every setter: the loops that fill a table call them once per field.
@@ -131,7 +133,6 @@ class TdxMemData {
     std::vector<TFieldDef> fields_;
     std::vector<Column> columns_;
     std::vector<std::uint64_t> nullWords_;
-    size_t nullWordsPerRow_ = 0;
     bool appending_ = false;
     bool active_ = false;
     size_t rowCount_ = 0;
