@@ -202,7 +202,7 @@ TEST_F(ProgramGridsExportTest, ExcelCommandCancelledEmptyOrFailingLeavesTheGridW
 TEST_F(ProgramGridsExportTest, TooManyRowsFailWithAClearErrorAndLeaveNoFile) {
     showRankingOf(
         65536, [](int) { return std::string("H"); }, [](int) { return 0.0; });
-    host.savedName = dir.path() / "big.xls";
+    saveAs("big.xls");
     try {
         main.btnExcelClick();
         ADD_FAILURE() << "65,537 rows were accepted";
