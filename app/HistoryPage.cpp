@@ -22,8 +22,8 @@
 #include "history/SourceTexts.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
-#include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
+#include "qtgrid/GridControl.h"
 
 namespace app {
 namespace {
@@ -277,9 +277,9 @@ void HistoryPage::rebuild() {
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(checkPromena->isChecked());
 
-    gridIstorija = new platform::qt::GridControl(grids_->gridIstorija);
+    gridIstorija = new qtgrid::GridControl(grids_->gridIstorija);
     gridIstorija->setObjectName("gridIstorija");
-    gridDogadjaji = new platform::qt::GridControl(grids_->gridDogadjaji);
+    gridDogadjaji = new qtgrid::GridControl(grids_->gridDogadjaji);
     gridDogadjaji->setObjectName("gridDogadjaji");
     const int showing = gridPages->currentIndex();
     for (int page = 0; page < 2; ++page) {

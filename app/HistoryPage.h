@@ -25,7 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace platform::qt {
+namespace qtgrid {
 class GridControl;
 }
 
@@ -68,8 +68,8 @@ class HistoryPage : public QWidget {
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
     QTabWidget* gridPages;  // "Istorija" and "Događaji"
-    platform::qt::GridControl* gridIstorija = nullptr;
-    platform::qt::GridControl* gridDogadjaji = nullptr;
+    qtgrid::GridControl* gridIstorija = nullptr;
+    qtgrid::GridControl* gridDogadjaji = nullptr;
     HistoryChart* chart;
     QProgressBar* progress;
     QLabel* labelReading;

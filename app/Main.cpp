@@ -28,10 +28,10 @@
 #include "app/LinkLabel.h"
 #include "app/MakerInfo.h"
 #include "app/dlg_FileSelect.h"
-#include "platform/qt/GridControl.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SaveFolder.h"
 #include "platform/qt/Shell.h"
+#include "qtgrid/GridControl.h"
 #include "workflow/Messages.h"
 
 namespace app {
@@ -220,7 +220,7 @@ QWidget* TformMain::createPages() {
 
     tabPromena = new QWidget;
     tabPromena->setObjectName("tabPromena");
-    gridPromene = new platform::qt::GridControl(grids.gridPromene);
+    gridPromene = new qtgrid::GridControl(grids.gridPromene);
     auto* promenaLayout = new QVBoxLayout(tabPromena);
     promenaLayout->setContentsMargins(2, 2, 2, 2);
     promenaLayout->addWidget(gridPromene);
@@ -238,7 +238,7 @@ QWidget* TformMain::createPages() {
     checkPromena->move(304, 2);
     checkPromena->adjustSize();
     checkPregled->setChecked(true);
-    gridRedosled = new platform::qt::GridControl(grids.gridRedosled);
+    gridRedosled = new qtgrid::GridControl(grids.gridRedosled);
     auto* redosledLayout = new QVBoxLayout(tabRedosled);
     redosledLayout->setContentsMargins(2, 0, 2, 2);
     redosledLayout->setSpacing(0);

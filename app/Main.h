@@ -20,7 +20,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-namespace platform::qt {
+namespace qtgrid {
 class GridControl;
 }
 
@@ -66,8 +66,8 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     QWidget* tabPromena;
     QWidget* tabRedosled;
     HistoryPage* tabIstorija;  // "Istorija": many pages of one issuer
-    platform::qt::GridControl* gridPromene;
-    platform::qt::GridControl* gridRedosled;
+    qtgrid::GridControl* gridPromene;
+    qtgrid::GridControl* gridRedosled;
     QRadioButton* checkPregled;  // "Pregled svih"
     QRadioButton* checkPromena;  // "Samo sa promenama"
     QPushButton* btnWeb;

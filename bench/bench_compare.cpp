@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_compare OLD NEW\n");
         return 2;
     }
-    platform::TdxMemData promene;
-    platform::TdxMemData redosled;
+    grid::TdxMemData promene;
+    grid::TdxMemData redosled;
     compare::definePromeneTable(promene);
     compare::defineRedosledTable(redosled);
     promene.Open();

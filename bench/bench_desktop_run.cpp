@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "cli/ConsoleHost.h"
-#include "platform/qt/GridControl.h"
+#include "qtgrid/GridControl.h"
 #include "workflow/MainWorkflow.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     main.FormCreate();
     main.editFile1 = argv[1];
     main.editFile2 = argv[2];
-    platform::qt::GridControl promene(main.grids.gridPromene);
-    platform::qt::GridControl redosled(main.grids.gridRedosled);
+    qtgrid::GridControl promene(main.grids.gridPromene);
+    qtgrid::GridControl redosled(main.grids.gridRedosled);
     for (auto* grid : {&promene, &redosled}) {
         grid->resize(1000, 600);
         grid->show();

@@ -51,8 +51,7 @@ int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) 
 }
 
 // Saves `grid` under the name given with --xls, as "Excel" does, and prints the name used.
-int saveWorkbook(const std::string& fileName, platform::grid::TcxGrid& grid,
-                 StandardOutput& output) {
+int saveWorkbook(const std::string& fileName, grid::TcxGrid& grid, StandardOutput& output) {
     if (!acceptWorkbookName(fileName))
         return kFileProblem;
     ConsoleHost host;

@@ -6,8 +6,8 @@
 namespace compare {
 
 ComparisonSummary runComparison(const std::filesystem::path& oldFile,
-                                const std::filesystem::path& newFile,
-                                platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled) {
+                                const std::filesystem::path& newFile, grid::TdxMemData& dbPromene,
+                                grid::TdxMemData& dbRedosled) {
     // The pages are read at once, each on its own; the old page's failure is the one told.
     TMy_FirmaArray oldList;
     TMy_FirmaArray newList;
@@ -18,8 +18,8 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
     return summary;
 }
 
-void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList,
-                      platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled) {
+void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList, grid::TdxMemData& dbPromene,
+                      grid::TdxMemData& dbRedosled) {
     ComparisonResult changes = unorderedChangesForTables(oldList, newList);
     // The tables are filled on the caller's thread only: their listeners expect it.
     platform::runSideBySide(

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "compare/CRHoV_Util.h"
-#include "platform/MemData.h"
+#include "grid/MemData.h"
 
 namespace compare {
 
@@ -16,11 +16,11 @@ struct ComparisonSummary {
 
 // Appends to the (emptied) tables; a read failure passes on and leaves them as they were.
 ComparisonSummary runComparison(const std::filesystem::path& oldFile,
-                                const std::filesystem::path& newFile,
-                                platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled);
+                                const std::filesystem::path& newFile, grid::TdxMemData& dbPromene,
+                                grid::TdxMemData& dbRedosled);
 
 // The comparison and the fill of a run, for lists already read; they are used up.
-void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList,
-                      platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled);
+void fillResultTables(TMy_FirmaArray oldList, TMy_FirmaArray newList, grid::TdxMemData& dbPromene,
+                      grid::TdxMemData& dbRedosled);
 
 }  // namespace compare

@@ -14,17 +14,17 @@
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
 #include "compare/detail/RegisterPageScanner.h"
+#include "platform/ByteScan.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 #include "platform/SystemErrorText.h"
-#include "platform/detail/ByteScan.h"
 
 namespace compare {
 namespace detail {
 namespace {
 
-using platform::detail::findEitherOfTwo;
-using platform::detail::upperCaseAscii;
+using platform::findEitherOfTwo;
+using platform::upperCaseAscii;
 
 // The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
 char capitalOfPair(unsigned char lead, unsigned char next) {

@@ -5,9 +5,9 @@
 
 namespace compare {
 
-using platform::TFieldType;
+using grid::TFieldType;
 
-void definePromeneTable(platform::TdxMemData& table) {
+void definePromeneTable(grid::TdxMemData& table) {
     // Names are kept whole: a cut name can no longer tell two holders apart. The
     // differences need 33 bits, so they are 64-bit fields.
     table.AddField("Name1", TFieldType::ftString, "Akcionar");
@@ -21,7 +21,7 @@ void definePromeneTable(platform::TdxMemData& table) {
     table.AddField("RecNumber", TFieldType::ftInteger);
 }
 
-void defineRedosledTable(platform::TdxMemData& table) {
+void defineRedosledTable(grid::TdxMemData& table) {
     table.AddField("Name", TFieldType::ftString, "Akcionar");
     table.AddField("Num1", TFieldType::ftInteger, "Stari red.br.");
     table.AddField("Num2", TFieldType::ftInteger, "Novi red.br.");
@@ -37,7 +37,7 @@ namespace {
 // The fields of one side of a dbPromene row, looked up once per fill.
 struct PromeneSide {
     int name, numOld, numNew, numDiff;
-    PromeneSide(const platform::TdxMemData& table, const char* nameField, const char* oldField,
+    PromeneSide(const grid::TdxMemData& table, const char* nameField, const char* oldField,
                 const char* newField, const char* diffField)
         : name(table.FieldIndex(nameField)),
           numOld(table.FieldIndex(oldField)),
@@ -46,7 +46,7 @@ struct PromeneSide {
 
     // A list given as modifiable hands its names over to the table.
     template <class List>
-    void fill(platform::TdxMemData& table, List& list, size_t index) const {
+    void fill(grid::TdxMemData& table, List& list, size_t index) const {
         if (index >= list.size()) {
             table.SetString(name, std::string_view());
             return;
@@ -71,7 +71,7 @@ struct PromeneSide {
 namespace {
 
 template <class List>
-void fillPromene(platform::TdxMemData& table, List& buyers, List& sellers) {
+void fillPromene(grid::TdxMemData& table, List& buyers, List& sellers) {
     const PromeneSide buyer(table, "Name1", "Num1old", "Num1new", "Num1diff");
     const PromeneSide seller(table, "Name2", "Num2old", "Num2new", "Num2diff");
     const int recNumber = table.FieldIndex("RecNumber");
@@ -88,16 +88,16 @@ void fillPromene(platform::TdxMemData& table, List& buyers, List& sellers) {
 
 }  // namespace
 
-void FillPromene(platform::TdxMemData& table, const TMy_PromeneArray& buyers,
+void FillPromene(grid::TdxMemData& table, const TMy_PromeneArray& buyers,
                  const TMy_PromeneArray& sellers) {
     fillPromene(table, buyers, sellers);
 }
 
-void FillPromene(platform::TdxMemData& table, ComparisonResult&& changes) {
+void FillPromene(grid::TdxMemData& table, ComparisonResult&& changes) {
     fillPromene(table, changes.buyers, changes.sellers);
 }
 
-void FillRedosled(platform::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArray oldList) {
+void FillRedosled(grid::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArray oldList) {
     const int name = table.FieldIndex("Name");
     const int num1 = table.FieldIndex("Num1");
     const int num2 = table.FieldIndex("Num2");

@@ -6,7 +6,7 @@
 
 namespace cx {
 
-using namespace platform::grid;
+using namespace grid;
 
 // ---- band map ----
 

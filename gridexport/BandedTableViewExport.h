@@ -20,31 +20,26 @@ struct TcxGridExportBandMapItem {
 
 class TcxGridExportBandMap {
   public:
-    void AddBandFromItem(const TcxGridExportTableMapItem& item,
-                         const platform::grid::TcxGridBand* band);
+    void AddBandFromItem(const TcxGridExportTableMapItem& item, const grid::TcxGridBand* band);
     // Adds the parent band over its visible children, when every child is in the map and
     // the parent is not; true when it was added.
-    bool AddParentBand(const platform::grid::TcxGridBandedTableView& view,
-                       const platform::grid::TcxGridBand& band);
+    bool AddParentBand(const grid::TcxGridBandedTableView& view, const grid::TcxGridBand& band);
     int ItemCount() const { return static_cast<int>(items_.size()); }
     const TcxGridExportBandMapItem& Item(int index) const {
         return items_.at(static_cast<size_t>(index));
     }
-    const platform::grid::TcxGridBand* Band(int index) const {
-        return bands_.at(static_cast<size_t>(index));
-    }
-    int IndexOfBand(const platform::grid::TcxGridBand* band) const;
+    const grid::TcxGridBand* Band(int index) const { return bands_.at(static_cast<size_t>(index)); }
+    int IndexOfBand(const grid::TcxGridBand* band) const;
 
   private:
     std::vector<TcxGridExportBandMapItem> items_;
-    std::vector<const platform::grid::TcxGridBand*> bands_;
+    std::vector<const grid::TcxGridBand*> bands_;
 };
 
 class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
   public:
     TcxGridBandedTableViewExport(const std::string& fileName, int exportType,
-                                 platform::grid::TcxCustomGridView& view,
-                                 platform::grid::TcxGrid& grid);
+                                 grid::TcxCustomGridView& view, grid::TcxGrid& grid);
 
     const TcxGridExportBandMap& BandMap() const { return bandMap_; }
     // The position in the band line of the band whose columns hold an export column, -1 for none.
@@ -63,7 +58,7 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
     // Writes the band captions and moves `row` below them.
     void ExportBandHeaders(int& row);
 
-    void BandHeaderStyle(const platform::grid::TcxGridBand& band, TcxExportCellStyle& style);
+    void BandHeaderStyle(const grid::TcxGridBand& band, TcxExportCellStyle& style);
     void BandBackgroundStyle(int bandPosition, TcxExportCellStyle& style);
     void BandContentStyle(const Record* record, int bandPosition, TcxExportCellStyle& style);
     void FooterAreaStyle(const Record* record, int level, TcxExportCellStyle& style);
@@ -71,16 +66,16 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
   private:
     int BandExportWidth(size_t position) const;
     // The visible bottom band at a position of the band line; none outside it.
-    const platform::grid::TcxGridBand* BottomBandAt(int position) const;
+    const grid::TcxGridBand* BottomBandAt(int position) const;
     void PaintBlockBackground(int row, const Record* record, LineKind kind, int level);
     void ExportBlockCell(int cellRow, const TcxGridExportTableMapItem& item, bool leading,
                          const Record* record, size_t recordIndex, LineKind kind, int level);
     void MarkBandLastColumns();
     void CloseBlockEdges(int row, LineKind kind, int level);
 
-    platform::grid::TcxGridBandedTableView& bandedView_;
+    grid::TcxGridBandedTableView& bandedView_;
     TcxGridExportBandMap bandMap_;
-    std::vector<const platform::grid::TcxGridBand*> bottomBands_;
+    std::vector<const grid::TcxGridBand*> bottomBands_;
     int firstBandWidthOverride_ = -1;
     int cachedRowCount_ = -1;
     std::vector<bool> bandLastColumns_;

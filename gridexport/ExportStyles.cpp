@@ -4,7 +4,7 @@
 
 namespace cx {
 
-using platform::grid::TAlignment;
+using grid::TAlignment;
 
 namespace {
 
@@ -69,7 +69,7 @@ std::uint8_t MapAlignment(TAlignment alignment) {
     return 0;
 }
 
-void FillFromViewParams(const platform::grid::TcxViewParams& params, TcxExportCellStyle& style) {
+void FillFromViewParams(const grid::TcxViewParams& params, TcxExportCellStyle& style) {
     style.FillColor = ExportColor(params.Color);
     style.TextColor = ExportColor(params.TextColor);
     SetFontFace(style, params.Font.Name);
@@ -78,8 +78,8 @@ void FillFromViewParams(const platform::grid::TcxViewParams& params, TcxExportCe
     style.CharacterSet = params.Font.Charset;
 }
 
-bool HasNativeValues(const platform::grid::TcxCustomEditProperties* properties) {
-    using namespace platform::grid;
+bool HasNativeValues(const grid::TcxCustomEditProperties* properties) {
+    using namespace grid;
     return dynamic_cast<const TcxDateEditProperties*>(properties) ||
            dynamic_cast<const TcxCurrencyEditProperties*>(properties) ||
            dynamic_cast<const TcxSpinEditProperties*>(properties) ||
@@ -87,7 +87,7 @@ bool HasNativeValues(const platform::grid::TcxCustomEditProperties* properties) 
            dynamic_cast<const TcxTimeEditProperties*>(properties);
 }
 
-TcxExportValue ExportValueOf(const platform::FieldValue& value) {
+TcxExportValue ExportValueOf(const grid::FieldValue& value) {
     if (const auto* i = std::get_if<std::int64_t>(&value)) {
         if (*i >= INT32_MIN && *i <= INT32_MAX)
             return TcxExportValue::Integer(static_cast<std::int32_t>(*i));

@@ -3,8 +3,8 @@
 // alignment, the view parameters, and which editors carry native values.
 
 #include "export/cxExport.h"
-#include "platform/grid/EditProperties.h"
-#include "platform/grid/GridViewInfo.h"
+#include "grid/EditProperties.h"
+#include "grid/GridViewInfo.h"
 
 namespace cx {
 
@@ -23,16 +23,16 @@ enum class TcxStylePreset {
 TcxExportCellStyle StyleFromPreset(TcxStylePreset preset);
 
 // left 0, centre 1, right 2
-std::uint8_t MapAlignment(platform::grid::TAlignment alignment);
+std::uint8_t MapAlignment(grid::TAlignment alignment);
 
 // Colours, font name, style flags, size and character set from what the grid paints.
-void FillFromViewParams(const platform::grid::TcxViewParams& params, TcxExportCellStyle& style);
+void FillFromViewParams(const grid::TcxViewParams& params, TcxExportCellStyle& style);
 
 // True for the editors whose cells carry typed values: date, currency, spin, calc, time.
-bool HasNativeValues(const platform::grid::TcxCustomEditProperties* properties);
+bool HasNativeValues(const grid::TcxCustomEditProperties* properties);
 
 // A stored value as the value a cell receives.
-TcxExportValue ExportValueOf(const platform::FieldValue& value);
+TcxExportValue ExportValueOf(const grid::FieldValue& value);
 
 void SetEdgeWidth(TcxExportCellStyle& style, TcxExportEdgeSide side, std::int32_t width);
 

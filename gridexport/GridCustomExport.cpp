@@ -5,8 +5,7 @@
 namespace cx {
 
 TcxGridCustomExport::TcxGridCustomExport(const std::string& fileName, int exportType,
-                                         platform::grid::TcxCustomGridView& view,
-                                         platform::grid::TcxGrid& grid)
+                                         grid::TcxCustomGridView& view, grid::TcxGrid& grid)
     : view_(view), grid_(grid), exportType_(exportType), fileName_(fileName) {
     try {
         provider_ = TcxExport::CreateProvider(exportType, fileName);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "export/cxExport.h"
-#include "platform/grid/GridView.h"
+#include "grid/GridView.h"
 
 namespace cx {
 
@@ -17,8 +17,8 @@ class TcxGridCustomExport {
     // Creates the provider (and with it the output file). A file that cannot be created
     // raises EcxGridExport "Can't create the export output file "<name>": <reason>";
     // other failures pass.
-    TcxGridCustomExport(const std::string& fileName, int exportType,
-                        platform::grid::TcxCustomGridView& view, platform::grid::TcxGrid& grid);
+    TcxGridCustomExport(const std::string& fileName, int exportType, grid::TcxCustomGridView& view,
+                        grid::TcxGrid& grid);
     virtual ~TcxGridCustomExport() = default;
     TcxGridCustomExport(const TcxGridCustomExport&) = delete;
     TcxGridCustomExport& operator=(const TcxGridCustomExport&) = delete;
@@ -42,15 +42,15 @@ class TcxGridCustomExport {
     virtual void ExportBody();
 
     IcxExportProvider& Provider() { return *provider_; }
-    platform::grid::TcxCustomGridView& View() { return view_; }
-    platform::grid::TcxGrid& Grid() { return grid_; }
+    grid::TcxCustomGridView& View() { return view_; }
+    grid::TcxGrid& Grid() { return grid_; }
 
     // Records to export when not all rows are: (record index, include flag).
     std::vector<std::pair<size_t, std::uint8_t>> RecordsList;
 
   private:
-    platform::grid::TcxCustomGridView& view_;
-    platform::grid::TcxGrid& grid_;
+    grid::TcxCustomGridView& view_;
+    grid::TcxGrid& grid_;
     TcxExportProviderRef provider_;
     int exportType_;
     std::string fileName_;

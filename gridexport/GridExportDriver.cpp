@@ -9,11 +9,11 @@
 
 namespace cx {
 
-using platform::grid::TcxCustomGridTableView;
-using platform::grid::TcxCustomGridView;
-using platform::grid::TcxGrid;
-using platform::grid::TcxGridBandedTableView;
-using platform::grid::TcxGridTableView;
+using grid::TcxCustomGridTableView;
+using grid::TcxCustomGridView;
+using grid::TcxGrid;
+using grid::TcxGridBandedTableView;
+using grid::TcxGridTableView;
 
 std::string GridExportMessage(TcxGridExportMessage id) {
     switch (id) {

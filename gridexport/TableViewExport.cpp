@@ -7,7 +7,7 @@
 
 namespace cx {
 
-using namespace platform::grid;
+using namespace grid;
 
 TcxGridTableViewExport::TcxGridTableViewExport(const std::string& fileName, int exportType,
                                                TcxCustomGridView& view, TcxGrid& grid)
@@ -392,13 +392,13 @@ void TcxGridTableViewExport::FillLineCell(LineKind kind, const TcxGridExportTabl
 
 // ---- values ----
 
-void TcxGridTableViewExport::FooterCell(const std::pair<platform::FieldValue, std::string>& footer,
+void TcxGridTableViewExport::FooterCell(const std::pair<grid::FieldValue, std::string>& footer,
                                         const Record* record, int level, const Column& column,
                                         TcxExportValue& value, std::string& text,
                                         TcxExportCellStyle& style) {
     value = ExportValueOf(footer.first);
     text = footer.second;
-    if (text.empty() && platform::isNull(footer.first)) {
+    if (text.empty() && grid::isNull(footer.first)) {
         EmptyFooterStyle(record, level, style);
     } else {
         FooterStyle(record, level, column, style);
@@ -413,7 +413,7 @@ std::string TcxGridTableViewExport::CellDisplayText(const Column& column,
 TcxExportValue TcxGridTableViewExport::CellTypedValue(const Column& column,
                                                       const Record& record) const {
     if (HasNativeValues(column.Properties.get())) {
-        const platform::TdxMemData* table = tableView_.DataController.DataSet();
+        const grid::TdxMemData* table = tableView_.DataController.DataSet();
         return table ? ExportValueOf(column.Value(*table, record.Row)) : TcxExportValue::Null();
     }
     // Text a plain text editor shows as stored is handed over without a copy: a cell may
@@ -425,17 +425,17 @@ TcxExportValue TcxGridTableViewExport::CellTypedValue(const Column& column,
     return TcxExportValue::String(CellDisplayText(column, record));
 }
 
-std::pair<platform::FieldValue, std::string> TcxGridTableViewExport::FooterValue(
+std::pair<grid::FieldValue, std::string> TcxGridTableViewExport::FooterValue(
     int visiblePosition) const {
     for (const auto& item : tableView_.DataController.Summary.FooterSummaryItems) {
         if (item.Column && item.Column->VisibleIndex() == visiblePosition) {
-            return {UseTypedValues ? item.Value : platform::FieldValue{}, item.Text};
+            return {UseTypedValues ? item.Value : grid::FieldValue{}, item.Text};
         }
     }
     return {};
 }
 
-std::pair<platform::FieldValue, std::string> TcxGridTableViewExport::GroupFooterValue(
+std::pair<grid::FieldValue, std::string> TcxGridTableViewExport::GroupFooterValue(
     size_t recordIndex, int level, int visiblePosition) const {
     const auto& provider = tableView_.DataController.Summary.GroupSummary;
     if (!provider)

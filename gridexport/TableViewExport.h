@@ -15,7 +15,7 @@ namespace cx {
 class TcxGridTableViewExport : public TcxGridCustomExport {
   public:
     TcxGridTableViewExport(const std::string& fileName, int exportType,
-                           platform::grid::TcxCustomGridView& view, platform::grid::TcxGrid& grid);
+                           grid::TcxCustomGridView& view, grid::TcxGrid& grid);
 
     void Export() override;
     void Prepare() override;
@@ -23,8 +23,8 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     const TcxGridExportTableMap& ColumnMap() const { return map_; }
 
   protected:
-    using Record = platform::grid::TcxGridViewRecord;
-    using Column = platform::grid::TcxGridColumn;
+    using Record = grid::TcxGridViewRecord;
+    using Column = grid::TcxGridColumn;
 
     enum class LineKind { Header = 0, Data = 1, Footer = 2, GroupFooter = 3 };
 
@@ -81,14 +81,14 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     void CloseBottomEdge(int row);
 
     // Footer cell p (visible position): its value and text.
-    std::pair<platform::FieldValue, std::string> FooterValue(int visiblePosition) const;
-    std::pair<platform::FieldValue, std::string> GroupFooterValue(size_t recordIndex, int level,
-                                                                  int visiblePosition) const;
+    std::pair<grid::FieldValue, std::string> FooterValue(int visiblePosition) const;
+    std::pair<grid::FieldValue, std::string> GroupFooterValue(size_t recordIndex, int level,
+                                                              int visiblePosition) const;
     // The value, text and style of a footer or group footer cell: the empty footer look
     // when it has neither text nor value.
-    void FooterCell(const std::pair<platform::FieldValue, std::string>& footer,
-                    const Record* record, int level, const Column& column, TcxExportValue& value,
-                    std::string& text, TcxExportCellStyle& style);
+    void FooterCell(const std::pair<grid::FieldValue, std::string>& footer, const Record* record,
+                    int level, const Column& column, TcxExportValue& value, std::string& text,
+                    TcxExportCellStyle& style);
     void PutCellValue(int column, int row, LineKind kind, const TcxExportValue& value,
                       const std::string& text);
     // The value, text and style of a line's cell for `column`: `position` is the cell's
@@ -119,8 +119,8 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     // Records to export with their include flags.
     std::vector<std::pair<size_t, std::uint8_t>> RecordsToExport() const;
 
-    platform::grid::TcxCustomGridTableView& TableView() { return tableView_; }
-    const platform::grid::TcxCustomGridTableView& TableView() const { return tableView_; }
+    grid::TcxCustomGridTableView& TableView() { return tableView_; }
+    const grid::TcxCustomGridTableView& TableView() const { return tableView_; }
 
     TcxGridExportTableMap map_;
     int columnCount_ = 0;
@@ -139,7 +139,7 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     void AddAncestors(size_t index);
     bool DetailHasSelection(const Record& record) const;
 
-    platform::grid::TcxCustomGridTableView& tableView_;
+    grid::TcxCustomGridTableView& tableView_;
     std::vector<std::pair<int, size_t>> pendingFooters_;  // (level, record index)
     std::vector<bool> collected_;
 };

@@ -6,7 +6,7 @@
 
 namespace cx {
 
-using namespace platform::grid;
+using namespace grid;
 
 void TcxGridTableViewExport::SetGridLineEdges(TcxExportCellStyle& style) const {
     const std::int32_t horizontal = HorizontalLines() ? 1 : 0;

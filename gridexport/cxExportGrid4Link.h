@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/grid/GridView.h"
+#include "grid/GridView.h"
 
 namespace cx {
 
@@ -35,12 +35,12 @@ std::string ChangeFileExtension(const std::string& fileName, const std::string& 
 
 // Saves the active view of `grid` as an Excel workbook under `fileName` (Windows-1250)
 // with its extension replaced by `fileExtension`.
-void ExportGridToXls(const std::string& fileName, platform::grid::TcxGrid* grid, bool expandRows,
+void ExportGridToXls(const std::string& fileName, grid::TcxGrid* grid, bool expandRows,
                      bool exportAllRows, bool useTypedValues,
                      const std::string& fileExtension = "xls");
 
 // The driver: any export type registered with the provider registry.
-void RunGridExport(const std::string& fileName, int exportType, platform::grid::TcxGrid* grid,
+void RunGridExport(const std::string& fileName, int exportType, grid::TcxGrid* grid,
                    bool expandRows, bool exportAllRows, bool useTypedValues,
                    const std::string& separator1, const std::string& separator2,
                    const std::string& separator3, const std::string& fileExtension);
@@ -51,13 +51,12 @@ class TcxGridCustomExport;
 struct TcxGridExportClass {
     const char* ClassName;
     TcxGridCustomExport* (*Create)(const std::string& fileName, int exportType,
-                                   platform::grid::TcxCustomGridView& view,
-                                   platform::grid::TcxGrid& grid);
+                                   grid::TcxCustomGridView& view, grid::TcxGrid& grid);
 };
 
 // The export class for a kind of view: banded table views first (they are table views
 // too), then table views; any other view gets the base class, which cannot export.
 // Raises EcxGridExport "Grid view does not exist" for no view.
-const TcxGridExportClass& ExportClassForView(const platform::grid::TcxCustomGridView* view);
+const TcxGridExportClass& ExportClassForView(const grid::TcxCustomGridView* view);
 
 }  // namespace cx

@@ -4,7 +4,7 @@
 
 namespace history {
 
-using namespace platform::grid;
+using namespace grid;
 
 namespace {
 
@@ -53,8 +53,8 @@ TcxGridColumn& addColumn(TcxGridDBTableView& view, const std::string& field, int
     return column;
 }
 
-double numberIn(const platform::TdxMemData& table, size_t row, int field) {
-    const platform::FieldValue value = table.Value(row, field);
+double numberIn(const grid::TdxMemData& table, size_t row, int field) {
+    const grid::FieldValue value = table.Value(row, field);
     if (const auto* i = std::get_if<std::int64_t>(&value))
         return static_cast<double>(*i);
     if (const auto* d = std::get_if<double>(&value))
@@ -67,7 +67,7 @@ void viewIstorijaCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
                                 const TcxGridTableDataCellViewInfo& cell, bool&) {
     if (cell.Selected || !cell.Column || cell.Column->DataBinding.FieldName != "Promena")
         return;
-    const platform::TdxMemData* table = view.DataController.DataSet();
+    const grid::TdxMemData* table = view.DataController.DataSet();
     if (!table)
         return;
     const double change = numberIn(*table, cell.Row, table->FieldIndex("Promena"));
@@ -77,8 +77,8 @@ void viewIstorijaCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
         canvas.FontColor = kFallColor;
 }
 
-bool changedRow(const platform::TdxMemData& table, size_t row) {
-    return !platform::isNull(table.Value(row, table.FieldIndex("RecNumDiff")));
+bool changedRow(const grid::TdxMemData& table, size_t row) {
+    return !grid::isNull(table.Value(row, table.FieldIndex("RecNumDiff")));
 }
 
 }  // namespace

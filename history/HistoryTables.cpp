@@ -5,18 +5,18 @@
 
 namespace history {
 
-using platform::TFieldType;
+using grid::TFieldType;
 
-void HoldingEditProperties::AppendDisplayText(const platform::FieldValue& value,
+void HoldingEditProperties::AppendDisplayText(const grid::FieldValue& value,
                                               std::string& out) const {
-    if (platform::isNull(value)) {
+    if (grid::isNull(value)) {
         out += '-';
         return;
     }
     TcxCurrencyEditProperties::AppendDisplayText(value, out);
 }
 
-std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const History& history) {
+std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const History& history) {
     table.AddField("Name", TFieldType::ftString, "Akcionar");
     for (size_t s = 0; s < history.snapshots.size(); ++s) {
         table.AddField("S" + std::to_string(s), TFieldType::ftInteger,
@@ -67,7 +67,7 @@ std::vector<std::uint32_t> fillHistoryTable(platform::TdxMemData& table, const H
     return order;
 }
 
-void fillEventsTable(platform::TdxMemData& table, const History& history) {
+void fillEventsTable(grid::TdxMemData& table, const History& history) {
     table.AddField("Datum", TFieldType::ftString, "Datum");
     table.AddField("Name", TFieldType::ftString, "Akcionar");
     table.AddField("Dogadjaj", TFieldType::ftString,

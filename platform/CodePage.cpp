@@ -7,7 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/detail/ByteScan.h"
+#include "platform/ByteScan.h"
 #include "platform/detail/SystemCodePage.h"
 
 namespace platform {
@@ -147,7 +147,7 @@ void appendCp1250AsUtf8(std::string& out, std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
         // Runs of ASCII, by far the most of a page's text, are copied as they stand.
-        const size_t ascii = detail::endOfAscii(bytes.data(), i, bytes.size());
+        const size_t ascii = endOfAscii(bytes.data(), i, bytes.size());
         out.append(bytes.data() + i, ascii - i);
         for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i) {
             const auto b = static_cast<unsigned char>(bytes[i]);

@@ -5,12 +5,12 @@
 namespace platform {
 namespace {
 
-constexpr ColorRef rgb(int r, int g, int b) {
+constexpr TColor rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
 // The default colours of a standard Windows desktop, by system colour number.
-constexpr std::array<ColorRef, 31> kSystemColors = {
+constexpr std::array<TColor, 31> kSystemColors = {
     rgb(200, 200, 200),  // scroll bar
     rgb(0, 0, 0),        // desktop background
     rgb(153, 180, 209),  // active caption
@@ -46,13 +46,13 @@ constexpr std::array<ColorRef, 31> kSystemColors = {
 
 }  // namespace
 
-ColorRef sysColor(int index) {
+TColor sysColor(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kSystemColors.size())
         return 0;
     return kSystemColors[static_cast<std::size_t>(index)];
 }
 
-ColorRef colorToRGB(ColorRef color) {
+TColor colorToRGB(TColor color) {
     if (color < 0)
         return sysColor(color & 0xFF);
     return color;

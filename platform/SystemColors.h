@@ -2,7 +2,7 @@
 // The standard Windows system colours as a fixed table, in place of GetSysColor:
 // a workbook written by the program looks the same on every desktop theme.
 
-#include <cstdint>
+#include "platform/Color.h"
 
 namespace platform {
 
@@ -40,21 +40,18 @@ enum SystemColorIndex : int {
     kColorMenuBar = 30,
 };
 
-// A colour value 0x00BBGGRR (red in the lowest byte).
-using ColorRef = std::int32_t;
-
 // A colour that names a system colour: the high byte set, the colour number in the
 // low byte (so the value is negative as a signed 32-bit number).
-constexpr ColorRef kSystemColorFlag = static_cast<ColorRef>(0xFF000000u);
-constexpr ColorRef systemColor(int index) {
+constexpr TColor kSystemColorFlag = static_cast<TColor>(0xFF000000u);
+constexpr TColor systemColor(int index) {
     return kSystemColorFlag | index;
 }
 
 // The colour of a system colour number; 0 (black) for numbers Windows does not define.
-ColorRef sysColor(int index);
+TColor sysColor(int index);
 
 // A colour as 0x00BBGGRR: a negative value is a system colour, resolved through sysColor;
 // any other value comes back unchanged.
-ColorRef colorToRGB(ColorRef color);
+TColor colorToRGB(TColor color);
 
 }  // namespace platform

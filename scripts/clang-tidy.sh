@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?usage: clang-tidy.sh BUILD_DIR [FILE_REGEX]}
-folders="app|bench|cli|compare|export|fuzz|gridexport|history|platform|tests|web|workflow"
+folders="app|bench|cli|compare|export|fuzz|grid|gridexport|history|platform|qtgrid|tests|web|workflow"
 files=${2:-"^$root/($folders)/"}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source folder includes one above it, or Qt outside the window's code.
 
-The layers, from the bottom: platform; compare and export; gridexport; history;
-workflow; then the front ends app, cli and web. A folder may include its own headers and
-those of lower layers only (folders of one layer stay apart). Qt belongs to app/ and
-platform/qt/. Usage: check_layering.py SOURCE_ROOT
+The layers, from the bottom: platform; grid; compare, export and qtgrid; gridexport;
+history; workflow; then the front ends app, cli and web. A folder may include its own
+headers and those of lower layers only (folders of one layer stay apart). Qt belongs to
+app/, qtgrid/ and platform/qt/, and qtgrid/ (Qt widgets only the window uses) is included
+only from those. Usage: check_layering.py SOURCE_ROOT
 """
 import pathlib
 import re
@@ -12,13 +13,15 @@ import sys
 
 LAYERS = {
     "platform": 0,
-    "compare": 1, "export": 1,
-    "gridexport": 2,
-    "history": 3,
-    "workflow": 4,
-    "app": 5, "cli": 5, "web": 5,
+    "grid": 1,
+    "compare": 2, "export": 2, "qtgrid": 2,
+    "gridexport": 3,
+    "history": 4,
+    "workflow": 5,
+    "app": 6, "cli": 6, "web": 6,
 }
-QT_FOLDERS = ("app/", "platform/qt/")
+QT_FOLDERS = ("app/", "qtgrid/", "platform/qt/")
+QT_ONLY_FOLDERS = ("qtgrid",)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]+|Qt[A-Za-z]+/.*|q[a-z]+\.h)$")
 
@@ -36,8 +39,12 @@ def problems(root):
                         yield f"{relative}: includes Qt ({header})"
                     continue
                 top = header.split("/", 1)[0]
-                if bracket == '"' and top in LAYERS and top != folder and LAYERS[top] >= layer:
+                if bracket != '"' or top not in LAYERS or top == folder:
+                    continue
+                if LAYERS[top] >= layer:
                     yield f"{relative}: {folder}/ includes {header}, which is not below it"
+                elif top in QT_ONLY_FOLDERS and not relative.startswith(QT_FOLDERS):
+                    yield f"{relative}: includes {header}, which only the window's code may use"
 
 
 def main():

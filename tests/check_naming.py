@@ -22,7 +22,8 @@ import clang.cindex as ci
 
 # The program's folders, its benchmarks and its fuzz targets. The tests are left out: the
 # test frameworks' macros declare names of their own form in our files.
-FOLDERS = ("app", "cli", "compare", "export", "gridexport", "history", "platform", "workflow",
+FOLDERS = ("app", "cli", "compare", "export", "grid", "gridexport", "history", "platform", "qtgrid",
+           "workflow",
            "bench", "fuzz")
 PASCAL = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 CAMEL = re.compile(r"^[a-z][A-Za-z0-9]*$")

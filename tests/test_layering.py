@@ -24,6 +24,11 @@ class Layering(unittest.TestCase):
             "platform/qt/E.cpp": ("#include <QtGui/QColor>\n", False),
             "web/F.cpp": ('#include "workflow/MainWorkflow.h"\n', False),
             "platform/G.h": ('#  include "history/History.h"\n', True),
+            "qtgrid/H.cpp": ('#include <QTableView>\n#include "grid/GridView.h"\n', False),
+            "app/I.cpp": ('#include "qtgrid/GridControl.h"\n', False),
+            "workflow/J.cpp": ('#include "qtgrid/GridControl.h"\n', True),  # Qt-only room
+            "grid/K.h": ('#include "compare/ResultTables.h"\n', True),
+            "qtgrid/L.h": ('#include "compare/ResultTables.h"\n', True),  # same layer
         }
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)

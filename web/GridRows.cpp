@@ -4,7 +4,7 @@
 
 namespace web {
 
-using namespace platform::grid;
+using namespace grid;
 
 namespace {
 

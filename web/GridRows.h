@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/GridView.h"
+#include "grid/GridView.h"
 
 namespace web {
 
@@ -16,7 +16,7 @@ enum class Alignment { Left, Center, Right };
 
 struct BandLayout {
     std::string caption;  // UTF-8
-    std::optional<platform::grid::TColor> color;
+    std::optional<grid::TColor> color;
     int columnCount = 0;
 };
 
@@ -24,7 +24,7 @@ struct ColumnLayout {
     std::string caption;  // UTF-8
     int width = 0;        // pixels
     Alignment alignment = Alignment::Left;
-    std::optional<platform::grid::TColor> headerColor;
+    std::optional<grid::TColor> headerColor;
 };
 
 struct GridLayout {
@@ -33,15 +33,15 @@ struct GridLayout {
 };
 
 struct GridCell {
-    std::string text;                             // UTF-8
-    std::optional<platform::grid::TColor> color;  // none: the grid's default text colour
+    std::string text;                   // UTF-8
+    std::optional<grid::TColor> color;  // none: the grid's default text colour
 };
 
-GridLayout gridLayout(const platform::grid::TcxCustomGridTableView& view);
+GridLayout gridLayout(const grid::TcxCustomGridTableView& view);
 
 // Cells of view rows [first, first + count) that exist, row by row, column by column,
 // drawn as unselected rows (a selected row takes the selection colours instead).
-std::vector<std::vector<GridCell>> gridRows(platform::grid::TcxCustomGridTableView& view,
-                                            size_t first, size_t count);
+std::vector<std::vector<GridCell>> gridRows(grid::TcxCustomGridTableView& view, size_t first,
+                                            size_t count);
 
 }  // namespace web

@@ -78,7 +78,7 @@ const char* alignmentName(Alignment alignment) {
     return "left";
 }
 
-val cssColor(const std::optional<platform::grid::TColor>& color) {
+val cssColor(const std::optional<grid::TColor>& color) {
     if (!color)
         return val::null();
     char text[8];
@@ -342,7 +342,7 @@ class Stanjomer {
         return fs::path(kStoreFolder) / (slot == 2 ? "novo" : "staro");
     }
 
-    platform::grid::TcxCustomGridTableView& view(int page) {
+    grid::TcxCustomGridTableView& view(int page) {
         if (page == kPageIstorija)
             return *history_.grids().viewIstorija;
         if (page == kPageDogadjaji)

@@ -15,8 +15,7 @@ namespace {
 // Runs `action` on the chosen grid and its view; with `firstTwelve`, the view shows only
 // its first twelve rows while `action` runs.
 void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, bool firstTwelve,
-                     const std::function<void(platform::grid::TcxGrid&,
-                                              platform::grid::TcxGridDBTableView&)>& action) {
+                     const std::function<void(grid::TcxGrid&, grid::TcxGridDBTableView&)>& action) {
     const bool events = choice == HistoryGridChoice::Dogadjaji;
     auto& grid = events ? grids.gridDogadjaji : grids.gridIstorija;
     auto& view = events ? *grids.viewDogadjaji : *grids.viewIstorija;
@@ -25,7 +24,7 @@ void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, boo
     // Lifted however `action` ends, a thrown error included.
     struct Lift {
         history::HistoryGrids& grids;
-        platform::grid::TcxGridDBTableView& view;
+        grid::TcxGridDBTableView& view;
         bool on;
         ~Lift() {
             if (on)
@@ -49,7 +48,7 @@ std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
     if (!target)
         return std::nullopt;
     withHistoryGrid(grids, choice, firstTwelve,
-                    [&](platform::grid::TcxGrid& grid, platform::grid::TcxGridDBTableView&) {
+                    [&](grid::TcxGrid& grid, grid::TcxGridDBTableView&) {
                         writeWorkbook(host, *target, grid);
                     });
     return target->written;
@@ -57,10 +56,9 @@ std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
 
 void copyHistoryGrid(WorkflowHost& host, history::HistoryGrids& grids, HistoryGridChoice choice,
                      bool firstTwelve) {
-    withHistoryGrid(grids, choice, firstTwelve,
-                    [](platform::grid::TcxGrid&, platform::grid::TcxGridDBTableView& view) {
-                        view.CopyViewToClipboard(true);
-                    });
+    withHistoryGrid(grids, choice, firstTwelve, [](grid::TcxGrid&, grid::TcxGridDBTableView& view) {
+        view.CopyViewToClipboard(true);
+    });
     host.showMessage(MessageKind::Information, messages::kCopiedToClipboard);
 }
 

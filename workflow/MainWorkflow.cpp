@@ -17,14 +17,13 @@
 
 namespace workflow {
 
-using platform::grid::TcxFilterOperatorKind;
+using grid::TcxFilterOperatorKind;
 
 namespace {
 
 constexpr int kFirstRowsLimit = 12;
 
-platform::TdxMemData& definedTable(platform::TdxMemData& table,
-                                   void (*define)(platform::TdxMemData&)) {
+grid::TdxMemData& definedTable(grid::TdxMemData& table, void (*define)(grid::TdxMemData&)) {
     define(table);
     return table;
 }
@@ -32,7 +31,7 @@ platform::TdxMemData& definedTable(platform::TdxMemData& table,
 // Restores the cursor and the grids' notifications however the run ends.
 class RunGuard {
   public:
-    RunGuard(WorkflowHost& host, platform::TdxMemData& first, platform::TdxMemData& second)
+    RunGuard(WorkflowHost& host, grid::TdxMemData& first, grid::TdxMemData& second)
         : host_(host), first_(first), second_(second) {}
     ~RunGuard() {
         first_.EnableControls();
@@ -44,8 +43,8 @@ class RunGuard {
 
   private:
     WorkflowHost& host_;
-    platform::TdxMemData& first_;
-    platform::TdxMemData& second_;
+    grid::TdxMemData& first_;
+    grid::TdxMemData& second_;
 };
 
 // "<what> "<old>" i "<new>": <reason>", as a file's errors are worded.
@@ -139,7 +138,7 @@ void MainWorkflow::checkPromena_Click() {
     dbRedosled.SetFiltered(samoSaPromenama);
 }
 
-void MainWorkflow::restrictToFirstTwelve(platform::grid::TcxCustomGridTableView& view,
+void MainWorkflow::restrictToFirstTwelve(grid::TcxCustomGridTableView& view,
                                          const char* rowNumberField) {
     if (!firstTwelve_)
         return;
@@ -152,7 +151,7 @@ void MainWorkflow::restrictToFirstTwelve(platform::grid::TcxCustomGridTableView&
     filter.SetActive(true);
 }
 
-void MainWorkflow::liftRestriction(platform::grid::TcxCustomGridTableView& view) {
+void MainWorkflow::liftRestriction(grid::TcxCustomGridTableView& view) {
     if (firstTwelve_)
         view.DataController.Filter.SetActive(false);
 }
@@ -171,12 +170,11 @@ void MainWorkflow::ClearFilterRedosled() {
 }
 
 void MainWorkflow::withPageRestricted(
-    const std::function<void(platform::grid::TcxGrid&, platform::grid::TcxCustomGridTableView&)>&
-        action) {
+    const std::function<void(grid::TcxGrid&, grid::TcxCustomGridTableView&)>& action) {
     const bool promena = activePage == Page::Promena;
     auto& grid = promena ? grids.gridPromene : grids.gridRedosled;
-    platform::grid::TcxCustomGridTableView& view =
-        promena ? static_cast<platform::grid::TcxCustomGridTableView&>(*grids.viewPromene)
+    grid::TcxCustomGridTableView& view =
+        promena ? static_cast<grid::TcxCustomGridTableView&>(*grids.viewPromene)
                 : *grids.viewRedosled;
     if (promena) {
         SetFilterPromene();
@@ -199,9 +197,8 @@ void MainWorkflow::withPageRestricted(
 }
 
 void MainWorkflow::btnClipboardClick() {
-    withPageRestricted([](platform::grid::TcxGrid&, platform::grid::TcxCustomGridTableView& view) {
-        view.CopyViewToClipboard(true);
-    });
+    withPageRestricted(
+        [](grid::TcxGrid&, grid::TcxCustomGridTableView& view) { view.CopyViewToClipboard(true); });
     host_.showMessage(MessageKind::Information, messages::kCopiedToClipboard);
 }
 
@@ -212,7 +209,7 @@ std::optional<std::filesystem::path> MainWorkflow::btnExcelClick() {
                                                  : messages::kDefaultRedosledWorkbook));
     if (!target)
         return std::nullopt;
-    withPageRestricted([&](platform::grid::TcxGrid& grid, platform::grid::TcxCustomGridTableView&) {
+    withPageRestricted([&](grid::TcxGrid& grid, grid::TcxCustomGridTableView&) {
         writeWorkbook(host_, *target, grid);
     });
     return target->written;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "compare/ComparisonRun.h"
-#include "platform/MemData.h"
+#include "grid/MemData.h"
 #include "workflow/ResultGrids.h"
 #include "workflow/RunOutcome.h"
 #include "workflow/WorkflowHost.h"
@@ -56,8 +56,8 @@ class MainWorkflow {
     void SetFilterRedosled();
     void ClearFilterRedosled();
 
-    platform::TdxMemData dbPromene;
-    platform::TdxMemData dbRedosled;
+    grid::TdxMemData dbPromene;
+    grid::TdxMemData dbRedosled;
     ResultGrids grids;
 
     // The holder counts of the last comparison run.
@@ -66,15 +66,13 @@ class MainWorkflow {
     WorkflowHost& host() { return host_; }
 
   private:
-    void restrictToFirstTwelve(platform::grid::TcxCustomGridTableView& view,
-                               const char* rowNumberField);
-    void liftRestriction(platform::grid::TcxCustomGridTableView& view);
+    void restrictToFirstTwelve(grid::TcxCustomGridTableView& view, const char* rowNumberField);
+    void liftRestriction(grid::TcxCustomGridTableView& view);
     void reportRunResult();
     // Runs `action` on the grid and view of the active page with the first-12 restriction
     // applied (when chosen), and lifts it again afterwards, also when `action` throws.
     void withPageRestricted(
-        const std::function<void(platform::grid::TcxGrid&,
-                                 platform::grid::TcxCustomGridTableView&)>& action);
+        const std::function<void(grid::TcxGrid&, grid::TcxCustomGridTableView&)>& action);
 
     WorkflowHost& host_;
     bool firstTwelve_ = true;

@@ -4,7 +4,7 @@
 
 namespace workflow {
 
-using namespace platform::grid;
+using namespace grid;
 
 namespace {
 
@@ -122,9 +122,9 @@ void setUpRedosled(TcxGridDBTableView& view) {
     view.OnCustomDrawCell = viewRedosledCustomDrawCell;
 }
 
-double sharesDiffOf(const platform::TdxMemData& table, size_t row) {
+double sharesDiffOf(const grid::TdxMemData& table, size_t row) {
     const int field = table.FieldIndex("SharesDiff");
-    const platform::FieldValue value = table.Value(row, field);
+    const grid::FieldValue value = table.Value(row, field);
     if (const auto* d = std::get_if<double>(&value))
         return *d;
     if (const auto* i = std::get_if<std::int64_t>(&value))
@@ -134,7 +134,7 @@ double sharesDiffOf(const platform::TdxMemData& table, size_t row) {
 
 }  // namespace
 
-ResultGrids::ResultGrids(platform::TdxMemData& dbPromene, platform::TdxMemData& dbRedosled)
+ResultGrids::ResultGrids(grid::TdxMemData& dbPromene, grid::TdxMemData& dbRedosled)
     : textGreen(coloredTextStyle("textGreen", kTextGreenColor)),
       textRed(coloredTextStyle("textRed", kTextRedColor)),
       srcPromene{&dbPromene},
@@ -156,7 +156,7 @@ void viewRedosledCustomDrawCell(TcxCustomGridTableView& view, TcxCanvas& canvas,
                                 const TcxGridTableDataCellViewInfo& cell, bool& /*done*/) {
     if (cell.Selected)
         return;
-    const platform::TdxMemData* table = view.DataController.DataSet();
+    const grid::TdxMemData* table = view.DataController.DataSet();
     if (!table)
         return;
     const double difference = sharesDiffOf(*table, cell.Row);
@@ -177,7 +177,7 @@ void viewRedosled_SharesDiffGetDisplayText(const TcxGridColumn&, size_t, std::st
         text.clear();
 }
 
-bool dbRedosledFilterRecord(const platform::TdxMemData& table, size_t row) {
+bool dbRedosledFilterRecord(const grid::TdxMemData& table, size_t row) {
     // The difference read as an integer (rounded, as a currency value is).
     return std::llround(sharesDiffOf(table, row)) != 0;
 }

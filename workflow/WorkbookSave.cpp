@@ -54,8 +54,7 @@ std::optional<WorkbookTarget> confirmWorkbookTarget(WorkflowHost& host,
     return target;
 }
 
-void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target,
-                   platform::grid::TcxGrid& grid) {
+void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target, grid::TcxGrid& grid) {
     try {
         cx::ExportGridToXls(target.programName, &grid, true, true, true, target.extension);
     } catch (const std::bad_alloc&) {

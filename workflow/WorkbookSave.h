@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/grid/GridView.h"
+#include "grid/GridView.h"
 #include "workflow/WorkflowHost.h"
 
 namespace workflow {
@@ -26,6 +26,6 @@ std::optional<WorkbookTarget> confirmWorkbookTarget(WorkflowHost& host,
                                                     std::filesystem::path proposed);
 
 // Writes `grid` to the target and asks the host to open it when the user wanted that.
-void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target, platform::grid::TcxGrid& grid);
+void writeWorkbook(WorkflowHost& host, const WorkbookTarget& target, grid::TcxGrid& grid);
 
 }  // namespace workflow

@@ -13,13 +13,13 @@ std::string fromQString(const QString& text) {
     return wideToMultiByte(kAnsiCodePage, text.toStdU16String());
 }
 
-QColor toQColor(grid::TColor color) {
-    const ColorRef rgb = colorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+QColor toQColor(TColor color) {
+    const TColor resolved = colorToRGB(color);
+    return QColor(resolved & 0xFF, (resolved >> 8) & 0xFF, (resolved >> 16) & 0xFF);
 }
 
-grid::TColor fromQColor(const QColor& color) {
-    return grid::rgb(color.red(), color.green(), color.blue());
+TColor fromQColor(const QColor& color) {
+    return rgb(color.red(), color.green(), color.blue());
 }
 
 }  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/grid/GridTypes.h"
+#include "platform/Color.h"
 
 namespace platform::qt {
 
@@ -14,7 +14,7 @@ QString toQString(std::string_view cp1250);
 std::string fromQString(const QString& text);
 
 // A 0x00BBGGRR colour (a negative value names a system colour).
-QColor toQColor(grid::TColor color);
-grid::TColor fromQColor(const QColor& color);
+QColor toQColor(TColor color);
+TColor fromQColor(const QColor& color);
 
 }  // namespace platform::qt

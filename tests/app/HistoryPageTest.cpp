@@ -20,8 +20,8 @@
 #include "app/Main.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
-#include "platform/qt/GridControl.h"
-#include "platform/qt/GridTableModel.h"
+#include "qtgrid/GridControl.h"
+#include "qtgrid/GridTableModel.h"
 #include "tests/TempDir.h"
 
 using app::HistoryPage;

@@ -28,11 +28,11 @@
 #include "platform/Clipboard.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
-#include "platform/qt/GridControl.h"
-#include "platform/qt/GridTableModel.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/SaveFolder.h"
 #include "platform/qt/Shell.h"
+#include "qtgrid/GridControl.h"
+#include "qtgrid/GridTableModel.h"
 #include "tests/TempDir.h"
 
 using app::ButtonEdit;
@@ -60,7 +60,7 @@ class Form : public TformMain {
             auto& view = *workflow().grids.viewPromene;
             rowsWhenOpened << static_cast<int>(
                 (workflow().activePage == workflow::Page::Promena
-                     ? static_cast<platform::grid::TcxCustomGridTableView&>(view)
+                     ? static_cast<grid::TcxCustomGridTableView&>(view)
                      : *workflow().grids.viewRedosled)
                     .DataController.RecordCount());
             return desktopHasOpener;
@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
         bool hasGrid = false;
         for (QWidget* stop : app::tabStopsIn(*form.pages->currentWidget())) {
             further << name(stop);
-            hasGrid = hasGrid || qobject_cast<platform::qt::GridControl*>(stop);
+            hasGrid = hasGrid || qobject_cast<qtgrid::GridControl*>(stop);
         }
         QVERIFY(hasGrid);
         QStringList bottom{"btnWeb"};

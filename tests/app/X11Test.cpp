@@ -17,7 +17,7 @@
 #include "app/Main.h"
 #include "app/dlg_FileSelect.h"
 #include "platform/RegionalSettings.h"
-#include "platform/qt/GridControl.h"
+#include "qtgrid/GridControl.h"
 #include "tests/TempDir.h"
 
 using app::TformAbout;

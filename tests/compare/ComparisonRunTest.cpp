@@ -22,8 +22,8 @@ struct OpenResultTables {
         promene.Open();
         redosled.Open();
     }
-    platform::TdxMemData promene;
-    platform::TdxMemData redosled;
+    grid::TdxMemData promene;
+    grid::TdxMemData redosled;
 };
 
 // The pages are read at once, yet the failure told is the one a reading in turn would

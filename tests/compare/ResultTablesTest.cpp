@@ -7,12 +7,12 @@
 #include "compare/CRHoV_Util.h"
 #include "compare/ComparisonRun.h"
 #include "compare/ResultTables.h"
-#include "platform/grid/EditProperties.h"
+#include "grid/EditProperties.h"
 
 namespace compare {
 namespace {
 
-using platform::TdxMemData;
+using grid::TdxMemData;
 
 // A row as "field=value" pairs; null fields are written as "field=null".
 std::string rowText(const TdxMemData& table, size_t row) {
@@ -20,7 +20,7 @@ std::string rowText(const TdxMemData& table, size_t row) {
     for (int f = 0; f < table.FieldCount(); ++f) {
         const auto value = table.Value(row, f);
         out += table.Field(f).FieldName + "=" +
-               (platform::isNull(value) ? "null" : platform::grid::fieldText(value)) + " ";
+               (grid::isNull(value) ? "null" : grid::fieldText(value)) + " ";
     }
     return out;
 }
@@ -47,8 +47,7 @@ TEST(FillPromene, PairsBuyersWithSellersAndLeavesZerosEmpty) {
     EXPECT_EQ(rowText(table, 1),
               "Name1= Num1old=null Num1new=null Num1diff=null Name2=LESS Num2old=9 Num2new=4 "
               "Num2diff=-5 RecNumber=2 ");
-    EXPECT_FALSE(
-        platform::isNull(table.Value(1, table.FieldIndex("Name1"))));  // empty text, not null
+    EXPECT_FALSE(grid::isNull(table.Value(1, table.FieldIndex("Name1"))));  // empty text, not null
 }
 
 TEST(FillRedosled, ListsNewHoldersThenThoseWhoLeftWithChangeNumbers) {
@@ -128,13 +127,13 @@ TEST(ResultTables, KeepLongNamesWhole) {
     definePromeneTable(promene);
     promene.Open();
     FillPromene(promene, {{first, 0, 1, 1}}, {});
-    EXPECT_EQ(platform::grid::fieldText(promene.Value(0, promene.FieldIndex("Name1"))), first);
+    EXPECT_EQ(grid::fieldText(promene.Value(0, promene.FieldIndex("Name1"))), first);
 
     TdxMemData redosled;
     defineRedosledTable(redosled);
     redosled.Open();
     FillRedosled(redosled, {holder(1, first.c_str(), 1)}, {});
-    EXPECT_EQ(platform::grid::fieldText(redosled.Value(0, redosled.FieldIndex("Name"))), first);
+    EXPECT_EQ(grid::fieldText(redosled.Value(0, redosled.FieldIndex("Name"))), first);
 }
 
 TEST(ResultTables, HoldTheExactDifferenceOfExtremeHoldings) {
@@ -142,8 +141,7 @@ TEST(ResultTables, HoldTheExactDifferenceOfExtremeHoldings) {
     definePromeneTable(promene);
     promene.Open();
     FillPromene(promene, {{"A", INT32_MIN, INT32_MAX, 4294967295LL}}, {});
-    EXPECT_EQ(platform::grid::fieldText(promene.Value(0, promene.FieldIndex("Num1diff"))),
-              "4294967295");
+    EXPECT_EQ(grid::fieldText(promene.Value(0, promene.FieldIndex("Num1diff"))), "4294967295");
 
     TdxMemData redosled;
     defineRedosledTable(redosled);

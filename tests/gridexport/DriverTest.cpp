@@ -107,7 +107,7 @@ TEST_F(DriverTest, ChoosesTheBandedExportBeforeTheTableExport) {
 
 // Grid mode is off while all rows are exported and comes back afterwards, also on failure.
 TEST_F(DriverTest, SwitchesGridModeOffForTheExportAndRestoresIt) {
-    platform::TdxMemData table;
+    grid::TdxMemData table;
     fillTable(table, 3);
     TDataSource source{&table};
     TcxGrid grid;

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "DocumentProvider.h"
+#include "grid/GridView.h"
 #include "gridexport/cxExportGrid4Link.h"
-#include "platform/grid/GridView.h"
 
 namespace gridtest {
 
-using namespace platform::grid;
+using namespace grid;
 
 // Rows "name i" with number i * 10, for i = 1..rows.
-inline void fillTable(platform::TdxMemData& table, int rows) {
-    table.AddField("Name", platform::TFieldType::ftString, "Ime");
-    table.AddField("Number", platform::TFieldType::ftInteger, "Broj");
-    table.AddField("Extra", platform::TFieldType::ftInteger, "Dodatak");
+inline void fillTable(grid::TdxMemData& table, int rows) {
+    table.AddField("Name", grid::TFieldType::ftString, "Ime");
+    table.AddField("Number", grid::TFieldType::ftInteger, "Broj");
+    table.AddField("Extra", grid::TFieldType::ftInteger, "Dodatak");
     table.Open();
     for (int i = 1; i <= rows; ++i) {
         table.Append();

@@ -22,7 +22,7 @@ std::vector<HoldingRow> rankingRows(const Snapshot& before, const Snapshot& afte
     compare::TMy_FirmaArray oldList = before.firmaArray();
     compare::TMy_FirmaArray newList = after.firmaArray();
     compare::CompareFirmaArrays(oldList, newList);
-    platform::TdxMemData table;
+    grid::TdxMemData table;
     compare::defineRedosledTable(table);
     table.Open();
     compare::FillRedosled(table, newList, oldList);

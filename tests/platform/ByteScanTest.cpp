@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "platform/detail/ByteScan.h"
+#include "platform/ByteScan.h"
 
-namespace platform::detail {
+namespace platform {
 namespace {
 
 // Every byte value, at every place of an eight-byte step and in the tail after the steps,
@@ -52,4 +52,4 @@ TEST(ByteScan, FindsTheFirstOfTwoValuesFromAnyStart) {
 }
 
 }  // namespace
-}  // namespace platform::detail
+}  // namespace platform

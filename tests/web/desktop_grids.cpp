@@ -10,7 +10,7 @@
 
 #include "cli/ConsoleHost.h"
 #include "platform/RegionalSettings.h"
-#include "platform/qt/GridTableModel.h"
+#include "qtgrid/GridTableModel.h"
 #include "workflow/MainWorkflow.h"
 
 namespace {
@@ -41,8 +41,8 @@ std::string json(const QVariant& color) {
     return text;
 }
 
-std::string dump(platform::grid::TcxCustomGridTableView& view) {
-    platform::qt::GridTableModel model(view);
+std::string dump(grid::TcxCustomGridTableView& view) {
+    qtgrid::GridTableModel model(view);
     std::string out = "{\"header\": [";
     for (int c = 0; c < model.columnCount(); ++c) {
         out += (c ? ", " : "") + json(model.headerData(c, Qt::Horizontal).toString());

@@ -272,7 +272,7 @@ TEST_F(MainWorkflowTest, RankingGridShowsZerosAsDashOrNothingAndColoursChangedRo
     EXPECT_EQ(shown("SharesDiff", 3), "-7");
 
     auto colourOf = [&](size_t row, bool selected) {
-        platform::grid::TcxCanvas canvas;
+        grid::TcxCanvas canvas;
         canvas.FontColor = 0x123456;
         bool done = false;
         view.OnCustomDrawCell(view, canvas, {view.ColumnByFieldName("Name"), row, selected}, done);

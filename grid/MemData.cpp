@@ -1,0 +1,315 @@
+#include "grid/MemData.h"
+
+#include <algorithm>
+
+namespace grid {
+namespace {
+
+template <class Values>
+void freshSlot(Values& values, bool slotExists) {
+    if (slotExists) {
+        values.back() = {};
+    } else {
+        values.emplace_back();
+    }
+}
+
+// Raising the error out of line keeps the message's making out of the setters, whose
+// common path is then short.
+[[noreturn, gnu::cold]] void fail(const char* message) {
+    throw EDatabaseError(message);
+}
+
+// The same for a message about a field: `before`, the field's name in quotes, `after`.
+[[noreturn, gnu::cold]] void failOnField(const char* before, const std::string& fieldName,
+                                         const char* after) {
+    throw EDatabaseError(before + ("'" + fieldName + "'") + after);
+}
+
+[[noreturn, gnu::cold]] void failOutOfRange(const char* message) {
+    throw std::out_of_range(message);
+}
+
+}  // namespace
+
+void TdxMemData::AddField(std::string name, TFieldType type, std::string displayLabel, int size) {
+    if (active_)
+        throw EDatabaseError("Cannot add a field to an open table");
+    fields_.push_back({std::move(name), type, std::move(displayLabel), size});
+}
+
+int TdxMemData::FieldIndex(std::string_view name) const {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].FieldName == name)
+            return static_cast<int>(i);
+    }
+    return name == kRecIdField ? kRecIdIndex : -1;
+}
+
+void TdxMemData::Open() {
+    if (active_)
+        return;
+    columns_.assign(fields_.size(), Column{});
+    active_ = true;
+    Changed();
+}
+
+void TdxMemData::Close() {
+    columns_.assign(fields_.size(), Column{});
+    nullWords_.clear();
+    nullWords_.shrink_to_fit();
+    appending_ = false;
+    rowCount_ = 0;
+    current_ = 0;
+    active_ = false;
+    Changed();
+}
+
+void TdxMemData::EmptyTable() {
+    Close();
+    Open();
+}
+
+void TdxMemData::Append() {
+    if (!active_)
+        fail("Dataset not in edit or insert mode");
+    // The new row is the last slot of every column, counted once it is posted; a row
+    // appended again before Post starts over in the same slot.
+    const bool slotExists = appending_;
+    for (size_t f = 0; f < fields_.size(); ++f) {
+        Column& column = columns_[f];
+        switch (fields_[f].DataType) {
+            case TFieldType::ftInteger:
+                freshSlot(column.smallIntegers, slotExists);
+                break;
+            case TFieldType::ftLargeint:
+                freshSlot(column.integers, slotExists);
+                break;
+            case TFieldType::ftCurrency:
+                freshSlot(column.numbers, slotExists);
+                break;
+            case TFieldType::ftString:
+                freshSlot(column.texts, slotExists);
+                break;
+        }
+    }
+    if (slotExists) {
+        std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(NullWordsPerRow()),
+                  nullWords_.end(), kAllNull);
+    } else {
+        for (size_t word = 0; word < NullWordsPerRow(); ++word)
+            nullWords_.push_back(kAllNull);
+    }
+    appending_ = true;
+}
+
+int TdxMemData::ExistingFieldIndex(std::string_view fieldName) const {
+    const int index = FieldIndex(fieldName);
+    if (index < 0)
+        throw EDatabaseError("Field '" + std::string(fieldName) + "' not found");
+    return index;
+}
+
+const TFieldDef& TdxMemData::PendingField(int fieldIndex) const {
+    if (!appending_)
+        fail("Dataset not in edit or insert mode");
+    if (fieldIndex < 0 || fieldIndex >= FieldCount())
+        fail("Field index out of range");
+    return fields_[static_cast<size_t>(fieldIndex)];
+}
+
+void TdxMemData::SetNotNull(int fieldIndex) {
+    const auto field = static_cast<size_t>(fieldIndex);
+    nullWords_[rowCount_ * NullWordsPerRow() + field / 64] &= ~(std::uint64_t{1} << (field % 64));
+}
+
+bool TdxMemData::IsNullAt(size_t row, int fieldIndex) const {
+    const auto field = static_cast<size_t>(fieldIndex);
+    return (nullWords_[row * NullWordsPerRow() + field / 64] >> (field % 64) & 1) != 0;
+}
+
+void TdxMemData::SetInteger(std::string_view fieldName, std::int64_t value) {
+    SetInteger(ExistingFieldIndex(fieldName), value);
+}
+
+void TdxMemData::SetCurrency(std::string_view fieldName, double value) {
+    SetCurrency(ExistingFieldIndex(fieldName), value);
+}
+
+void TdxMemData::SetString(std::string_view fieldName, std::string_view value) {
+    SetString(ExistingFieldIndex(fieldName), value);
+}
+
+void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
+    const TFieldDef& def = PendingField(fieldIndex);
+    Column& column = columns_[static_cast<size_t>(fieldIndex)];
+    switch (def.DataType) {
+        case TFieldType::ftInteger:
+            if (value < INT32_MIN || value > INT32_MAX) {
+                failOnField("Value out of range for field ", def.FieldName, "");
+            }
+            column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
+            break;
+        case TFieldType::ftLargeint:
+            column.integers[rowCount_] = value;
+            break;
+        case TFieldType::ftCurrency:
+            column.numbers[rowCount_] = static_cast<double>(value);
+            break;
+        case TFieldType::ftString:
+            column.texts[rowCount_] = std::to_string(value);
+            break;
+    }
+    SetNotNull(fieldIndex);
+}
+
+void TdxMemData::SetCurrency(int fieldIndex, double value) {
+    const TFieldDef& def = PendingField(fieldIndex);
+    if (def.DataType != TFieldType::ftCurrency) {
+        failOnField("Field ", def.FieldName, " is not a currency field");
+    }
+    columns_[static_cast<size_t>(fieldIndex)].numbers[rowCount_] = value;
+    SetNotNull(fieldIndex);
+}
+
+void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+    const TFieldDef& def = PendingField(fieldIndex);
+    if (def.DataType != TFieldType::ftString) {
+        failOnField("Field ", def.FieldName, " is not a text field");
+    }
+    if (def.Size > 0 && value.size() > static_cast<size_t>(def.Size)) {
+        value = value.substr(0, static_cast<size_t>(def.Size));
+    }
+    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_].assign(value);
+    SetNotNull(fieldIndex);
+}
+
+void TdxMemData::SetString(int fieldIndex, std::string&& value) {
+    const TFieldDef& def = PendingField(fieldIndex);
+    if (def.DataType != TFieldType::ftString ||
+        (def.Size > 0 && value.size() > static_cast<size_t>(def.Size))) {
+        SetString(fieldIndex, std::string_view(value));
+        return;
+    }
+    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_] = std::move(value);
+    SetNotNull(fieldIndex);
+}
+
+void TdxMemData::Post() {
+    if (!appending_)
+        fail("Dataset not in edit or insert mode");
+    appending_ = false;
+    ++rowCount_;
+    Changed();
+}
+
+void TdxMemData::Reserve(size_t rows) {
+    for (size_t f = 0; f < fields_.size(); ++f) {
+        Column& column = columns_[f];
+        switch (fields_[f].DataType) {
+            case TFieldType::ftInteger:
+                column.smallIntegers.reserve(rows);
+                break;
+            case TFieldType::ftLargeint:
+                column.integers.reserve(rows);
+                break;
+            case TFieldType::ftCurrency:
+                column.numbers.reserve(rows);
+                break;
+            case TFieldType::ftString:
+                column.texts.reserve(rows);
+                break;
+        }
+    }
+    nullWords_.reserve(rows * NullWordsPerRow());
+}
+
+FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
+    if (fieldIndex == kRecIdIndex)
+        return static_cast<std::int64_t>(row + 1);
+    if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_) {
+        failOutOfRange("TdxMemData::value out of range");
+    }
+    const Column& column = columns_[static_cast<size_t>(fieldIndex)];
+    if (IsNullAt(row, fieldIndex))
+        return {};
+    switch (fields_[static_cast<size_t>(fieldIndex)].DataType) {
+        case TFieldType::ftInteger:
+            return std::int64_t{column.smallIntegers[row]};
+        case TFieldType::ftLargeint:
+            return column.integers[row];
+        case TFieldType::ftCurrency:
+            return column.numbers[row];
+        case TFieldType::ftString:
+            return column.texts[row];
+    }
+    return {};
+}
+
+const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
+    if (fieldIndex < 0 || fieldIndex >= FieldCount() || row >= rowCount_)
+        failOutOfRange("TdxMemData::storedText out of range");
+    const Column& column = columns_[static_cast<size_t>(fieldIndex)];
+    if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
+        IsNullAt(row, fieldIndex))
+        return nullptr;
+    return &column.texts[row];
+}
+
+void TdxMemData::SetOnFilterRecord(FilterRecordHandler handler) {
+    onFilterRecord_ = std::move(handler);
+    if (filtered_)
+        Changed();
+}
+
+void TdxMemData::SetFiltered(bool on) {
+    if (filtered_ == on)
+        return;
+    filtered_ = on;
+    Changed();
+}
+
+bool TdxMemData::Accepts(size_t row) const {
+    return !filtered_ || !onFilterRecord_ || onFilterRecord_(*this, row);
+}
+
+size_t TdxMemData::RecordCount() const {
+    if (!filtered_ || !onFilterRecord_)
+        return rowCount_;
+    size_t count = 0;
+    for (size_t row = 0; row < rowCount_; ++row)
+        count += Accepts(row) ? 1 : 0;
+    return count;
+}
+
+void TdxMemData::DisableControls() {
+    ++disableCount_;
+}
+
+void TdxMemData::EnableControls() {
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0 && changedWhileDisabled_) {
+        changedWhileDisabled_ = false;
+        listeners_.notify();
+    }
+}
+
+int TdxMemData::AddListener(Listener listener) {
+    return listeners_.add(std::move(listener));
+}
+
+void TdxMemData::RemoveListener(int id) {
+    listeners_.remove(id);
+}
+
+void TdxMemData::Changed() {
+    ++version_;
+    if (disableCount_ > 0) {
+        changedWhileDisabled_ = true;
+        return;
+    }
+    listeners_.notify();
+}
+
+}  // namespace grid

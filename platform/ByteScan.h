@@ -1,0 +1,69 @@
+#pragma once
+// Byte loops over names, cells and lines that take eight bytes at a step: each text is
+// short, but a page holds a million of them.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The first byte at or after `from` whose value is `even` or `even` + 1 (`even` even), or
+// `size`.
+inline std::size_t findEitherOfTwo(const char* bytes, std::size_t from, std::size_t size,
+                                   unsigned char even) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; size - from >= 8; from += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + from, 8);
+            // Zero exactly in the bytes sought; the lowest zero byte is found exactly.
+            const std::uint64_t other = (eight & ~kEveryByte) ^ (even * kEveryByte);
+            const std::uint64_t zero = (other - kEveryByte) & ~other & kHighBits;
+            if (zero != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+        }
+    }
+    while (from < size && (static_cast<unsigned char>(bytes[from]) & 0xFE) != even)
+        ++from;
+    return from;
+}
+
+// The end of the run of ASCII bytes (below 0x80) that starts at `from`.
+inline std::size_t endOfAscii(const char* bytes, std::size_t from, std::size_t size) {
+    for (; size - from >= 8; from += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + from, 8);
+        if ((eight & kHighBits) != 0)
+            break;
+    }
+    while (from < size && static_cast<unsigned char>(bytes[from]) < 0x80)
+        ++from;
+    return from;
+}
+
+// a-z become A-Z; every other byte stays.
+inline void upperCaseAscii(char* bytes, std::size_t size) {
+    std::size_t at = 0;
+    for (; size - at >= 8; at += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + at, 8);
+        // Each byte's low seven bits, so that the sums below carry into no other byte.
+        const std::uint64_t low = eight & ~kHighBits;
+        const std::uint64_t fromA = low + (0x80 - 'a') * kEveryByte;      // high bit: >= 'a'
+        const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEveryByte;  // high bit: > 'z'
+        const std::uint64_t lower = fromA & ~pastZ & ~eight & kHighBits;
+        eight ^= lower >> 2;  // 0x20 in each lower-case letter
+        std::memcpy(bytes + at, &eight, 8);
+    }
+    for (; at < size; ++at) {
+        const char c = bytes[at];
+        if (c >= 'a' && c <= 'z')
+            bytes[at] = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+}  // namespace platform

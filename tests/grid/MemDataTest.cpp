@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grid/MemData.h"
+
+namespace grid {
+namespace {
+
+TdxMemData makeTable() {
+    TdxMemData table;
+    table.AddField("Name", TFieldType::ftString, "Akcionar", 5);
+    table.AddField("Count", TFieldType::ftInteger);
+    table.Open();
+    return table;
+}
+
+TEST(TdxMemData, KeepsNullApartFromZeroAndEmptyText) {
+    TdxMemData table = makeTable();
+    table.Append();
+    table.Post();
+    table.Append();
+    table.SetString("Name", "");
+    table.SetInteger("Count", 0);
+    table.Post();
+    EXPECT_TRUE(isNull(table.Value(0, 0)));
+    EXPECT_TRUE(isNull(table.Value(0, 1)));
+    EXPECT_EQ(std::get<std::string>(table.Value(1, 0)), "");
+    EXPECT_EQ(std::get<std::int64_t>(table.Value(1, 1)), 0);
+    EXPECT_EQ(std::get<std::int64_t>(table.Value(1, TdxMemData::kRecIdIndex)), 2);
+}
+
+TEST(TdxMemData, AppendingAgainBeforePostStartsTheRowOver) {
+    TdxMemData table = makeTable();
+    table.Append();
+    table.SetString("Name", "first");
+    table.SetInteger("Count", 7);
+    table.Append();
+    table.SetString("Name", "second");
+    table.Post();
+    ASSERT_EQ(table.StoredRowCount(), 1u);
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 0)), "secon");
+    EXPECT_TRUE(isNull(table.Value(0, 1)));
+}
+
+// A history table has a field per saved page: more fields than one word of null flags.
+// Each row keeps its own nulls on every side of a word's end, also when started over.
+TEST(TdxMemData, KeepsTheNullsOfEachRowAcrossManyFields) {
+    constexpr int kFields = 130;
+    TdxMemData table;
+    for (int f = 0; f < kFields; ++f)
+        table.AddField("F" + std::to_string(f), TFieldType::ftInteger);
+    table.Open();
+    const auto isSetIn = [](int row, int field) { return (field + row) % 3 == 0; };
+    for (int row = 0; row < 3; ++row) {
+        table.Append();
+        for (int f = 0; f < kFields; ++f)
+            table.SetInteger(f, f);  // all set, then started over
+        table.Append();
+        for (int f = 0; f < kFields; ++f) {
+            if (isSetIn(row, f))
+                table.SetInteger(f, row * 1000 + f);
+        }
+        table.Post();
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int f = 0; f < kFields; ++f) {
+            const FieldValue value = table.Value(static_cast<size_t>(row), f);
+            if (isSetIn(row, f)) {
+                EXPECT_EQ(std::get<std::int64_t>(value), row * 1000 + f) << row << " " << f;
+            } else {
+                EXPECT_TRUE(isNull(value)) << row << " " << f;
+            }
+        }
+    }
+}
+
+// 32-bit fields keep every value they accept, 64-bit fields theirs.
+TEST(TdxMemData, KeepsTheExtremesOfEachIntegerField) {
+    TdxMemData table;
+    table.AddField("Small", TFieldType::ftInteger);
+    table.AddField("Large", TFieldType::ftLargeint);
+    table.Open();
+    const std::int64_t cases[][2] = {{INT32_MIN, INT64_MIN}, {INT32_MAX, INT64_MAX}, {-1, -1}};
+    for (const auto& c : cases) {
+        table.Append();
+        table.SetInteger(0, c[0]);
+        table.SetInteger(1, c[1]);
+        table.Post();
+    }
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 0)), cases[row][0]);
+        EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 1)), cases[row][1]);
+    }
+}
+
+TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {
+    TdxMemData table = makeTable();
+    table.Append();
+    table.SetString("Name", "ABCDEFGH");
+    EXPECT_THROW(table.SetInteger("Count", std::int64_t{INT32_MAX} + 1), EDatabaseError);
+    EXPECT_THROW(table.SetInteger("Missing", 1), EDatabaseError);
+    table.Post();
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 0)), "ABCDE");
+}
+
+TEST(TdxMemData, FiltersRowsAndEmptiesByClosing) {
+    TdxMemData table = makeTable();
+    for (int i = 0; i < 5; ++i) {
+        table.Append();
+        table.SetInteger("Count", i);
+        table.Post();
+    }
+    table.SetOnFilterRecord([](const TdxMemData& t, size_t row) {
+        return std::get<std::int64_t>(t.Value(row, 1)) % 2 == 0;
+    });
+    EXPECT_EQ(table.RecordCount(), 5u);
+    table.SetFiltered(true);
+    EXPECT_EQ(table.RecordCount(), 3u);
+    table.EmptyTable();
+    EXPECT_TRUE(table.Active());
+    EXPECT_EQ(table.StoredRowCount(), 0u);
+}
+
+TEST(TdxMemData, TellsBoundViewsOnceWhenNotificationsResume) {
+    TdxMemData table = makeTable();
+    int notified = 0;
+    const int id = table.AddListener([&] { ++notified; });
+    table.DisableControls();
+    for (int i = 0; i < 3; ++i) {
+        table.Append();
+        table.Post();
+    }
+    EXPECT_EQ(notified, 0);
+    table.EnableControls();
+    EXPECT_EQ(notified, 1);
+    table.Append();
+    table.Post();
+    EXPECT_EQ(notified, 2);
+    table.RemoveListener(id);
+    table.Append();
+    table.Post();
+    EXPECT_EQ(notified, 2);
+}
+
+}  // namespace
+}  // namespace grid
