@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/NameIndex.h"
 #include "compare/PairingPartners.h"
-#include "compare/detail/NameIndex.h"
+#include "compare/detail/TwoListNames.h"
 #include "platform/SideBySide.h"
 
 namespace compare {
@@ -134,7 +135,7 @@ class PartnerIndex {
     std::vector<std::uint32_t> members_;
     std::vector<std::int32_t> memberCounts_;
     // Names met more than kScannedGroup times: (name, count) -> the last entry holding it.
-    detail::KeyIndex lastByCount_;
+    KeyIndex lastByCount_;
 };
 
 // Asks for the partner of entry `ahead` (when there is one) before it is read: partners

@@ -13,14 +13,14 @@
 #include "compare/CRHoV_Util.h"
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
-#include "compare/detail/RegisterPageScanner.h"
+#include "compare/RegisterPageScanner.h"
+#include "compare/detail/RegisterPageCells.h"
 #include "platform/ByteScan.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 #include "platform/SystemErrorText.h"
 
 namespace compare {
-namespace detail {
 namespace {
 
 using platform::findEitherOfTwo;
@@ -127,6 +127,8 @@ bool keepsItemText(size_t itemIndex) {
 
 }  // namespace
 
+namespace detail {
+
 std::string_view textBetweenTags(std::string_view item) {
     const size_t close = item.find('>');
     if (close != std::string_view::npos)
@@ -137,12 +139,14 @@ std::string_view textBetweenTags(std::string_view item) {
     return item.substr(0, open);
 }
 
+}  // namespace detail
+
 namespace {
 
 // Trimming before the replacement gives what trimming after it gives: the replacement
 // neither makes nor takes bytes up to 32.
 std::string_view trimmedCellText(std::string_view item) {
-    return trimmed(textBetweenTags(item));
+    return trimmed(detail::textBetweenTags(item));
 }
 
 // The cell text of an item that should hold a number: the letter mapping of GetCellText
@@ -198,9 +202,13 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
 
 }  // namespace
 
+namespace detail {
+
 std::optional<std::int32_t> parseInt32(std::string_view text) {
     return parseDecimal<false>(text);
 }
+
+}  // namespace detail
 
 void RegisterPageScanner::appendToPartialLine(std::string_view piece, bool lineEnds) {
     const size_t needed = partialLine_.size() + piece.size();
@@ -355,12 +363,12 @@ void RegisterPageScanner::keepItemsOfPiece() {
 
 void RegisterPageScanner::emitRow() {
     TMy_FirmaRecord entry;
-    entry.Cnt = parseInt32(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
+    entry.Cnt = detail::parseInt32(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
     entry.Ord = parseDecimal<true>(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
     std::string& nameItem = rowItems_[kNameItem];
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
-        makeCellText(nameItem);
+        detail::makeCellText(nameItem);
         // The line's room beyond the name (the rest of the page, the bytes the cell text
         // lost) is given back only where it is large: giving it back copies the name, which
         // is then held twice for a moment.
@@ -385,11 +393,9 @@ bool RegisterPageScanner::keepsText(size_t itemIndex) const {
     return keepsItemText(itemIndex) || (keepPercent_ && itemIndex == kPercentItem);
 }
 
-}  // namespace detail
-
 std::string GetCellText(std::string_view item) {
-    std::string text(detail::trimmedCellText(item));
-    detail::replaceCapitalPairs(text);
+    std::string text(trimmedCellText(item));
+    replaceCapitalPairs(text);
     return text;
 }
 
@@ -413,7 +419,7 @@ void makeCellText(std::string& item) {
 namespace {
 
 TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
-    detail::RegisterPageScanner scanner;
+    RegisterPageScanner scanner;
     readPageFile(
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
         [&](std::string_view piece) { scanner.feed(piece); });

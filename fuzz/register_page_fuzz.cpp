@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "compare/detail/RegisterPageScanner.h"
+#include "compare/RegisterPageScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view page(reinterpret_cast<const char*>(data), size);
-    compare::detail::RegisterPageScanner whole;
+    compare::RegisterPageScanner whole;
     whole.feed(page);
     const compare::TMy_FirmaArray expected = whole.finish();
 
     const std::size_t split = size == 0 ? 0 : data[0] % (size + 1);
-    compare::detail::RegisterPageScanner pieces;
+    compare::RegisterPageScanner pieces;
     pieces.feed(page.substr(0, split));
     pieces.feed(page.substr(split));
     const compare::TMy_FirmaArray actual = pieces.finish();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "compare/detail/NameIndex.h"
+#include "compare/NameIndex.h"
 #include "history/SnapshotPairing.h"
 
 namespace history {
@@ -28,7 +28,7 @@ struct ReturnCandidate {
 
 // The track of the last holder that left under each name (an archive can hold a million
 // of them), by the names' hashes the pairing computed; the names are the snapshots'.
-using LeftTracks = compare::detail::NameIndex<std::uint32_t>;
+using LeftTracks = compare::NameIndex<std::uint32_t>;
 
 class Builder {
   public:

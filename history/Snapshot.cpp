@@ -11,7 +11,7 @@
 
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
-#include "compare/detail/RegisterPageScanner.h"
+#include "compare/RegisterPageScanner.h"
 #include "history/PageHead.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
@@ -142,7 +142,7 @@ compare::TMy_FirmaArray Snapshot::firmaArray() const {
 }
 
 struct SnapshotBuilder::State {
-    compare::detail::RegisterPageScanner scanner;
+    compare::RegisterPageScanner scanner;
     PageHead head;
     ByteHash hash;
     std::uintmax_t byteCount = 0;

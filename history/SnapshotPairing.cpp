@@ -43,7 +43,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
     groups_.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view name = snapshot.name(i);
-        hashes_[i] = compare::detail::hashName(name);
+        hashes_[i] = compare::hashName(name);
         const auto found = groupByName_.insert(name, hashes_[i]);
         std::uint32_t& group = groupByName_.value(found.place);
         if (found.added) {

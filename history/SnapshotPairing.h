@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compare/NameIndex.h"
 #include "compare/PairingPartners.h"
-#include "compare/detail/NameIndex.h"
 #include "history/Snapshot.h"
 
 namespace history {
@@ -34,7 +34,7 @@ class SnapshotNames {
     std::uint32_t occurrence(std::uint32_t entry) const {
         return groups_[groupOf_[entry]].size > 1 ? occurrence_[entry] : 0;
     }
-    // compare::detail::hashName of the entry's name.
+    // compare::hashName of the entry's name.
     std::uint32_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
     // The group of a name, or kNone.
     std::uint32_t find(std::string_view name, std::uint32_t hash) const;
@@ -55,7 +55,7 @@ class SnapshotNames {
     std::vector<std::uint32_t> occurrence_;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> members_;  // repeated names only
-    compare::detail::NameIndex<std::uint32_t> groupByName_;
+    compare::NameIndex<std::uint32_t> groupByName_;
     // Repeated names only: (group, shares) -> the last entry.
     std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
 };

@@ -13,7 +13,8 @@
 #include <random>
 
 #include "compare/CRHoV_Util.h"
-#include "compare/detail/RegisterPageScanner.h"
+#include "compare/RegisterPageScanner.h"
+#include "compare/detail/RegisterPageCells.h"
 #include "platform/FileSystem.h"
 #include "platform/InOutError.h"
 #include "tests/ChildCheck.h"
@@ -22,8 +23,6 @@
 
 namespace compare {
 namespace {
-
-using detail::RegisterPageScanner;
 
 TMy_FirmaArray scan(std::string_view page) {
     RegisterPageScanner scanner;

@@ -1,17 +1,16 @@
 #pragma once
 // Open-addressing hash indexes for finding holders by name in lists of up to millions of
-// entries. Their speed depends on memory more than on instructions: a lookup is a slot
-// read and a name compare, two places the caches rarely hold.
+// entries, for the comparison's pairing and the history's tracks alike. Their speed
+// depends on memory more than on instructions: a lookup is a slot read and a name
+// compare, two places the caches rarely hold.
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
 
-namespace compare::detail {
+namespace compare {
 
 inline std::uint32_t hashName(std::string_view name) {
     const std::uint64_t h = std::hash<std::string_view>{}(name);
@@ -159,89 +158,6 @@ class NameIndex {
     std::size_t used_ = 0;
 };
 
-// Where a name occurs on either of two lists.
-struct NameSides {
-    // Per side: the first entry bearing the name (or, for a repeated name, what the
-    // index's user keeps in `groupStart`), and how many entries bear it.
-    std::array<std::uint32_t, 2> first{UINT32_MAX, UINT32_MAX};
-    std::array<std::uint32_t, 2> count{0, 0};
-};
-
-// The distinct names of two lists (side 0 and side 1) in one index. Each name knows how
-// often it occurs on either side and where, so that an entry finds the entries of its
-// name on the other side without a second lookup.
-class TwoListNames {
-  public:
-    static constexpr std::uint32_t kNone = UINT32_MAX;
-    using Key = NameSides;
-
-    explicit TwoListNames(std::size_t expectedNames) : names_(expectedNames) {}
-
-    // Adds the `count` entries of `side`, `nameOf(i)` giving the name of entry i.
-    template <class NameOf>
-    void addSide(int side, std::uint32_t count, const NameOf& nameOf) {
-        const auto s = static_cast<std::size_t>(side);
-        std::vector<std::uint32_t> hashes(count);
-        for (std::uint32_t i = 0; i < count; ++i)
-            hashes[i] = hashName(nameOf(i));
-        keyOf_[s].resize(count);
-        occurrence_[s].resize(count);
-        // Steps apart: ask for the slot, then for the name the slot names, then read both.
-        constexpr std::uint32_t kSlotAhead = 16;
-        constexpr std::uint32_t kNameAhead = 8;
-        const auto remap = [this](const std::vector<std::uint32_t>& movedTo) {
-            for (auto& keys : keyOf_) {
-                for (std::uint32_t& key : keys)
-                    key = key < movedTo.size() ? movedTo[key] : key;
-            }
-        };
-        for (std::uint32_t i = 0; i < count; ++i) {
-            if (i + kSlotAhead < count)
-                names_.prefetch(hashes[i + kSlotAhead]);
-            if (i + kNameAhead < count)
-                names_.prefetchName(hashes[i + kNameAhead], nameOf(i + kNameAhead).size());
-            const std::uint32_t at = names_.insert(nameOf(i), hashes[i], remap).place;
-            NameSides& sides = names_.value(at);
-            const std::uint32_t occurrence = ++sides.count[s];
-            if (occurrence == 1) {
-                sides.first[s] = i;
-                ++singles_[s];
-            } else if (occurrence == 2) {
-                --singles_[s];
-            }
-            keyOf_[s][i] = at;
-            occurrence_[s][i] = occurrence;
-        }
-    }
-
-    // How many entries of `side` bear a name met more than once there.
-    std::size_t repeatedEntries(int side) const {
-        const auto s = static_cast<std::size_t>(side);
-        return keyOf_[s].size() - singles_[s];
-    }
-
-    std::uint32_t keyOf(int side, std::uint32_t entry) const {
-        return keyOf_[static_cast<std::size_t>(side)][entry];
-    }
-    const Key& key(std::uint32_t key) const { return names_.value(key); }
-    // For a name met more than once on `side`, room for where its user lists the name's
-    // entries; its first entry is no longer kept.
-    std::uint32_t& groupStart(int side, std::uint32_t key) {
-        return names_.value(key).first[static_cast<std::size_t>(side)];
-    }
-    [[gnu::always_inline]] void prefetchKey(std::uint32_t key) const { names_.prefetchValue(key); }
-    // 1, 2, ... for the occurrences of a name on its side.
-    std::uint32_t occurrence(int side, std::uint32_t entry) const {
-        return occurrence_[static_cast<std::size_t>(side)][entry];
-    }
-
-  private:
-    NameIndex<NameSides> names_;
-    std::array<std::vector<std::uint32_t>, 2> keyOf_;
-    std::array<std::vector<std::uint32_t>, 2> occurrence_;
-    std::array<std::size_t, 2> singles_{0, 0};  // names met once, per side
-};
-
 // An open-addressing hash index from a 64-bit key to a 32-bit value, growing as keys come.
 class KeyIndex {
   public:
@@ -294,4 +210,4 @@ class KeyIndex {
     std::size_t used_ = 0;
 };
 
-}  // namespace compare::detail
+}  // namespace compare

@@ -1,29 +1,17 @@
 #pragma once
-// The register page scanner, fed with the page's bytes in pieces of any size.
-// Exposed for the tests and the fuzz target; ReadFirmaArray feeds it from the file.
+// The register page scanner, fed with the page's bytes in pieces of any size:
+// ReadFirmaArray feeds it from the file, the history's snapshots as they read a page.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
 
-namespace compare::detail {
-
-// The part of an item after its first ">" (the whole item without one) and before the
-// next "<"; nothing when no "<" follows.
-std::string_view textBetweenTags(std::string_view item);
-
-// Turns a collected item into its cell text in place: what GetCellText gives, without a
-// second copy of a huge cell.
-void makeCellText(std::string& item);
-
-// Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
-std::optional<std::int32_t> parseInt32(std::string_view text);
+namespace compare {
 
 class RegisterPageScanner {
   public:
@@ -93,4 +81,4 @@ class RegisterPageScanner {
     std::vector<std::string> percentCells_;
 };
 
-}  // namespace compare::detail
+}  // namespace compare

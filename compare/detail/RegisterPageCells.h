@@ -1,0 +1,23 @@
+#pragma once
+// How the register page scanner turns an item into its cell text and a number; exposed
+// for the tests.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace compare::detail {
+
+// The part of an item after its first ">" (the whole item without one) and before the
+// next "<"; nothing when no "<" follows.
+std::string_view textBetweenTags(std::string_view item);
+
+// Turns a collected item into its cell text in place: what GetCellText gives, without a
+// second copy of a huge cell.
+void makeCellText(std::string& item);
+
+// Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
+std::optional<std::int32_t> parseInt32(std::string_view text);
+
+}  // namespace compare::detail
