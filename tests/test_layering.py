@@ -15,7 +15,7 @@ class Layering(unittest.TestCase):
     def test_the_tree_keeps_its_layers(self):
         self.assertEqual(list(check_layering.problems(ROOT)), [])
 
-    def test_an_upward_include_or_stray_qt_is_found(self):
+    def test_an_upward_include_stray_qt_or_other_internals_are_found(self):
         cases = {
             "compare/A.cpp": ('#include "workflow/Messages.h"\n', True),
             "compare/B.cpp": ('#include "export/cxExport.h"\n', True),  # same layer
@@ -29,6 +29,9 @@ class Layering(unittest.TestCase):
             "workflow/J.cpp": ('#include "qtgrid/GridControl.h"\n', True),  # Qt-only room
             "grid/K.h": ('#include "compare/ResultTables.h"\n', True),
             "qtgrid/L.h": ('#include "compare/ResultTables.h"\n', True),  # same layer
+            "history/M.cpp": ('#include "compare/detail/TwoListNames.h"\n', True),  # below
+            "compare/N.cpp": ('#include "compare/detail/TwoListNames.h"\n', False),  # its own
+            "gridexport/O.cpp": ('#include "grid/detail/Rows.h"\n', True),  # not under grid/
         }
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
