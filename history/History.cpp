@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "compare/NameIndex.h"
 #include "history/SnapshotPairing.h"
@@ -23,12 +22,15 @@ struct ReturnCandidate {
     std::uint32_t track = 0;
     std::uint32_t leftTrack = 0;
     std::string_view name;
-    size_t eventIndex = 0;  // its "novi akcionar", which becomes "vratio se"
+    std::uint32_t nameHash = 0;  // compare::hashName(name)
+    size_t eventIndex = 0;       // its "novi akcionar", which becomes "vratio se"
 };
 
 // The track of the last holder that left under each name (an archive can hold a million
 // of them), by the names' hashes the pairing computed; the names are the snapshots'.
 using LeftTracks = compare::NameIndex<std::uint32_t>;
+// The names met more than once in one snapshot, the snapshots' own; no value is kept.
+using RepeatedNames = compare::NameIndex<bool>;
 
 class Builder {
   public:
@@ -72,8 +74,10 @@ class Builder {
 
     void noteRepeatedNames(const Snapshot& snapshot, const SnapshotNames& names) {
         for (std::uint32_t group = 0; group < names.groupCount(); ++group) {
-            if (names.groupSize(group) > 1)
-                repeatedNames_.insert(snapshot.name(names.member(group, 0)));
+            if (names.groupSize(group) > 1) {
+                const std::uint32_t first = names.member(group, 0);
+                repeatedNames_.insert(snapshot.name(first), names.hashOf(first));
+            }
         }
     }
 
@@ -144,8 +148,8 @@ class Builder {
                 const std::string_view name = current.name(j);
                 const std::uint32_t left = leftByName_.find(name, currentNames.hashOf(j));
                 if (left != LeftTracks::kNone) {
-                    returns_.push_back(
-                        {after[j], leftByName_.value(left), name, history_.events.size() - 1});
+                    returns_.push_back({after[j], leftByName_.value(left), name,
+                                        currentNames.hashOf(j), history_.events.size() - 1});
                 }
             }
             addCrossings(base, percentBefore, current.entries[j].percent);
@@ -192,7 +196,7 @@ class Builder {
         for (std::uint32_t t = 0; t < trackCount_; ++t)
             root[t] = t;
         for (const ReturnCandidate& candidate : returns_) {
-            if (repeatedNames_.contains(candidate.name))
+            if (repeatedNames_.find(candidate.name, candidate.nameHash) != RepeatedNames::kNone)
                 continue;
             // Candidates come in snapshot order, so the left track already has its root.
             root[candidate.track] = root[candidate.leftTrack];
@@ -282,8 +286,7 @@ class Builder {
     History history_;
     std::vector<std::vector<std::uint32_t>> trackOf_;  // per snapshot, per entry
     std::uint32_t trackCount_ = 0;
-    // Names are views of the snapshots' own names.
-    std::unordered_set<std::string_view> repeatedNames_;
+    RepeatedNames repeatedNames_;
     LeftTracks leftByName_;
     std::vector<ReturnCandidate> returns_;
 };

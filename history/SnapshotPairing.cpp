@@ -68,7 +68,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
         const std::uint32_t group = groupOf_[i];
         if (groups_[group].size > 1) {
             members_[groups_[group].memberStart + occurrence_[i] - 1] = i;
-            lastByHolding_[groupHoldingKey(group, snapshot.entries[i].Cnt)] = i;
+            lastByHolding_.at(groupHoldingKey(group, snapshot.entries[i].Cnt), i) = i;
         }
     }
 }
@@ -82,8 +82,8 @@ std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t share
     const Group& g = groups_[group];
     if (g.size == 1)
         return g.firstShares == shares ? g.first : kNone;
-    const auto found = lastByHolding_.find(groupHoldingKey(group, shares));
-    return found == lastByHolding_.end() ? kNone : found->second;
+    const std::uint32_t* last = lastByHolding_.get(groupHoldingKey(group, shares));
+    return last == nullptr ? kNone : *last;
 }
 
 compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "compare/NameIndex.h"
@@ -57,7 +56,7 @@ class SnapshotNames {
     std::vector<std::uint32_t> members_;  // repeated names only
     compare::NameIndex<std::uint32_t> groupByName_;
     // Repeated names only: (group, shares) -> the last entry.
-    std::unordered_map<std::uint64_t, std::uint32_t> lastByHolding_;
+    compare::KeyIndex lastByHolding_;
 };
 
 // Every entry's partner, exactly as compare::pairFirmaArrays finds them for the lists
