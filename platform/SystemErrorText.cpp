@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/CodePage.h"
 
@@ -46,6 +47,27 @@ constexpr ReasonText kReasons[] = {
 #endif
 };
 
+// strerror_r gives the text (the GNU form) or fills the buffer and returns 0 (the POSIX
+// form); the C library picks one of them for us.
+[[maybe_unused]] const char* textOf(const char* given, const char* /*buffer*/) {
+    return given;
+}
+[[maybe_unused]] const char* textOf(int failed, const char* buffer) {
+    return failed == 0 ? buffer : nullptr;
+}
+
+// The system's own text for an error number. Unlike strerror, safe while two pages are
+// read on two threads.
+std::string systemText(int errorNumber) {
+    char buffer[256] = {};
+#ifdef _WIN32
+    const char* text = strerror_s(buffer, sizeof buffer, errorNumber) == 0 ? buffer : nullptr;
+#else
+    const char* text = textOf(strerror_r(errorNumber, buffer, sizeof buffer), buffer);
+#endif
+    return text != nullptr ? text : "sistemska gre\x9aka " + std::to_string(errorNumber);
+}
+
 }  // namespace
 
 std::string systemErrorReason(int errorNumber) {
@@ -53,7 +75,7 @@ std::string systemErrorReason(int errorNumber) {
         if (reason.errorNumber == errorNumber)
             return reason.text;
     }
-    return utf8ToCp1250(std::strerror(errorNumber));
+    return utf8ToCp1250(systemText(errorNumber));
 }
 
 std::string notRegularFileReason() {
