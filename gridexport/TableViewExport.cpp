@@ -4,6 +4,7 @@
 
 #include "gridexport/ExportStyles.h"
 #include "gridexport/cxExportGrid4Link.h"
+#include "platform/ScopeExit.h"
 
 namespace cx {
 
@@ -90,10 +91,7 @@ void TcxGridTableViewExport::Prepare() {
     TcxGridCustomExport::Prepare();
     if (ExpandRows) {
         Grid().BeginUpdate();
-        struct EndUpdate {
-            TcxGrid& grid;
-            ~EndUpdate() { grid.EndUpdate(); }
-        } endUpdate{Grid()};
+        const platform::ScopeExit endUpdate([this] { Grid().EndUpdate(); });
         if (ExportAllRows) {
             tableView_.ExpandAll();
         } else {

@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
+#include "platform/ScopeExit.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
 #include "workflow/WorkbookSave.h"
@@ -27,25 +28,6 @@ grid::TdxMemData& definedTable(grid::TdxMemData& table, void (*define)(grid::Tdx
     define(table);
     return table;
 }
-
-// Restores the cursor and the grids' notifications however the run ends.
-class RunGuard {
-  public:
-    RunGuard(WorkflowHost& host, grid::TdxMemData& first, grid::TdxMemData& second)
-        : host_(host), first_(first), second_(second) {}
-    ~RunGuard() {
-        first_.EnableControls();
-        second_.EnableControls();
-        host_.setHourglassCursor(false);
-    }
-    RunGuard(const RunGuard&) = delete;
-    RunGuard& operator=(const RunGuard&) = delete;
-
-  private:
-    WorkflowHost& host_;
-    grid::TdxMemData& first_;
-    grid::TdxMemData& second_;
-};
 
 // "<what> "<old>" i "<new>": <reason>", as a file's errors are worded.
 std::string pagesErrorText(const std::filesystem::path& oldFile,
@@ -96,7 +78,12 @@ void MainWorkflow::ShowPromene() {
         dbPromene.DisableControls();
         dbRedosled.EmptyTable();
         dbRedosled.DisableControls();
-        RunGuard guard(host_, dbPromene, dbRedosled);
+        // The cursor and the grids' notifications come back however the run ends.
+        const platform::ScopeExit restore([this] {
+            dbPromene.EnableControls();
+            dbRedosled.EnableControls();
+            host_.setHourglassCursor(false);
+        });
         lastRun_ = {};
         try {
             lastRun_ = compare::runComparison(editFile1, editFile2, dbPromene, dbRedosled);
@@ -182,17 +169,13 @@ void MainWorkflow::withPageRestricted(
         SetFilterRedosled();
     }
     // The restriction is lifted however the command ends.
-    struct Lift {
-        MainWorkflow& self;
-        bool promena;
-        ~Lift() {
-            if (promena) {
-                self.ClearFilterPromene();
-            } else {
-                self.ClearFilterRedosled();
-            }
+    const platform::ScopeExit lift([this, promena] {
+        if (promena) {
+            ClearFilterPromene();
+        } else {
+            ClearFilterRedosled();
         }
-    } lift{*this, promena};
+    });
     action(grid, view);
 }
 
