@@ -53,7 +53,6 @@ std::string descriptionText() {
 
 }  // namespace
 
-// NOLINTNEXTLINE(readability-function-size): the dialog's widgets in reading order
 TformAbout::TformAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("formAbout");
     setWindowTitle(toQString("O programu"));
@@ -71,18 +70,28 @@ TformAbout::TformAbout(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
 
+    placeHeading(*page);
+    placeLinks(*page);
+    placeClosing(*page);
+    FormCreate();
+}
+
+// The picture, the product's name and version, and the description under them.
+void TformAbout::placeHeading(AnchoredPanel& page) {
     auto* picture = new QLabel;
     picture->setPixmap(programPixmap(32));
-    page->place(picture, {24, 16, 32, 32});
-    page->place(label(maker::kProductName, formFont("Tahoma", 15, true)), {64, 14, 200, 19});
-    page->place(label(std::string("verzija ") + maker::kVersion, formFont("Tahoma", 12, true)),
-                {64, 34, 200, 16});
+    page.place(picture, {24, 16, 32, 32});
+    page.place(label(maker::kProductName, formFont("Tahoma", 15, true)), {64, 14, 200, 19});
+    page.place(label(std::string("verzija ") + maker::kVersion, formFont("Tahoma", 12, true)),
+               {64, 34, 200, 16});
 
     labelInfo = new QLabel;
     labelInfo->setObjectName("labelInfo");
     labelInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    page->place(labelInfo, {24, 56, 353, 81});
+    page.place(labelInfo, {24, 56, 353, 81});
+}
 
+void TformAbout::placeLinks(AnchoredPanel& page) {
     QFont linkFont = formFont("Tahoma", 12, true);
     linkFont.setUnderline(true);
     labelWeb = new LinkLabel(toQString(maker::kWebHost));
@@ -102,26 +111,27 @@ TformAbout::TformAbout(QWidget* parent) : QDialog(parent) {
         palette.setColor(QPalette::WindowText, kLinkColor);
         link->setPalette(palette);
     }
-    page->place(labelWeb, {24, 142, 240, 16});
-    page->place(labelEmail, {24, 167, 240, 16});
+    page.place(labelWeb, {24, 142, 240, 16});
+    page.place(labelEmail, {24, 167, 240, 16});
+}
 
+// The author, the maker's notice and the OK button.
+void TformAbout::placeClosing(AnchoredPanel& page) {
     labelAutor = label({}, formFont("Verdana", 12, true));
     labelAutor->setObjectName("labelAutor");
-    page->place(labelAutor, {24, 192, 250, 16});
+    page.place(labelAutor, {24, 192, 250, 16});
     // The notice wraps beside the OK button rather than running under it.
     labelNotice = label(maker::kNotice, formFont("Verdana", 12, true));
     labelNotice->setObjectName("labelNotice");
     labelNotice->setWordWrap(true);
     labelNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    page->place(labelNotice, {24, 209, 250, 32});
+    page.place(labelNotice, {24, 209, 250, 32});
 
     btnOk = new QPushButton(toQString("OK"));
     btnOk->setObjectName("btnOk");
     btnOk->setDefault(true);
-    page->place(btnOk, {280, 194, 89, 29});
+    page.place(btnOk, {280, 194, 89, 29});
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-
-    FormCreate();
 }
 
 void TformAbout::FormCreate() {

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace app {
 
+class AnchoredPanel;
 class LinkLabel;
 
 class TformAbout : public QDialog {
@@ -28,6 +29,9 @@ class TformAbout : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void placeHeading(AnchoredPanel& page);
+    void placeLinks(AnchoredPanel& page);
+    void placeClosing(AnchoredPanel& page);
     void FormCreate();
     bool FormKeyDown(QKeyEvent& key);
     void btnOkClick();

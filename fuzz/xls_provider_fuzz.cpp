@@ -125,69 +125,125 @@ cx::TcxExportValue valueFrom(Input& in) {
     }
 }
 
-// NOLINTNEXTLINE(readability-function-size): one case per provider operation, read as a list
+// The operations are numbered 0-15 by the input; each group below takes its own numbers.
+enum Operation : int {
+    kAddBaseStyle = 0,
+    kPrepareSheet = 1,
+    kAddStyle = 2,
+    kApplyStyle = 3,
+    kMergeWithStyle = 4,
+    kAddMerge = 5,
+    kPutText = 6,
+    kPutWideText = 7,
+    kPutValue = 8,
+    kPutNumber = 9,
+    kDefineColumnWidth = 10,
+    kDefineRowHeight = 11,
+    kStyleOfCell = 12,
+    kCopyCellStyle = 13,
+    kApplyStyleRecord = 14,
+    kPutInteger = 15,
+    kOperationCount = 16,
+};
+
+void applyStyleOperation(cx::IcxExportProvider& p, Input& in, int operation) {
+    switch (operation) {
+        case kAddBaseStyle: {
+            cx::TcxExportCellStyle s = styleFrom(in);
+            p.AddBaseStyle(s);
+            break;
+        }
+        case kAddStyle: {
+            cx::TcxExportCellStyle s = styleFrom(in);
+            p.AddStyle(s);
+            break;
+        }
+        case kApplyStyle:
+            p.ApplyStyle(in.coordinate(), in.coordinate(), in.small(6));
+            break;
+        case kStyleOfCell:
+            p.StyleOfCell(in.coordinate(), in.coordinate());
+            break;
+        case kCopyCellStyle:
+            p.CopyCellStyle(in.coordinate(), in.coordinate(), in.coordinate(), in.coordinate());
+            break;
+        default: {
+            cx::TcxExportCellStyle s = styleFrom(in);
+            p.ApplyStyleRecord(in.coordinate(), in.coordinate(), s);
+            break;
+        }
+    }
+}
+
+void applyShapeOperation(cx::IcxExportProvider& p, Input& in, int operation) {
+    switch (operation) {
+        case kPrepareSheet:
+            p.PrepareSheet(1 + in.small(40), 1 + in.small(300), in.byte() & 1);
+            break;
+        case kMergeWithStyle: {
+            const int c = in.coordinate(), r = in.coordinate();
+            p.MergeWithStyle(c, r, in.count(), in.count(), in.small(4));
+            break;
+        }
+        case kAddMerge:
+            p.AddMerge(in.coordinate(), in.coordinate(), in.count(), in.count());
+            break;
+        case kDefineColumnWidth:
+            p.DefineColumnWidth(in.coordinate(), in.byte() * in.byte());
+            break;
+        default:
+            p.DefineRowHeight(in.coordinate(), in.byte() * 40);
+            break;
+    }
+}
+
+void applyCellOperation(cx::IcxExportProvider& p, Input& in, int operation) {
+    switch (operation) {
+        case kPutText:
+            p.PutText(in.coordinate(), in.coordinate(), in.text());
+            break;
+        case kPutWideText:
+            p.PutWideText(in.coordinate(), in.coordinate(), in.wideText());
+            break;
+        case kPutValue:
+            p.PutValue(in.coordinate(), in.coordinate(), valueFrom(in));
+            break;
+        case kPutNumber:
+            p.PutNumber(in.coordinate(), in.coordinate(), in.byte() / 7.0);
+            break;
+        default:
+            p.PutInteger(in.coordinate(), in.coordinate(), in.byte());
+            break;
+    }
+}
+
+void applyOperation(cx::IcxExportProvider& p, Input& in) {
+    switch (const int operation = in.small(kOperationCount)) {
+        case kAddBaseStyle:
+        case kAddStyle:
+        case kApplyStyle:
+        case kStyleOfCell:
+        case kCopyCellStyle:
+        case kApplyStyleRecord:
+            applyStyleOperation(p, in, operation);
+            break;
+        case kPrepareSheet:
+        case kMergeWithStyle:
+        case kAddMerge:
+        case kDefineColumnWidth:
+        case kDefineRowHeight:
+            applyShapeOperation(p, in, operation);
+            break;
+        default:
+            applyCellOperation(p, in, operation);
+            break;
+    }
+}
+
 void drive(cx::IcxExportProvider& p, Input& in) {
     while (!in.empty()) {
         try {
-            switch (in.small(16)) {
-                case 0: {
-                    cx::TcxExportCellStyle s = styleFrom(in);
-                    p.AddBaseStyle(s);
-                    break;
-                }
-                case 1:
-                    p.PrepareSheet(1 + in.small(40), 1 + in.small(300), in.byte() & 1);
-                    break;
-                case 2: {
-                    cx::TcxExportCellStyle s = styleFrom(in);
-                    p.AddStyle(s);
-                    break;
-                }
-                case 3:
-                    p.ApplyStyle(in.coordinate(), in.coordinate(), in.small(6));
-                    break;
-                case 4: {
-                    const int c = in.coordinate(), r = in.coordinate();
-                    p.MergeWithStyle(c, r, in.count(), in.count(), in.small(4));
-                    break;
-                }
-                case 5:
-                    p.AddMerge(in.coordinate(), in.coordinate(), in.count(), in.count());
-                    break;
-                case 6:
-                    p.PutText(in.coordinate(), in.coordinate(), in.text());
-                    break;
-                case 7:
-                    p.PutWideText(in.coordinate(), in.coordinate(), in.wideText());
-                    break;
-                case 8:
-                    p.PutValue(in.coordinate(), in.coordinate(), valueFrom(in));
-                    break;
-                case 9:
-                    p.PutNumber(in.coordinate(), in.coordinate(), in.byte() / 7.0);
-                    break;
-                case 10:
-                    p.DefineColumnWidth(in.coordinate(), in.byte() * in.byte());
-                    break;
-                case 11:
-                    p.DefineRowHeight(in.coordinate(), in.byte() * 40);
-                    break;
-                case 12:
-                    p.StyleOfCell(in.coordinate(), in.coordinate());
-                    break;
-                case 13:
-                    p.CopyCellStyle(in.coordinate(), in.coordinate(), in.coordinate(),
-                                    in.coordinate());
-                    break;
-                case 14: {
-                    cx::TcxExportCellStyle s = styleFrom(in);
-                    p.ApplyStyleRecord(in.coordinate(), in.coordinate(), s);
-                    break;
-                }
-                default:
-                    p.PutInteger(in.coordinate(), in.coordinate(), in.byte());
-                    break;
-            }
+            applyOperation(p, in);
         } catch (const cx::EcxExportData&) {
         } catch (const cx::EListError&) {
         }
