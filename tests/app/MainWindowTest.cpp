@@ -98,6 +98,16 @@ class Form : public TformMain {
     bool desktopHasOpener = true;
 };
 
+// The window's first stops of the Tab cycle, on every page.
+const QStringList kTopStops = {"editFile1", "editFile2", "btnOk", "btnAbout", "tabs"};
+
+// A stop as the cycle tests name it: the tab bar as "tabs", a control by its object name.
+QString stopName(const Form& form, QWidget* control) {
+    return control == form.pages->tabBar() ? QString("tabs")
+           : control                       ? control->objectName()
+                                           : QString("(none)");
+}
+
 int lineCount(const QString& text) {
     return text.isEmpty() ? 0 : static_cast<int>(text.count('\n')) + 1;
 }
@@ -207,63 +217,70 @@ class MainWindowTest : public QObject {
 
     // Guards the keyboard's reach: Tab and Shift+Tab walk every command of the window, on
     // both pages, before and after a run, and leave the grids.
-    void tabAndShiftTabWalkTheWholeCycle() {
-        Form form;
-        form.showAndActivate();
-        auto name = [&form](QWidget* control) {
-            return control == form.pages->tabBar() ? QString("tabs")
-                   : control                       ? control->objectName()
-                                                   : QString("(none)");
-        };
-        const QStringList top = {"editFile1", "editFile2", "btnOk", "btnAbout", "tabs"};
+    void tabAndShiftTabWalkTheWholeCycle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("afterRun");
+        QTest::addColumn<bool>("samoSaPromenama");
+        QTest::addColumn<QStringList>("middle");
+        QTest::addColumn<QStringList>("bottom");
         // Of the two radio buttons the checked one is a stop; the arrow keys choose.
-        struct Case {
-            int page;
-            bool afterRun;
-            bool samoSaPromenama;
-            QStringList middle;
-            QStringList bottom;
-        };
         const QStringList before = {"btnWeb", "btnClose"};
         const QStringList after = {"btnWeb", "btnExcel", "btnClipboard", "btnClose"};
-        const Case cases[] = {
-            {0, false, false, {"gridPromene"}, before},
-            {1, false, false, {"checkPregled", "gridRedosled"}, before},
-            {0, true, false, {"gridPromene"}, after},
-            {1, true, false, {"checkPregled", "gridRedosled"}, after},
-            {1, true, true, {"checkPromena", "gridRedosled"}, after},
-        };
-        for (const Case& c : cases) {
-            if (c.afterRun && !form.btnExcel->isEnabled())
-                form.compare(apptest::kOldSample, apptest::kNewSample);
-            form.pages->setCurrentIndex(c.page);
-            (c.samoSaPromenama ? form.checkPromena : form.checkPregled)->setChecked(true);
-            const QStringList expected = top + c.middle + c.bottom;
-            form.editFile1->setFocus();
-            QStringList forwards{name(QApplication::focusWidget())};
-            for (qsizetype i = 0; i < expected.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                forwards << name(QApplication::focusWidget());
-            }
-            QCOMPARE(forwards, expected + QStringList{"editFile1"});
-            QStringList backwards{name(QApplication::focusWidget())};
-            for (qsizetype i = 0; i < expected.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-                backwards << name(QApplication::focusWidget());
-            }
-            QStringList reversed{"editFile1"};
-            for (qsizetype i = expected.size() - 1; i >= 0; --i)
-                reversed << expected[i];
-            QCOMPARE(backwards, reversed);
-        }
+        QTest::newRow("changes, before a run")
+            << 0 << false << false << QStringList{"gridPromene"} << before;
+        QTest::newRow("ranking, before a run")
+            << 1 << false << false << QStringList{"checkPregled", "gridRedosled"} << before;
+        QTest::newRow("changes, after a run")
+            << 0 << true << false << QStringList{"gridPromene"} << after;
+        QTest::newRow("ranking, after a run")
+            << 1 << true << false << QStringList{"checkPregled", "gridRedosled"} << after;
+        QTest::newRow("ranking, changed rows only")
+            << 1 << true << true << QStringList{"checkPromena", "gridRedosled"} << after;
+    }
 
-        // A further page takes part the same way: its own stops between the tabs and the
-        // bottom row, its grids left by Tab like the others.
+    void tabAndShiftTabWalkTheWholeCycle() {
+        QFETCH(int, page);
+        QFETCH(bool, afterRun);
+        QFETCH(bool, samoSaPromenama);
+        QFETCH(QStringList, middle);
+        QFETCH(QStringList, bottom);
+        Form form;
+        form.showAndActivate();
+        if (afterRun)
+            form.compare(apptest::kOldSample, apptest::kNewSample);
+        form.pages->setCurrentIndex(page);
+        (samoSaPromenama ? form.checkPromena : form.checkPregled)->setChecked(true);
+        const QStringList expected = kTopStops + middle + bottom;
+        form.editFile1->setFocus();
+        QStringList forwards{stopName(form, QApplication::focusWidget())};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forwards << stopName(form, QApplication::focusWidget());
+        }
+        QCOMPARE(forwards, expected + QStringList{"editFile1"});
+        QStringList backwards{stopName(form, QApplication::focusWidget())};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backwards << stopName(form, QApplication::focusWidget());
+        }
+        QStringList reversed{"editFile1"};
+        for (qsizetype i = expected.size() - 1; i >= 0; --i)
+            reversed << expected[i];
+        QCOMPARE(backwards, reversed);
+    }
+
+    // A further page takes part in the cycle the same way: its own stops between the tabs
+    // and the bottom row, its grids left by Tab like the others; inside a grid the arrow
+    // keys move the selected row.
+    void aFurtherPageTakesPartInTheTabCycle() {
+        Form form;
+        form.showAndActivate();
+        form.compare(apptest::kOldSample, apptest::kNewSample);
         form.pages->setCurrentIndex(2);
         QStringList further;
         bool hasGrid = false;
         for (QWidget* stop : app::tabStopsIn(*form.pages->currentWidget())) {
-            further << name(stop);
+            further << stopName(form, stop);
             hasGrid = hasGrid || qobject_cast<qtgrid::GridControl*>(stop);
         }
         QVERIFY(hasGrid);
@@ -272,19 +289,18 @@ class MainWindowTest : public QObject {
             if (command->isEnabled())
                 bottom << command->objectName();
         bottom << "btnClose";
-        const QStringList expected = top + further + bottom;
+        const QStringList expected = kTopStops + further + bottom;
         // A date field takes Tab through its day, month and year before it passes it on.
         form.editFile1->setFocus();
-        QStringList walked{name(QApplication::focusWidget())};
+        QStringList walked{stopName(form, QApplication::focusWidget())};
         for (int press = 0; press < 100 && (walked.size() == 1 || walked.back() != "editFile1");
              ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (name(QApplication::focusWidget()) != walked.back())
-                walked << name(QApplication::focusWidget());
+            if (stopName(form, QApplication::focusWidget()) != walked.back())
+                walked << stopName(form, QApplication::focusWidget());
         }
         QCOMPARE(walked, expected + QStringList{"editFile1"});
 
-        // Inside a grid the arrow keys move the selected row.
         form.pages->setCurrentIndex(0);
         form.gridPromene->setFocus();
         form.gridPromene->selectRow(0);
@@ -371,33 +387,18 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void checksComeInOrderAndTheFocusGoesToTheFieldConcerned() {
+    // The checks and their order are the workflow's (its tests hold the table of cases); the
+    // window shows the message and puts the focus into the field concerned, with no run.
+    void aFailedCheckIsShownAndTheFocusGoesToTheFieldConcerned() {
         test::TempDir dir;
-        const auto missing = dir.path() / "missing.htm";
-        struct Case {
-            std::filesystem::path first, second;
-            QString message;
-            int focusField;
-        } cases[] = {
-            {"", "", "warning: Nije izabrana datoteka.", 1},
-            {missing, "", "warning: Nije izabrana datoteka.", 2},
-            {missing, apptest::kNewSample, "error: Datoteka ne postoji.", 1},
-            {apptest::kOldSample, dir.path(), "error: Datoteka ne postoji.", 2},  // a folder
-            {" ", apptest::kNewSample, "error: Datoteka ne postoji.", 1},
-        };
-        for (const Case& c : cases) {
-            Form form;
-            form.showAndActivate();
-            if (c.focusField == 1)
-                form.editFile2->setFocus();
-            form.compare(c.first, c.second);
-            QCOMPARE(form.messages, QStringList{c.message});
-            QCOMPARE(QApplication::focusWidget(), c.focusField == 1
-                                                      ? static_cast<QWidget*>(form.editFile1)
-                                                      : static_cast<QWidget*>(form.editFile2));
-            QVERIFY(!form.btnExcel->isEnabled());
-            QVERIFY(form.cursorLog.isEmpty());  // no run
-        }
+        Form form;
+        form.showAndActivate();
+        form.editFile1->setFocus();
+        form.compare(apptest::kOldSample, dir.path());  // a folder
+        QCOMPARE(form.messages, QStringList{"error: Datoteka ne postoji."});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.editFile2));
+        QVERIFY(!form.btnExcel->isEnabled());
+        QVERIFY(form.cursorLog.isEmpty());  // no run
     }
 
     void theSameFileTwiceReportsNoDifferencesAndEnablesTheCommands() {
@@ -585,29 +586,36 @@ class MainWindowTest : public QObject {
 
     // Guards the proposed save folder: the program's folder only when the user may write
     // there and the program's code page spells it, else documents, else home.
+    void theProposedSaveFolderIsWritableAndSpelledInTheCodePage_data() {
+        QTest::addColumn<QStringList>("candidates");  // folder names in the test's folder
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("a portable copy")
+            << QStringList{"program", "Documents", "home"} << "program";
+        QTest::newRow("an installed program")
+            << QStringList{"installed", "Documents", "home"} << "Documents";
+        QTest::newRow("documents the code page cannot spell")
+            << QStringList{"installed", QString::fromUtf8("Документи"), "home"} << "home";
+        QTest::newRow("no documents folder") << QStringList{"installed", "none", "home"} << "home";
+        QTest::newRow("nothing better: as the program always did")
+            << QStringList{"installed", QString::fromUtf8("Документи")} << "installed";
+    }
+
     void theProposedSaveFolderIsWritableAndSpelledInTheCodePage() {
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, proposed);
         test::TempDir dir;
-        const auto writable = dir.path() / "program";
-        const auto missing = dir.path() / "installed";
-        const auto documents = dir.path() / "Documents";
-        const auto cyrillic = dir.path() / std::filesystem::path(u8"Документи");
-        const auto home = dir.path() / "home";
-        for (const auto& folder : {writable, documents, cyrillic, home})
-            std::filesystem::create_directories(folder);
-        struct Case {
-            std::vector<std::filesystem::path> candidates;
-            std::filesystem::path proposed;
-        };
-        const Case cases[] = {
-            {{writable, documents, home}, writable},  // a portable copy
-            {{missing, documents, home}, documents},  // an installed program
-            {{missing, cyrillic, home}, home},        // documents the code page cannot spell
-            {{missing, dir.path() / "none", home}, home},
-            {{missing, cyrillic}, missing},  // nothing better: as the program always did
-        };
-        for (const Case& c : cases)
-            QCOMPARE(str(platform::qt::chooseSaveFolder(c.candidates)), str(c.proposed));
-        // Here the program's folder (the test's) is writable, so the window proposes it.
+        // "installed" and "none" are never made: the user may not write there.
+        for (const char16_t* made : {u"program", u"Documents", u"Документи", u"home"})
+            std::filesystem::create_directories(dir.path() / std::filesystem::path(made));
+        std::vector<std::filesystem::path> folders;
+        for (const QString& candidate : candidates)
+            folders.push_back(dir.path() / std::filesystem::path(candidate.toStdU16String()));
+        QCOMPARE(str(platform::qt::chooseSaveFolder(folders)),
+                 str(dir.path() / std::filesystem::path(proposed.toStdU16String())));
+    }
+
+    // Here the program's folder (the test's) is writable, so the window proposes it.
+    void theWindowProposesTheProgramsFolderWhenItIsWritable() {
         Form form;
         QCOMPARE(str(form.proposedSaveFolder()), str(platform::programFolder()));
     }
