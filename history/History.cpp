@@ -81,15 +81,8 @@ class Builder {
         }
     }
 
-    // NOLINTNEXTLINE(readability-function-size): left whole while the history is being built
-    void link(std::uint32_t s, const SnapshotNames& previousNames,
-              const SnapshotNames& currentNames, const compare::PairingPartners& partners) {
-        const Snapshot& previous = snapshots_[s - 1];
-        const Snapshot& current = snapshots_[s];
-        const std::vector<std::uint32_t>& before = trackOf_[s - 1];
-        std::vector<std::uint32_t>& after = trackOf_[s];
-        const auto currentCount = static_cast<std::uint32_t>(current.entries.size());
-        const auto previousCount = static_cast<std::uint32_t>(previous.entries.size());
+    // What linking a snapshot to the one before finds out, shared by its steps.
+    struct Links {
         // What the new entries look up of their partners, side by side: one cache line
         // per partner instead of one in each list.
         struct OldEntry {
@@ -97,52 +90,81 @@ class Builder {
             std::uint32_t track = 0;
             std::uint32_t partner = 0;
         };
-        std::vector<OldEntry> old(previousCount);
-        for (std::uint32_t i = 0; i < previousCount; ++i)
-            old[i] = {previous.entries[i].percent, before[i], partners.ofOld[i]};
-        after.assign(currentCount, kNoTrack);
-        std::vector<bool> continued(previousCount, false);
         enum class Start : std::uint8_t { Continued, New, Joined };
-        std::vector<Start> start(currentCount, Start::New);
 
-        // The new entry that an old entry's own pairing names goes on with its track first;
-        // other new entries naming the same old entry (a repeated name) start a track.
+        std::vector<OldEntry> old;
+        std::vector<bool> continued;  // per old entry: a new entry goes on with its track
+        std::vector<Start> start;     // per new entry
+    };
+
+    void link(std::uint32_t s, const SnapshotNames& previousNames,
+              const SnapshotNames& currentNames, const compare::PairingPartners& partners) {
+        const Links links = followTracks(s, partners);
+        addStartEvents(s, links, currentNames, partners);
+        addLeaveEvents(s, links, previousNames);
+    }
+
+    // Gives every entry of snapshot `s` its track. The new entry that an old entry's own
+    // pairing names goes on with its track first; other new entries naming the same old
+    // entry (a repeated name) start a track.
+    Links followTracks(std::uint32_t s, const compare::PairingPartners& partners) {
+        const Snapshot& previous = snapshots_[s - 1];
+        const std::vector<std::uint32_t>& before = trackOf_[s - 1];
+        std::vector<std::uint32_t>& after = trackOf_[s];
+        const auto currentCount = static_cast<std::uint32_t>(snapshots_[s].entries.size());
+        const auto previousCount = static_cast<std::uint32_t>(previous.entries.size());
+        Links links;
+        links.old.resize(previousCount);
+        for (std::uint32_t i = 0; i < previousCount; ++i)
+            links.old[i] = {previous.entries[i].percent, before[i], partners.ofOld[i]};
+        links.continued.assign(previousCount, false);
+        links.start.assign(currentCount, Links::Start::New);
+        after.assign(currentCount, kNoTrack);
+
         for (std::uint32_t j = 0; j < currentCount; ++j) {
             const std::uint32_t p = partners.ofNew[j];
-            if (p != kNoPartner && old[p].partner == j) {
-                after[j] = old[p].track;
-                continued[p] = true;
-                start[j] = Start::Continued;
+            if (p != kNoPartner && links.old[p].partner == j) {
+                after[j] = links.old[p].track;
+                links.continued[p] = true;
+                links.start[j] = Links::Start::Continued;
             }
         }
         for (std::uint32_t j = 0; j < currentCount; ++j) {
             if (after[j] != kNoTrack)
                 continue;
             const std::uint32_t p = partners.ofNew[j];
-            if (p != kNoPartner && !continued[p]) {
-                after[j] = old[p].track;
-                continued[p] = true;
-                start[j] = Start::Continued;
+            if (p != kNoPartner && !links.continued[p]) {
+                after[j] = links.old[p].track;
+                links.continued[p] = true;
+                links.start[j] = Links::Start::Continued;
             } else if (p != kNoPartner) {
                 after[j] = newTrack();
-                start[j] = Start::Joined;
+                links.start[j] = Links::Start::Joined;
                 history_.joinedStarts.push_back({s, j, p});
             } else {
                 after[j] = newTrack();
             }
         }
+        return links;
+    }
 
-        for (std::uint32_t j = 0; j < currentCount; ++j) {
-            if (start[j] == Start::Joined)
+    // The new holders of snapshot `s` (each a possible return of one who left) and the
+    // thresholds its continued and new entries cross.
+    void addStartEvents(std::uint32_t s, const Links& links, const SnapshotNames& currentNames,
+                        const compare::PairingPartners& partners) {
+        const Snapshot& current = snapshots_[s];
+        const std::vector<std::uint32_t>& after = trackOf_[s];
+        for (std::uint32_t j = 0; j < after.size(); ++j) {
+            if (links.start[j] == Links::Start::Joined)
                 continue;
             Event base;
             base.snapshot = s;
             base.track = after[j];
             base.entryAfter = j;
             double percentBefore = 0;  // absent before: 0 %
-            if (start[j] == Start::Continued) {
+            if (links.start[j] == Links::Start::Continued) {
                 base.entryBefore = partners.ofNew[j];
-                percentBefore = old[base.entryBefore].percent;
+                percentBefore = links.old[base.entryBefore].percent;
             } else {
                 addEvent(base, EventKind::NewHolder);
                 const std::string_view name = current.name(j);
@@ -154,19 +176,23 @@ class Builder {
             }
             addCrossings(base, percentBefore, current.entries[j].percent);
         }
-        // Old entries no row goes on from: the ranking page lists those without a partner
-        // as gone; one whose partner went on with another track ends without an event.
-        for (std::uint32_t i = 0; i < previousCount; ++i) {
-            if (continued[i] || old[i].partner != kNoPartner)
+    }
+
+    // Old entries no row goes on from: the ranking page lists those without a partner as
+    // gone; one whose partner went on with another track ends without an event.
+    void addLeaveEvents(std::uint32_t s, const Links& links, const SnapshotNames& previousNames) {
+        const Snapshot& previous = snapshots_[s - 1];
+        for (std::uint32_t i = 0; i < links.old.size(); ++i) {
+            if (links.continued[i] || links.old[i].partner != kNoPartner)
                 continue;
             Event base;
             base.snapshot = s;
-            base.track = old[i].track;
+            base.track = links.old[i].track;
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
-            addCrossings(base, old[i].percent, 0);
+            addCrossings(base, links.old[i].percent, 0);
             const auto left = leftByName_.insert(previous.name(i), previousNames.hashOf(i));
-            leftByName_.value(left.place) = old[i].track;
+            leftByName_.value(left.place) = links.old[i].track;
         }
     }
 
