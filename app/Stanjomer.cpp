@@ -15,8 +15,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    // Numbers are grouped with the thousands separator of the user's locale.
-    std::setlocale(LC_ALL, "");
+    // Numbers are grouped with the thousands separator of the user's locale. No other
+    // thread runs yet.
+    std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe)
     platform::loadRegionalSettingsFromLocale();
 
     app::startUp();

@@ -100,7 +100,7 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe): no other thread runs yet
     platform::loadRegionalSettingsFromLocale();
     workflow::startExport();
 

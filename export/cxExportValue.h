@@ -57,8 +57,8 @@ class TcxExportValue {
     static TcxExportValue Int64(std::int64_t v);
     static TcxExportValue Single(float v);
     static TcxExportValue Double(double v);
-    // `scaled` is the amount times 10,000 (the currency type's own representation).
-    static TcxExportValue Currency(std::int64_t scaled);
+    // `v` is the amount times 10,000 (the currency type's own representation).
+    static TcxExportValue Currency(std::int64_t v);
     static TcxExportValue Date(double dateTime);
     static TcxExportValue Boolean(bool v);
     static TcxExportValue String(std::string_view bytes);

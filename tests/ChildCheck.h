@@ -27,7 +27,8 @@ namespace test {
 // has not used; a child given "what is in use now and a little more" would live on that
 // reserve, and its limit would not bite. So every test program that includes this header
 // keeps one arena, set as it starts.
-inline const bool kOneMallocArena = ::mallopt(M_ARENA_MAX, 1) == 1;
+inline const bool kOneMallocArena =
+    ::mallopt(M_ARENA_MAX, 1) == 1;  // NOLINT(concurrency-mt-unsafe): before any thread starts
 #endif
 
 // The address space this process uses now, in bytes: a limit is given above it.

@@ -25,7 +25,10 @@ struct UserIds {
 inline UserIds unprivilegedIds() {
     if (::geteuid() != 0)
         return {::geteuid(), ::getegid()};
-    const passwd* nobody = ::getpwnam("nobody");
+    passwd entry{};
+    passwd* nobody = nullptr;
+    char strings[1024];
+    ::getpwnam_r("nobody", &entry, strings, sizeof strings, &nobody);
     return nobody ? UserIds{nobody->pw_uid, nobody->pw_gid} : UserIds{65534, 65534};
 }
 

@@ -80,6 +80,8 @@ int lineCount(const std::string& text) {
 class HistoryPageTest : public QObject {
     Q_OBJECT
 
+    platform::MemoryClipboard clipboard_;
+
   private slots:
     void initTestCase() { apptest::startWithClipboard(clipboard_); }
     void cleanupTestCase() { apptest::stopClipboard(); }
@@ -251,9 +253,6 @@ class HistoryPageTest : public QObject {
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija.png")));
     }
-
-  private:
-    platform::MemoryClipboard clipboard_;
 };
 
 QTEST_MAIN(HistoryPageTest)

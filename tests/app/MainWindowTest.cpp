@@ -117,6 +117,8 @@ int lineCount(const QString& text) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
+    platform::MemoryClipboard clipboard_;
+
   private slots:
     void initTestCase() { apptest::startWithClipboard(clipboard_); }
     void cleanupTestCase() { apptest::stopClipboard(); }
@@ -892,9 +894,6 @@ class MainWindowTest : public QObject {
         QVERIFY(form.btnExcel->menu()->grab().save(str(apptest::kScreenshots / "menu.png")));
         form.btnExcel->menu()->hide();
     }
-
-  private:
-    platform::MemoryClipboard clipboard_;
 };
 
 QTEST_MAIN(MainWindowTest)

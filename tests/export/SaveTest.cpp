@@ -203,7 +203,8 @@ TEST(Save, ASaveEndedByASignalLeavesNoTemporaryFile) {
         if (child == 0) {
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
-            TcxExportProviderRef p = TcxExport::CreateProvider(kExportTypeXLS, target.string());
+            const TcxExportProviderRef provider =
+                TcxExport::CreateProvider(kExportTypeXLS, target.string());
             ::raise(signalNumber);  // the save is under way: its temporary file exists
             ::_exit(0);
         }

@@ -29,6 +29,7 @@ TEST(SystemErrorText, GivesSerbianReasonsForTheErrorsUsersMeet) {
 }
 
 TEST(SystemErrorText, FallsBackToTheSystemsTextForRareErrors) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the test asks on one thread
     EXPECT_EQ(systemErrorReason(EXDEV), utf8ToCp1250(std::strerror(EXDEV)));
 }
 
