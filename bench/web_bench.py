@@ -30,7 +30,7 @@ def main():
                                   check=True, capture_output=True, text=True).stdout.strip()
                    for _ in range(RUNS)), key=lambda line: float(line.split(": ")[1].split(" ")[0]))
 
-    browser = Browser(language="sr")
+    browser = Browser(language="sr")  # as stanjomer.html?test: the page times each run
     try:
         browser.choose(1, old)
         browser.choose(2, new)

@@ -11,6 +11,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The page sets the marks that tests and the bench read only when its address carries this.
+TEST_FLAG = "?test"
 
 
 def page_path():
@@ -40,9 +42,14 @@ class Browser:
                                     {"behavior": "allow", "downloadPath": self.downloads})
         self.open()
 
-    def open(self):
-        self.driver.get(page_path().as_uri())
-        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready"))
+    def open(self, marks=True):
+        """Opens the page from disk. With marks, its address ends in "?test", which has it set
+        the data-* marks the tests wait for (data-ready, data-runs, data-history-builds)."""
+        self.driver.get(page_path().as_uri() + (TEST_FLAG if marks else ""))
+        if marks:
+            self.wait_for(lambda: self.js("return document.body.dataset.ready"))
+        else:  # the page has started when the first field has the focus
+            self.wait_for(lambda: self.js("return document.activeElement.id === 'editFile1'"))
 
     def quit(self):
         self.driver.quit()

@@ -148,6 +148,22 @@ class SerbianPageTest(unittest.TestCase):
         self.assertEqual([[text for text, _ in row] for row in shown["rows"]],
                          [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]])
 
+    def test_marks_for_tests_are_set_only_with_test_in_the_address(self):
+        marks = """return [document.body, document.getElementById('historyChart')].map(
+            (element) => Object.keys(element.dataset).sort())"""
+        self.assertEqual(self.browser.js(marks), [["ready"], ["points"]])
+        self.browser.open(marks=False)
+        self.browser.choose(1, OLD_SAMPLE)
+        self.browser.choose(2, NEW_SAMPLE)
+        self.browser.find("#btnOk").click()
+        self.browser.wait_for(lambda: self.browser.js(
+            "return document.querySelectorAll('#gridPromene .grid-row').length"))
+        # A run's marks come a frame after its grid is drawn: two frames later they would be there.
+        next_frame = "await new Promise((done) => requestAnimationFrame(() => setTimeout(done)))"
+        for _ in range(2):
+            self.browser.js(next_frame)
+        self.assertEqual(self.browser.js(marks), [[], []])
+
     def test_page_is_one_file_under_3_mb_that_loads_nothing_else(self):
         self.assertLess(page_path().stat().st_size, 3 * 1024 * 1024)
         self.compare_samples()

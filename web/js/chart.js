@@ -1,6 +1,6 @@
 // The chart under "Istorija": the selected holder's shares or percent across the pages,
 // drawn as SVG, with the thresholds when it shows percent.
-/* global $, core, kIstorija */
+/* global $, core, kIstorija, markForTests */
 /* exported drawChart */
 
 function drawChart(row) {
@@ -39,5 +39,5 @@ function drawChart(row) {
   });
   if (path) parts.push(`<path class="series" d="${path}"/>`);
   svg.innerHTML = parts.join('');
-  svg.dataset.points = String(values.filter((v) => v !== null).length);
+  markForTests(svg, 'points', values.filter((v) => v !== null).length);
 }

@@ -1,7 +1,7 @@
 // The window's commands: "Prikaži promene", "Clipboard" and "Excel", and what follows
 // each (messages, the focus, the grids drawn again).
 /* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
-   showMessages */
+   showMessages, timeRunForTests */
 /* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick */
 
 const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
@@ -53,11 +53,7 @@ async function btnOkClick() {
   } finally {
     document.body.classList.remove('busy');
   }
-  // The grid is drawn at the next frame: the time from the press to it, for the bench.
-  requestAnimationFrame(() => setTimeout(() => {
-    document.body.dataset.runMs = String(Math.round(performance.now() - started));
-    document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
-  }, 0));
+  timeRunForTests(started);
   report(result);
 }
 

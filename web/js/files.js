@@ -1,6 +1,6 @@
 // "Staro stanje" and "Novo stanje": each field chosen through its picker, by the keyboard
 // or by dropping a file on it; the chosen file goes to the core as it is read.
-/* global $, core */
+/* global $, core, markForTests */
 /* exported fields, reading, setUpFileField */
 
 const fields = {};
@@ -43,5 +43,5 @@ function choose(slot, file) {
   reading[slot] = file.arrayBuffer().then((buffer) => {
     core.setFile(slot, file.name, new Uint8Array(buffer));
   });
-  document.body.dataset.chosen = Object.keys(reading).join(',');
+  markForTests(document.body, 'chosen', Object.keys(reading).join(','));
 }

@@ -1,6 +1,7 @@
 // "Istorija": the list of saved pages (added by the picker or by dropping them), the date
 // range, and the history and events grids built from them; the chart follows the grid.
-/* global $, core, grids, kIstorija, kDogadjaji, showMessages, setCommandsEnabled, drawChart */
+/* global $, core, grids, kIstorija, kDogadjaji, showMessages, setCommandsEnabled, drawChart,
+   countForTests */
 /* exported setUpHistory */
 
 let historySelected = -1;
@@ -60,7 +61,7 @@ async function addHistoryPages(files) {
   resetDateRange();
   rebuildHistory();
   showMessages(messages);
-  document.body.dataset.historyBuilds = String(Number(document.body.dataset.historyBuilds || 0) + 1);
+  countForTests('historyBuilds');
 }
 
 function setUpHistory() {

@@ -4,7 +4,7 @@
 /* global $, core:writable, grids, fields, kPromena, kRedosled, kIstorija, kDogadjaji,
    createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
    setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
-   setCommandsEnabled */
+   setCommandsEnabled, markForTests */
 
 // The group symbol of the browser's locale; the core groups every number in threes
 // itself, since some locales leave four-digit numbers ungrouped.
@@ -38,7 +38,7 @@ async function start() {
   $('#btnClipboard').addEventListener('click', btnClipboardClick);
   setCommandsEnabled(false);
   fields[1].text.focus();
-  document.body.dataset.ready = 'true';
+  markForTests(document.body, 'ready', true);
 }
 
 start();
