@@ -2,8 +2,9 @@ cmake_minimum_required(VERSION 3.25)
 # Inlines the stylesheet, the core module and the page's script into the HTML template,
 # making one file that works from disk and from any static server.
 # Arguments: TEMPLATE STYLE SCRIPTS (the script's files, in order, "|" between them) CORE
-# OUTPUT.
+# OUTPUT VERSION (as the page shows it, "v1.10", made from project()'s).
 file(READ ${TEMPLATE} page)
+string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 file(READ ${STYLE} style)
 file(READ ${CORE} core)
 

@@ -148,6 +148,13 @@ class SerbianPageTest(unittest.TestCase):
         self.assertEqual([[text for text, _ in row] for row in shown["rows"]],
                          [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]])
 
+    def test_title_and_status_bar_name_the_projects_major_and_minor_version(self):
+        major, minor = cli("--version").split()[1].split(".")[:2]
+        version = f"v{major}.{minor}"
+        self.assertEqual(self.browser.driver.title,
+                         f"Stanjomer {version} - Promene akcionara u Centralnom Registru HoV")
+        self.assertEqual(self.browser.find(".status-version").text, f"Stanjomer {version}")
+
     def test_marks_for_tests_are_set_only_with_test_in_the_address(self):
         marks = """return [document.body, document.getElementById('historyChart')].map(
             (element) => Object.keys(element.dataset).sort())"""
