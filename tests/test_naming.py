@@ -90,8 +90,13 @@ class Naming(unittest.TestCase):
                 if path.suffix == ".h":  # a header is parsed through a source that includes it
                     main = path.with_suffix(".cpp")
                     main.write_text(f'#include "{name}"\n')
-                entries.append({"directory": str(root), "file": str(main),
-                                "command": f"c++ -std=c++20 -I{root} -c {main} -o x.o"})
+                entries.append(
+                    {
+                        "directory": str(root),
+                        "file": str(main),
+                        "command": f"c++ -std=c++20 -I{root} -c {main} -o x.o",
+                    }
+                )
             (root / "compile_commands.json").write_text(json.dumps(entries))
             found = check_naming.problems(root, root, {"FormCreate"})
         self.assertEqual({(f[0], f[2]) for f in found}, expected_bad())

@@ -16,16 +16,21 @@ function drawChart(row) {
   const bottom = 20;
   const top = 8;
   const limits = percent ? data.thresholds : [];
-  const max = Math.max(1, ...values.filter((v) => v !== null), ...limits.filter((t) => t <= 100)) * 1.05;
-  const x = (i) => left + (values.length > 1 ? i * (width - left - 12) / (values.length - 1) : 0);
+  const max =
+    Math.max(1, ...values.filter((v) => v !== null), ...limits.filter((t) => t <= 100)) * 1.05;
+  const x = (i) => left + (values.length > 1 ? (i * (width - left - 12)) / (values.length - 1) : 0);
   const y = (v) => top + (height - top - bottom) * (1 - v / max);
-  const parts = [`<line class="axis" x1="${left}" y1="${height - bottom}" x2="${width}" y2="${height - bottom}"/>`,
+  const parts = [
+    `<line class="axis" x1="${left}" y1="${height - bottom}" x2="${width}" y2="${height - bottom}"/>`,
     `<line class="axis" x1="${left}" y1="${top}" x2="${left}" y2="${height - bottom}"/>`,
-    `<text x="${left - 4}" y="${top + 8}" text-anchor="end">${Math.round(max).toLocaleString(navigator.language)}</text>`];
+    `<text x="${left - 4}" y="${top + 8}" text-anchor="end">${Math.round(max).toLocaleString(navigator.language)}</text>`,
+  ];
   for (const threshold of limits) {
     if (threshold >= max) continue;
-    parts.push(`<line class="threshold" x1="${left}" y1="${y(threshold)}" x2="${width}" y2="${y(threshold)}"/>`,
-      `<text x="${left - 4}" y="${y(threshold) + 3}" text-anchor="end">${threshold} %</text>`);
+    parts.push(
+      `<line class="threshold" x1="${left}" y1="${y(threshold)}" x2="${width}" y2="${y(threshold)}"/>`,
+      `<text x="${left - 4}" y="${y(threshold) + 3}" text-anchor="end">${threshold} %</text>`,
+    );
   }
   data.labels.forEach((label, i) => {
     parts.push(`<text x="${x(i)}" y="${height - 6}" text-anchor="middle">${label}</text>`);

@@ -78,7 +78,7 @@ async function btnClipboardClick() {
   try {
     await copyText(result.text);
   } catch (error) {
-    showMessages([{ kind: 'error', text: String(error && error.message || error) }]);
+    showMessages([{ kind: 'error', text: String((error && error.message) || error) }]);
     return;
   }
   report(result);

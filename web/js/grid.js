@@ -106,8 +106,10 @@ class VirtualGrid {
     if (viewport > 0 && this.rowCount > 0) {
       const top = Math.max(0, this.element.scrollTop);
       first = Math.max(0, Math.floor(top / this.rowHeight) - this.overscan);
-      const last = Math.min(this.rowCount,
-        Math.ceil((top + viewport) / this.rowHeight) + this.overscan);
+      const last = Math.min(
+        this.rowCount,
+        Math.ceil((top + viewport) / this.rowHeight) + this.overscan,
+      );
       count = Math.max(0, last - first);
     }
     const rows = count ? core.rows(this.page, first, count) : [];
@@ -161,8 +163,10 @@ class VirtualGrid {
   }
 
   onKey(event) {
-    const page = Math.max(1,
-      Math.floor((this.element.clientHeight - this.header.offsetHeight) / this.rowHeight) - 1);
+    const page = Math.max(
+      1,
+      Math.floor((this.element.clientHeight - this.header.offsetHeight) / this.rowHeight) - 1,
+    );
     const moves = {
       ArrowDown: this.selected + 1,
       ArrowUp: this.selected - 1,

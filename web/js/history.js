@@ -13,18 +13,20 @@ function showHistoryPages() {
   const pages = core.historyPages();
   historySelected = Math.min(historySelected, pages.length - 1);
   if (historySelected < 0 && pages.length) historySelected = 0;
-  list.replaceChildren(...pages.map((page, index) => {
-    const item = document.createElement('li');
-    item.setAttribute('role', 'option');
-    item.setAttribute('aria-selected', String(index === historySelected));
-    item.dataset.index = index;
-    item.title = page.name;
-    const source = document.createElement('span');
-    source.className = 'source';
-    source.textContent = `  (${page.dateSource}${page.percentSource})`;
-    item.append(`${page.label}  ${page.name}`, source);
-    return item;
-  }));
+  list.replaceChildren(
+    ...pages.map((page, index) => {
+      const item = document.createElement('li');
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', String(index === historySelected));
+      item.dataset.index = index;
+      item.title = page.name;
+      const source = document.createElement('span');
+      source.className = 'source';
+      source.textContent = `  (${page.dateSource}${page.percentSource})`;
+      item.append(`${page.label}  ${page.name}`, source);
+      return item;
+    }),
+  );
   $('#btnHistoryRemove').disabled = historySelected < 0;
 }
 

@@ -26,7 +26,11 @@ function setUpMenu() {
   const pick = (item) => {
     core.setFirstTwelve(item === items[0]);
     items.forEach((other) =>
-      other.setAttribute('aria-checked', String(other === items[0] ? core.firstTwelve() : !core.firstTwelve())));
+      other.setAttribute(
+        'aria-checked',
+        String(other === items[0] ? core.firstTwelve() : !core.firstTwelve()),
+      ),
+    );
     close(true);
   };
   for (const arrow of document.querySelectorAll('.split-button .arrow')) {

@@ -18,8 +18,10 @@ function countForTests(name) {
 // from the press to then, for the bench, and one more run.
 function timeRunForTests(started) {
   if (!testHooks) return;
-  requestAnimationFrame(() => setTimeout(() => {
-    markForTests(document.body, 'runMs', Math.round(performance.now() - started));
-    countForTests('runs');
-  }, 0));
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      markForTests(document.body, 'runMs', Math.round(performance.now() - started));
+      countForTests('runs');
+    }, 0),
+  );
 }
