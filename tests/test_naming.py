@@ -41,7 +41,8 @@ SOURCES = {
         int putText(int column) { return column; }             // bad: putText
         namespace {
         int localHelper(int column) { const int shifted = column + 1; return shifted; }
-        int LocalHelper(int column) { int Shifted = column; return Shifted; }  // bad: LocalHelper, Shifted
+        int LocalHelper(int column) {                          // bad: LocalHelper
+            int Shifted = column; return Shifted; }            // bad: Shifted
         }
         }
     """,

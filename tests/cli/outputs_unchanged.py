@@ -126,7 +126,7 @@ def main():
         return 0
 
     with open(manifest) as f:
-        expected = [l.rstrip("\n") for l in f if not l.startswith("#")]
+        expected = [line.rstrip("\n") for line in f if not line.startswith("#")]
     if len(expected) != len(lines):
         print("case count differs: recorded %d, now %d" % (len(expected), len(lines)))
     bad = [(e, n) for e, n in zip(expected, lines) if e != n]

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Reads the workbooks our writer made with real readers and checks what they find.
 
-    check_readers.py fixed <xls_sample_writer>           fixed samples: xlrd, olefile, POI, LibreOffice
-    check_readers.py random <xls_sample_writer> <seed> <count>   random sheets through xlrd
+    check_readers.py fixed <xls_sample_writer>
+        fixed samples: xlrd, olefile, POI, LibreOffice
+    check_readers.py random <xls_sample_writer> <seed> <count>
+        random sheets through xlrd
 """
 import csv
 import json

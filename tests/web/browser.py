@@ -126,7 +126,9 @@ class Browser:
         """Presses "Clipboard"; returns the text handed to the clipboard and the messages."""
         self.js(
             """
-            const clipboard = {writeText: (text) => { window.copiedText = text; return Promise.resolve(); }};
+            const clipboard = {
+              writeText: (text) => { window.copiedText = text; return Promise.resolve(); },
+            };
             Object.defineProperty(navigator, 'clipboard', {value: clipboard, configurable: true});
             window.copiedText = null;"""
         )
@@ -172,7 +174,8 @@ class Browser:
             grid.scrollTop = 0;
             const header = Array.from(grid.querySelectorAll('.grid-header-row')).map((row) =>
               Array.from(row.children).map((cell) => [cell.textContent, cell.style.color || null]));
-            return {header, rows: Array.from(rows.keys()).sort((a, b) => a - b).map((i) => rows.get(i))};
+            const indices = Array.from(rows.keys()).sort((a, b) => a - b);
+            return {header, rows: indices.map((i) => rows.get(i))};
         """,
             grid_id,
         )

@@ -34,7 +34,8 @@ class HistoryPageTest(unittest.TestCase):
 
     def listed(self):
         return self.browser.js(
-            "return Array.from(document.querySelectorAll('#historyFiles li'), (li) => li.textContent)"
+            "return Array.from(document.querySelectorAll('#historyFiles li'),"
+            " (li) => li.textContent)"
         )
 
     def show_grid(self, tab):

@@ -45,7 +45,8 @@ class LargePageTest(unittest.TestCase):
             with self.subTest(grid=grid_id):
                 self.browser.show_page(tab)
                 total = self.browser.js(
-                    "return Number(document.getElementById(arguments[0]).getAttribute('aria-rowcount'))",
+                    "const grid = document.getElementById(arguments[0]);"
+                    " return Number(grid.getAttribute('aria-rowcount'))",
                     grid_id,
                 )
                 self.assertGreater(total, HOLDERS if grid_id == "gridRedosled" else 1000)
@@ -60,7 +61,8 @@ class LargePageTest(unittest.TestCase):
                     lambda: self.browser.js(
                         """
                     const rows = document.querySelectorAll('#' + arguments[0] + ' .grid-row');
-                    return Math.max(...Array.from(rows, (row) => Number(row.getAttribute('aria-rowindex'))));""",
+                    return Math.max(
+                      ...Array.from(rows, (row) => Number(row.getAttribute('aria-rowindex'))));""",
                         grid_id,
                     )
                     == total

@@ -159,7 +159,8 @@ class SerbianPageTest(unittest.TestCase):
                 const transfer = new DataTransfer();
                 transfer.items.add(new File([bytes], name));
                 document.querySelector(`.file-field[data-slot="${slot}"]`).dispatchEvent(
-                    new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+                    new DragEvent('drop',
+                                  {dataTransfer: transfer, bubbles: true, cancelable: true}));
                 """,
                 slot,
                 path.name,
@@ -230,7 +231,8 @@ class SerbianPageTest(unittest.TestCase):
         grid.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
         self.assertEqual(
             self.browser.js(
-                "return document.querySelector('#gridPromene .grid-row[aria-selected=true]').dataset.index"
+                "return document.querySelector("
+                "'#gridPromene .grid-row[aria-selected=true]').dataset.index"
             ),
             "2",
         )

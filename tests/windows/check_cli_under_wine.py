@@ -11,7 +11,6 @@ Usage: check_cli_under_wine.py PATH/TO/stanjomer-cli.exe WINE-COMMAND...
 """
 
 import os
-import random
 import shutil
 import subprocess
 import sys
