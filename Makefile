@@ -10,7 +10,7 @@ JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check tidy bench gui clean \
+.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
         install package test-package build-windows test-windows
 
 all: build
@@ -88,8 +88,14 @@ test-asan: build-asan
 fuzz: build-fuzz
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD)/bin $(FUZZ_SECONDS)
 
+# The formatters and linters of every language in the tree (C++, JavaScript, Python, shell):
+# a finding fails. `make format` fixes what the formatters find, in place.
 format-check: deps
-	@bash scripts/format-check.sh
+	@echo "== formatters and linters =="
+	@bash scripts/lint.sh
+
+format: deps
+	@bash scripts/format.sh
 
 tidy: build
 	@echo "== clang-tidy =="

@@ -27,6 +27,7 @@
 #include "app/Icons.h"
 #include "app/LinkLabel.h"
 #include "app/MakerInfo.h"
+#include "app/Version.h"
 #include "app/dlg_FileSelect.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SaveFolder.h"
@@ -50,7 +51,8 @@ constexpr QSize kTabSize{224, 28};
 constexpr int kRadioStripHeight = 21;
 constexpr int kStatusVersionWidth = 112;
 
-const char* const kCaption = "Stanjomer v1.10 - Promene akcionara u Centralnom Registru HoV";
+const char* const kCaption =
+    "Stanjomer " STANJOMER_SHOWN_VERSION " - Promene akcionara u Centralnom Registru HoV";
 const char* const kApplicationTitle = "Stanjomer";
 
 // The page control's tabs all have one size.
@@ -310,7 +312,7 @@ QWidget* TformMain::createBottomStrip() {
 }
 
 void TformMain::createStatusBar() {
-    statusVersion = new QLabel(toQString("Stanjomer v1.10"));
+    statusVersion = new QLabel(toQString("Stanjomer " STANJOMER_SHOWN_VERSION));
     statusVersion->setObjectName("statusVersion");
     statusVersion->setAlignment(Qt::AlignCenter);
     statusVersion->setFixedWidth(kStatusVersionWidth);

@@ -2,6 +2,8 @@
 // The maker's data shown by the main window and the About window, in the program's code
 // page (Windows-1250).
 
+#include "app/Version.h"
+
 namespace app::maker {
 
 inline constexpr const char* kWebHost = "stanjomer.example";
@@ -12,6 +14,6 @@ inline constexpr const char* kAuthor = "Stanjomer tim";
 inline constexpr const char* kNotice = "Besplatan program \x97 \xa9 2026 Stanjomer tim";
 
 inline constexpr const char* kProductName = "Stanjomer";
-inline constexpr const char* kVersion = "v1.10";
+inline constexpr const char* kVersion = STANJOMER_SHOWN_VERSION;
 
 }  // namespace app::maker

@@ -30,9 +30,11 @@ echo "== read + compare + fill (two pages of N holders each) =="
 for n in 1000 10000 100000 1000000; do
   old="$work/pages-$n-old.htm"
   new="$work/pages-$n-new.htm"
-  [ -f "$old" ] && [ -f "$new" ] || "$bin/generate_pages" "$n" 2026 "$old" "$new" > /dev/null
+  if [ ! -f "$old" ] || [ ! -f "$new" ]; then
+    "$bin/generate_pages" "$n" 2026 "$old" "$new" > /dev/null
+  fi
   best=""
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     line=$("$bin/bench_compare" "$old" "$new")
     t=$(sed -E 's/.*time ([0-9.]+) s.*/\1/' <<< "$line")
     if [ -z "$best" ] || awk "BEGIN{exit !($t < $best_t)}"; then best="$line"; best_t=$t; fi
@@ -53,7 +55,9 @@ echo
 echo "== saving the ranking grid of 65,535 records (\"Excel\", all rows) =="
 old="$work/pages-65535-old.htm"
 new="$work/pages-65535-new.htm"
-[ -f "$old" ] && [ -f "$new" ] || "$bin/generate_pages" 65535 2026 "$new" "$old" > /dev/null
+if [ ! -f "$old" ] || [ ! -f "$new" ]; then
+  "$bin/generate_pages" 65535 2026 "$new" "$old" > /dev/null
+fi
 # Ranking rows are the new page's holders plus those who left: take the new page as both
 # states so that there are exactly 65,535 records.
 "$bin/bench_export" "$new" "$new" "$work/ranking-65535.xls"
@@ -73,7 +77,7 @@ echo
 echo "== history: 52 weekly pages (read, tracks and events, grid tables) =="
 for n in 10000 100000; do
   pages="$work/history-$n"
-  [ "$(ls "$pages"/*.htm 2> /dev/null | wc -l)" -eq 52 ] ||
+  [ "$(find "$pages" -maxdepth 1 -name '*.htm' 2> /dev/null | wc -l)" -eq 52 ] ||
     "$bin/generate_history_pages" "$n" 52 "$pages" > /dev/null
   printf 'N=%s: ' "$n"
   "$bin/bench_history" "$pages"/*.htm

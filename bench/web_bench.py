@@ -21,16 +21,29 @@ def main():
     old = work / f"pages-{HOLDERS}-old.htm"
     new = work / f"pages-{HOLDERS}-new.htm"
     if not (old.exists() and new.exists()):
-        subprocess.run([str(BIN / "generate_pages"), str(HOLDERS), "2026", str(old), str(new)],
-                       check=True, capture_output=True)
+        subprocess.run(
+            [str(BIN / "generate_pages"), str(HOLDERS), "2026", str(old), str(new)],
+            check=True,
+            capture_output=True,
+        )
 
-    native = subprocess.run([str(BIN / "bench_compare"), str(old), str(new)], check=True,
-                            capture_output=True, text=True).stdout.strip()
-    desktop = min((subprocess.run([str(BIN / "bench_desktop_run"), str(old), str(new)],
-                                  check=True, capture_output=True, text=True).stdout.strip()
-                   for _ in range(RUNS)), key=lambda line: float(line.split(": ")[1].split(" ")[0]))
+    native = subprocess.run(
+        [str(BIN / "bench_compare"), str(old), str(new)], check=True, capture_output=True, text=True
+    ).stdout.strip()
+    desktop = min(
+        (
+            subprocess.run(
+                [str(BIN / "bench_desktop_run"), str(old), str(new)],
+                check=True,
+                capture_output=True,
+                text=True,
+            ).stdout.strip()
+            for _ in range(RUNS)
+        ),
+        key=lambda line: float(line.split(": ")[1].split(" ")[0]),
+    )
 
-    browser = Browser(language="sr")
+    browser = Browser(language="sr")  # as stanjomer.html?test: the page times each run
     try:
         browser.choose(1, old)
         browser.choose(2, new)
@@ -44,8 +57,10 @@ def main():
         browser.quit()
 
     print(f"== the browser page, {HOLDERS:,} holders per page (headless Chromium) ==")
-    print(f"press \"Prikaži promene\" to grid drawn: best {min(times):.3f} s, "
-          f"runs {', '.join(f'{t:.3f}' for t in times)} s; {rows} row elements in the document")
+    print(
+        f'press "Prikaži promene" to grid drawn: best {min(times):.3f} s, '
+        f"runs {', '.join(f'{t:.3f}' for t in times)} s; {rows} row elements in the document"
+    )
     print(f"{desktop}  (best of {RUNS})")
     print(f"native read + compare + fill, same pair: {native}")
 

@@ -12,7 +12,10 @@ def installed_dependencies():
     """Package -> names it depends on (alternatives included), and virtual -> providers."""
     out = subprocess.run(
         ["dpkg-query", "-W", "-f", "${Package}\t${Depends}, ${Pre-Depends}\t${Provides}\n"],
-        check=True, capture_output=True, text=True).stdout
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
     depends, providers = {}, {}
     for line in out.splitlines():
         package, needs, provides = line.split("\t")
@@ -23,8 +26,7 @@ def installed_dependencies():
 
 
 def names(field):
-    return {re.split(r"[\s(:]", alt.strip())[0] for alt in re.split(r"[,|]", field)
-            if alt.strip()}
+    return {re.split(r"[\s(:]", alt.strip())[0] for alt in re.split(r"[,|]", field) if alt.strip()}
 
 
 def closure(roots, depends, providers):
@@ -54,8 +56,11 @@ def owner(path):
 
 def main():
     deb, programs = sys.argv[1], sys.argv[2:]
-    roots = names(subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
-                                 capture_output=True, text=True).stdout)
+    roots = names(
+        subprocess.run(
+            ["dpkg-deb", "-f", deb, "Depends"], check=True, capture_output=True, text=True
+        ).stdout
+    )
     covered = closure(roots, *installed_dependencies())
     problems = []
     for program in programs:
@@ -69,8 +74,10 @@ def main():
                 continue  # the vDSO
             package = owner(m.group(1))
             if package not in covered:
-                problems.append("%s: %s from %s" % (os.path.basename(program), m.group(1),
-                                                    package or "no package"))
+                problems.append(
+                    "%s: %s from %s"
+                    % (os.path.basename(program), m.group(1), package or "no package")
+                )
     for p in problems:
         print("  " + p)
     return 1 if problems else 0

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need,
-# and only those that are missing.
+# Installs the Debian packages that building, testing and benchmarking need, and only
+# those that are missing; then the JavaScript checkers, when package-lock.json has changed
+# since they were installed.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   # build
@@ -32,7 +34,13 @@ packages=(
   libole-storage-lite-perl                      # lets WriteExcel write files over 7 MB
   # the browser page: the core compiled to WebAssembly, tested in headless Chromium
   emscripten chromium chromium-driver python3-selenium
+  # the checks of the other languages (scripts/lint.sh): Python, shell scripts
+  black flake8 shellcheck
 )
+# Node.js and npm run ESLint and Prettier; a machine may have them from another source.
+if ! command -v npm > /dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,13 +49,20 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# ESLint and Prettier, exactly as the lock file pins them; the copy of the lock file kept
+# beside them tells whether they are still the ones it names.
+installed_lock=node_modules/.installed-package-lock.json
+if ! cmp -s package-lock.json "$installed_lock"; then
+  echo "install-deps: installing the JavaScript checkers (npm ci)"
+  npm ci --no-audit --no-fund --loglevel=error
+  cp package-lock.json "$installed_lock"
+fi

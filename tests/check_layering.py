@@ -16,11 +16,15 @@ import sys
 LAYERS = {
     "platform": 0,
     "grid": 1,
-    "compare": 2, "export": 2, "qtgrid": 2,
+    "compare": 2,
+    "export": 2,
+    "qtgrid": 2,
     "gridexport": 3,
     "history": 4,
     "workflow": 5,
-    "app": 6, "cli": 6, "web": 6,
+    "app": 6,
+    "cli": 6,
+    "web": 6,
 }
 QT_FOLDERS = ("app/", "qtgrid/", "platform/qt/")
 QT_ONLY_FOLDERS = ("qtgrid",)

@@ -22,9 +22,20 @@ import clang.cindex as ci
 
 # The program's folders, its benchmarks and its fuzz targets. The tests are left out: the
 # test frameworks' macros declare names of their own form in our files.
-FOLDERS = ("app", "cli", "compare", "export", "grid", "gridexport", "history", "platform", "qtgrid",
-           "workflow",
-           "bench", "fuzz")
+FOLDERS = (
+    "app",
+    "cli",
+    "compare",
+    "export",
+    "grid",
+    "gridexport",
+    "history",
+    "platform",
+    "qtgrid",
+    "workflow",
+    "bench",
+    "fuzz",
+)
 PASCAL = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 CAMEL = re.compile(r"^[a-z][A-Za-z0-9]*$")
 CONSTANT = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
@@ -38,8 +49,12 @@ K = ci.CursorKind
 def enclosing_stand_in(cursor):
     """The stand-in class or enumeration that declares the cursor, if any."""
     parent = cursor.semantic_parent
-    while parent is not None and parent.kind in (K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE,
-                                                 K.ENUM_DECL):
+    while parent is not None and parent.kind in (
+        K.CLASS_DECL,
+        K.STRUCT_DECL,
+        K.CLASS_TEMPLATE,
+        K.ENUM_DECL,
+    ):
         if STAND_IN_CLASS.match(parent.spelling or ""):
             return parent.spelling
         parent = parent.semantic_parent
@@ -72,18 +87,32 @@ def is_constant(cursor):
         if token.spelling == "constexpr":
             return True
     return cursor.type.is_const_qualified() and cursor.semantic_parent.kind in (
-        K.NAMESPACE, K.TRANSLATION_UNIT, K.CLASS_DECL, K.STRUCT_DECL)
+        K.NAMESPACE,
+        K.TRANSLATION_UNIT,
+        K.CLASS_DECL,
+        K.STRUCT_DECL,
+    )
 
 
 def expected_form(cursor):
     """The pattern a declaration's name must match and what it is called, or None."""
     kind = cursor.kind
-    if kind in (K.CLASS_DECL, K.STRUCT_DECL, K.ENUM_DECL, K.TYPEDEF_DECL, K.TYPE_ALIAS_DECL,
-                K.CLASS_TEMPLATE, K.UNION_DECL):
+    if kind in (
+        K.CLASS_DECL,
+        K.STRUCT_DECL,
+        K.ENUM_DECL,
+        K.TYPEDEF_DECL,
+        K.TYPE_ALIAS_DECL,
+        K.CLASS_TEMPLATE,
+        K.UNION_DECL,
+    ):
         return PASCAL, "a type: PascalCase"
     if kind in (K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE):
-        if cursor.spelling.startswith("operator") or is_override(cursor) or cursor.spelling in (
-                "main", "LLVMFuzzerTestOneInput"):
+        if (
+            cursor.spelling.startswith("operator")
+            or is_override(cursor)
+            or cursor.spelling in ("main", "LLVMFuzzerTestOneInput")
+        ):
             return None
         if enclosing_stand_in(cursor) or in_library_header(cursor):
             return PASCAL, "a member of a stand-in class or the export library: PascalCase"
@@ -121,7 +150,7 @@ def check_unit(job):
         cursor = pending.pop()
         location = cursor.location
         path = location.file.name if location.file else ""
-        relative = path[len(root) + 1:] if path.startswith(root + "/") else ""
+        relative = path[len(root) + 1 :] if path.startswith(root + "/") else ""
         if relative.split("/", 1)[0] not in FOLDERS:
             continue  # a framework's or the library's declarations, and all inside them
         pending.extend(cursor.get_children())
@@ -140,7 +169,7 @@ def compile_jobs(root, build):
         source = entry["file"]
         if not source.startswith(root + "/"):
             continue
-        if source[len(root) + 1:].split("/", 1)[0] not in FOLDERS:
+        if source[len(root) + 1 :].split("/", 1)[0] not in FOLDERS:
             continue
         words = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
         arguments = [w for w in words[1:] if w != source and not w.startswith(("-o", "-c", "-W"))]
@@ -165,8 +194,11 @@ def problems(root, build, exceptions):
 
 def main():
     root, build = sys.argv[1], sys.argv[2]
-    exceptions = read_exceptions(sys.argv[3] if len(sys.argv) > 3 else
-                                 pathlib.Path(__file__).with_name("naming_exceptions.txt"))
+    exceptions = read_exceptions(
+        sys.argv[3]
+        if len(sys.argv) > 3
+        else pathlib.Path(__file__).with_name("naming_exceptions.txt")
+    )
     found = problems(root, build, exceptions)
     for relative, line, name, what in found:
         print(f"{relative}:{line}: '{name}' is {what}")

@@ -41,7 +41,8 @@ SOURCES = {
         int putText(int column) { return column; }             // bad: putText
         namespace {
         int localHelper(int column) { const int shifted = column + 1; return shifted; }
-        int LocalHelper(int column) { int Shifted = column; return Shifted; }  // bad: LocalHelper, Shifted
+        int LocalHelper(int column) {                          // bad: LocalHelper
+            int Shifted = column; return Shifted; }            // bad: Shifted
         }
         }
     """,
@@ -90,8 +91,13 @@ class Naming(unittest.TestCase):
                 if path.suffix == ".h":  # a header is parsed through a source that includes it
                     main = path.with_suffix(".cpp")
                     main.write_text(f'#include "{name}"\n')
-                entries.append({"directory": str(root), "file": str(main),
-                                "command": f"c++ -std=c++20 -I{root} -c {main} -o x.o"})
+                entries.append(
+                    {
+                        "directory": str(root),
+                        "file": str(main),
+                        "command": f"c++ -std=c++20 -I{root} -c {main} -o x.o",
+                    }
+                )
             (root / "compile_commands.json").write_text(json.dumps(entries))
             found = check_naming.problems(root, root, {"FormCreate"})
         self.assertEqual({(f[0], f[2]) for f in found}, expected_bad())

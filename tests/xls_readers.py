@@ -39,13 +39,17 @@ def check_container(path):
         ole.close()
 
 
-POI_CLASSPATH = ["/usr/share/java/poi.jar", "/usr/share/java/commons-collections4.jar",
-                 "/usr/share/java/commons-math3.jar"]
+POI_CLASSPATH = [
+    "/usr/share/java/poi.jar",
+    "/usr/share/java/commons-collections4.jar",
+    "/usr/share/java/commons-math3.jar",
+]
 
 
 def _unescape(text):
-    return re.sub(r"\\(.)", lambda m: {"t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(1)),
-                  text)
+    return re.sub(
+        r"\\(.)", lambda m: {"t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(1)), text
+    )
 
 
 def poi_books(paths):
@@ -56,8 +60,11 @@ def poi_books(paths):
         classpath = ":".join(POI_CLASSPATH)
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PoiCells.java")
         subprocess.run(["javac", "-nowarn", "-cp", classpath, "-d", classes, source], check=True)
-        result = subprocess.run(["java", "-cp", classes + ":" + classpath, "PoiCells"] + paths,
-                                capture_output=True, timeout=600)
+        result = subprocess.run(
+            ["java", "-cp", classes + ":" + classpath, "PoiCells"] + paths,
+            capture_output=True,
+            timeout=600,
+        )
     books, sheets = {}, None
     for line in result.stdout.decode("utf-8").splitlines():
         fields = line.split("\t")
@@ -71,7 +78,8 @@ def poi_books(paths):
         elif fields[0] == "fill":
             colour = fields[3]
             sheets[-1][2][(int(fields[1]), int(fields[2]))] = (
-                None if colour == "none" else tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4)))
+                None if colour == "none" else tuple(int(colour[i : i + 2], 16) for i in (0, 2, 4))
+            )
         elif fields[0] == "merge":
             r1, r2, c1, c2 = map(int, fields[1:])
             sheets[-1][3].append((r1, r2 + 1, c1, c2 + 1))
@@ -90,8 +98,11 @@ def check_with_poi(paths):
             continue
         book = open_book(path)
         poi = books[path]
-        check([s[0] for s in poi] == book.sheet_names(), "%s: POI sheets %r" % (name, [s[0] for s in poi]))
-        for index, (_, cells, fills, merges) in enumerate(poi[:book.nsheets]):
+        check(
+            [s[0] for s in poi] == book.sheet_names(),
+            "%s: POI sheets %r" % (name, [s[0] for s in poi]),
+        )
+        for index, (_, cells, fills, merges) in enumerate(poi[: book.nsheets]):
             sh = book.sheet_by_index(index)
             check(sorted(merges) == sorted(sh.merged_cells), "%s: POI merges %r" % (name, merges))
             wrong = 0
@@ -115,12 +126,23 @@ def check_with_poi(paths):
                     if want is None:
                         continue
                     xf = book.xf_list[sh.cell_xf_index(r, c)]
-                    fill = (book.colour_map.get(xf.background.pattern_colour_index)
-                            if xf.background.fill_pattern == 1 else None)
+                    fill = (
+                        book.colour_map.get(xf.background.pattern_colour_index)
+                        if xf.background.fill_pattern == 1
+                        else None
+                    )
                     if fills.get((r, c)) != fill and wrong < 5:
                         wrong += 1
-                        failures.append("%s: POI fill %d,%d %r, xlrd %r" % (name, r, c,
-                                                                          fills.get((r, c)), fill))
-            check(len(cells) == sum(1 for r in range(sh.nrows) for c in range(sh.ncols)
-                                    if sh.cell(r, c).ctype != xlrd.XL_CELL_EMPTY),
-                  "%s: POI found %d cells" % (name, len(cells)))
+                        failures.append(
+                            "%s: POI fill %d,%d %r, xlrd %r" % (name, r, c, fills.get((r, c)), fill)
+                        )
+            check(
+                len(cells)
+                == sum(
+                    1
+                    for r in range(sh.nrows)
+                    for c in range(sh.ncols)
+                    if sh.cell(r, c).ctype != xlrd.XL_CELL_EMPTY
+                ),
+                "%s: POI found %d cells" % (name, len(cells)),
+            )

@@ -1,11 +1,22 @@
 cmake_minimum_required(VERSION 3.25)
 # Inlines the stylesheet, the core module and the page's script into the HTML template,
 # making one file that works from disk and from any static server.
-# Arguments: TEMPLATE STYLE SCRIPT CORE OUTPUT.
+# Arguments: TEMPLATE STYLE SCRIPTS (the script's files, in order, "|" between them) CORE
+# OUTPUT VERSION (as the page shows it, "v1.10", made from project()'s).
 file(READ ${TEMPLATE} page)
+string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 file(READ ${STYLE} style)
 file(READ ${CORE} core)
-file(READ ${SCRIPT} script)
+
+# The script's files are joined into one function: they share its scope, and nothing of
+# theirs becomes a property of the window.
+string(REPLACE "|" ";" scriptFiles "${SCRIPTS}")
+set(script "'use strict';\n\n(function () {\n")
+foreach(file IN LISTS scriptFiles)
+  file(READ ${file} text)
+  string(APPEND script "${text}\n")
+endforeach()
+string(APPEND script "})();\n")
 
 # Inside an inline script, "</script" would end the element early.
 foreach(part core script)

@@ -13,12 +13,18 @@ start = time.monotonic()
 book = xlwt.Workbook()
 sheet = book.add_sheet("writer-65536x8")
 borders = "borders: left thin, right thin, top thin, bottom thin;"
-header = xlwt.easyxf("font: name Tahoma, height 160, bold on; align: horiz center, wrap on;"
-                     "pattern: pattern solid, fore_colour gray25;" + borders)
+header = xlwt.easyxf(
+    "font: name Tahoma, height 160, bold on; align: horiz center, wrap on;"
+    "pattern: pattern solid, fore_colour gray25;" + borders
+)
 text = xlwt.easyxf("font: name Tahoma, height 160; align: horiz left, wrap on;" + borders)
-green = xlwt.easyxf("font: name Tahoma, height 160, colour green; align: horiz left, wrap on;" + borders)
+green = xlwt.easyxf(
+    "font: name Tahoma, height 160, colour green; align: horiz left, wrap on;" + borders
+)
 number = xlwt.easyxf("font: name Tahoma, height 160; align: horiz right, wrap on;" + borders)
-red = xlwt.easyxf("font: name Tahoma, height 160, colour red; align: horiz right, wrap on;" + borders)
+red = xlwt.easyxf(
+    "font: name Tahoma, height 160, colour red; align: horiz right, wrap on;" + borders
+)
 styles = [text, green, text, text, number, red, number, number]
 for c in range(COLUMNS):
     sheet.col(c).width = 5856 if c < 4 else 3294

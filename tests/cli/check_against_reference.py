@@ -49,19 +49,19 @@ NAMES = [
     U("ŠEĆERANA CRVENKA D.O.O."),
     U("ĐORĐEVIĆ MILICA"),
     U("ŽARKOVIĆ STEVAN"),
-    U("jovanović ana"),                 # ASCII lower case becomes upper case
-    U("Jovanović Ana"),                 # pairs with the one above
-    U("šljivić žarko"),                 # lower-case š ž stay two bytes
+    U("jovanović ana"),  # ASCII lower case becomes upper case
+    U("Jovanović Ana"),  # pairs with the one above
+    U("šljivić žarko"),  # lower-case š ž stay two bytes
     U("AKCIONARSKI FOND DUNAV A.D."),
     U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"),
     U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"),
-    b"MILAN  NIKOLIC",                  # two blanks inside
+    b"MILAN  NIKOLIC",  # two blanks inside
     b"MILAN NIKOLIC",
-    b"STEFAN &amp; SINOVI",             # entities are not decoded
+    b"STEFAN &amp; SINOVI",  # entities are not decoded
     b"BAJT \x81\x83\x88\x90\x98 ZNAK",  # the code page's undefined bytes
-    b"EVRO \x80 \x8a\x9a",              # bytes that are letters in the code page
+    b"EVRO \x80 \x8a\x9a",  # bytes that are letters in the code page
     U("MÜLLER GMBH"),
-    b"TAB\tUNUTRA",                     # a tab inside a name is kept
+    b"TAB\tUNUTRA",  # a tab inside a name is kept
 ]
 
 HOLDINGS = [0, 1, 5, 100, 500, 1000, 2500, 1234567, 2147483647, -2147483648, 999999999]
@@ -83,15 +83,49 @@ def num_text(rng, value):
 
 
 ODD_NUMBERS = [
-    b"1.500", b"+7", b"-0", b"007", b"2147483647", b"2147483648", b"-2147483648",
-    b"-2147483649", b"99999999999", b"", b"abc", b"12a", b"+", b"-", b"1 000",
-    b"0x10", b"$10", b"--5", b"+-5", b"1,5", b" 42 ", b"\t17", b"00000000000000000042",
-    b"4294967296", b"-1", b"1e3",
+    b"1.500",
+    b"+7",
+    b"-0",
+    b"007",
+    b"2147483647",
+    b"2147483648",
+    b"-2147483648",
+    b"-2147483649",
+    b"99999999999",
+    b"",
+    b"abc",
+    b"12a",
+    b"+",
+    b"-",
+    b"1 000",
+    b"0x10",
+    b"$10",
+    b"--5",
+    b"+-5",
+    b"1,5",
+    b" 42 ",
+    b"\t17",
+    b"00000000000000000042",
+    b"4294967296",
+    b"-1",
+    b"1e3",
 ]
 
 ODD_ORDS = [
-    b"1.", b"12.", b"1.234.", b"", b"x", b"-3.", b"+4", b"00012.", b"..7..",
-    b"2147483648.", b"2.147.483.647.", b"5", b"0.", b"-",
+    b"1.",
+    b"12.",
+    b"1.234.",
+    b"",
+    b"x",
+    b"-3.",
+    b"+4",
+    b"00012.",
+    b"..7..",
+    b"2147483648.",
+    b"2.147.483.647.",
+    b"5",
+    b"0.",
+    b"-",
 ]
 
 
@@ -104,7 +138,7 @@ class Page:
         self.lines += [
             b"<!DOCTYPE html>",
             b"<html>",
-            b"<head><meta charset=\"utf-8\"><title>Jedinstvena evidencija akcionara</title></head>",
+            b'<head><meta charset="utf-8"><title>Jedinstvena evidencija akcionara</title></head>',
             b"<body>",
             b"<h1>Jedinstvena evidencija akcionara</h1>",
             b"<p>Emitent: <b>" + title + b"</b></p>",
@@ -112,20 +146,33 @@ class Page:
 
     def start(self, shape=0):
         heads = [
-            [b"<table border=\"1\">", b"<tr>", b"<th>Red. br.</th>", b"<th>Naziv akcionara</th>",
-             b"<th>Broj akcija</th>", b"<th>% od ukupne emisije</th>", b"</tr>"],
-            [b"<table><tr><th>Red. br.</th><th>Naziv</th><th>Broj akcija</th>"
-             b"<th align=center>% OD UKUPNE EMISIJE</th></tr>"],
+            [
+                b'<table border="1">',
+                b"<tr>",
+                b"<th>Red. br.</th>",
+                b"<th>Naziv akcionara</th>",
+                b"<th>Broj akcija</th>",
+                b"<th>% od ukupne emisije</th>",
+                b"</tr>",
+            ],
+            [
+                b"<table><tr><th>Red. br.</th><th>Naziv</th><th>Broj akcija</th>"
+                b"<th align=center>% OD UKUPNE EMISIJE</th></tr>"
+            ],
             [b"<TABLE>", b"  <TR>", b"  <TH>% Od Ukupne Emisije</TH>", b"  </TR>", b""],
-            [b"<table>", b"<tr><th>%  od ukupne emisije</th></tr>",  # two blanks: no marker
-             b"<tr><th>x % oD uKuPnE eMiSiJe y</th>", b"</tr>"],
+            [
+                b"<table>",
+                b"<tr><th>%  od ukupne emisije</th></tr>",  # two blanks: no marker
+                b"<tr><th>x % oD uKuPnE eMiSiJe y</th>",
+                b"</tr>",
+            ],
         ]
         self.lines += heads[shape]
 
     def end(self, shape=0):
         tails = [
-            [b"</table>", b"<p><a href=\"javascript:history.back()\">[Povratak na pretragu]</a></p>"],
-            [b"</TABLE>", b"<A HREF=\"#\">[POVRATAK</A>"],
+            [b"</table>", b'<p><a href="javascript:history.back()">[Povratak na pretragu]</a></p>'],
+            [b"</TABLE>", b'<A HREF="#">[POVRATAK</A>'],
             [b"</table><a href=x>[povratak]</a>"],
         ]
         self.lines += tails[shape]
@@ -135,34 +182,78 @@ class Page:
 
     def row(self, ord_text, name, cnt_text, pct=b"1,2345", shape=0):
         L = self.lines
-        if shape == 0:    # the usual six lines
-            L += [b"<tr>", b"<td align=\"right\">" + ord_text + b"</td>",
-                  b"<td>" + name + b"</td>",
-                  b"<td align=\"right\">" + cnt_text + b"</td>",
-                  b"<td align=\"right\">" + pct + b"</td>", b"</tr>"]
+        if shape == 0:  # the usual six lines
+            L += [
+                b"<tr>",
+                b'<td align="right">' + ord_text + b"</td>",
+                b"<td>" + name + b"</td>",
+                b'<td align="right">' + cnt_text + b"</td>",
+                b'<td align="right">' + pct + b"</td>",
+                b"</tr>",
+            ]
         elif shape == 1:  # indented, name cell over several lines
             parts = name.split(b" ")
             L += [b"  <tr>", b"    <td>" + ord_text + b"</td>", b"    <td>"]
             L += [b"      " + p for p in parts]
-            L += [b"    </td>", b"\t<td>" + cnt_text + b"</td>  ",
-                  b"    <td>" + pct + b"</td>", b"  </tr>"]
+            L += [
+                b"    </td>",
+                b"\t<td>" + cnt_text + b"</td>  ",
+                b"    <td>" + pct + b"</td>",
+                b"  </tr>",
+            ]
         elif shape == 2:  # name wrapped in a further tag
-            L += [b"<tr>", b"<td>" + ord_text + b"</td>",
-                  b"<td><b>" + name + b"</b></td>",
-                  b"<td>" + cnt_text + b"</td>", b"<td>" + pct + b"</td>", b"</tr>"]
+            L += [
+                b"<tr>",
+                b"<td>" + ord_text + b"</td>",
+                b"<td><b>" + name + b"</b></td>",
+                b"<td>" + cnt_text + b"</td>",
+                b"<td>" + pct + b"</td>",
+                b"</tr>",
+            ]
         elif shape == 3:  # the whole row on one line
-            L += [b"<tr><td>" + ord_text + b"</td><td>" + name + b"</td><td>" + cnt_text
-                  + b"</td><td>" + pct + b"</td></tr>"]
+            L += [
+                b"<tr><td>"
+                + ord_text
+                + b"</td><td>"
+                + name
+                + b"</td><td>"
+                + cnt_text
+                + b"</td><td>"
+                + pct
+                + b"</td></tr>"
+            ]
         elif shape == 4:  # a cell left open
-            L += [b"<tr>", b"<td>" + ord_text, b"<td>" + name + b"</td>",
-                  b"<td>" + cnt_text + b"</td>", b"<td>" + pct + b"</td>", b"</tr>"]
+            L += [
+                b"<tr>",
+                b"<td>" + ord_text,
+                b"<td>" + name + b"</td>",
+                b"<td>" + cnt_text + b"</td>",
+                b"<td>" + pct + b"</td>",
+                b"</tr>",
+            ]
         elif shape == 5:  # number cell over several lines, upper-case tags
-            L += [b"<TR>", b"<TD>" + ord_text + b"</TD>", b"<TD>" + name + b"</TD>",
-                  b"<TD>", cnt_text, b"</TD>", b"<TD>" + pct + b"</TD>", b"</TR>", b""]
+            L += [
+                b"<TR>",
+                b"<TD>" + ord_text + b"</TD>",
+                b"<TD>" + name + b"</TD>",
+                b"<TD>",
+                cnt_text,
+                b"</TD>",
+                b"<TD>" + pct + b"</TD>",
+                b"</TR>",
+                b"",
+            ]
         elif shape == 6:  # a stray text line and an extra tag item
-            L += [b"<tr>", b"<td>" + ord_text + b"</td>", b"<td>" + name + b"</td>",
-                  b"tekst", b"<td>" + cnt_text + b"</td>", b"<td>" + pct + b"</td>",
-                  b"<!-- komentar -->", b"</tr>"]
+            L += [
+                b"<tr>",
+                b"<td>" + ord_text + b"</td>",
+                b"<td>" + name + b"</td>",
+                b"tekst",
+                b"<td>" + cnt_text + b"</td>",
+                b"<td>" + pct + b"</td>",
+                b"<!-- komentar -->",
+                b"</tr>",
+            ]
 
     def data(self, eol=b"\n", final_eol=True):
         text = eol.join(self.lines)
@@ -182,7 +273,7 @@ def mutate(rng, old, names, holdings):
         if r < 0.35:
             h[1] = rng.choice(holdings)
         elif r < 0.45:
-            h[1] = max(-2**31, min(2**31 - 1, h[1] + rng.choice([-1, 1, 100, -100])))
+            h[1] = max(-(2**31), min(2**31 - 1, h[1] + rng.choice([-1, 1, 100, -100])))
     for _ in range(rng.randint(0, 3)):  # holders leaving
         if new:
             del new[rng.randrange(len(new))]
@@ -226,7 +317,8 @@ def generated_pairs(seed, count):
         nnames = rng.randint(1, 6)
         names = rng.sample(NAMES, nnames)
         holdings = rng.sample(HOLDINGS[:6], rng.randint(1, 4)) + (
-            [rng.choice(HOLDINGS[6:])] if rng.random() < 0.3 else [])
+            [rng.choice(HOLDINGS[6:])] if rng.random() < 0.3 else []
+        )
         old = holder_list(rng, rng.randint(0, 40), names, holdings)
         if kind < 0.75:
             new = mutate(rng, old, names, holdings)
@@ -239,8 +331,13 @@ def generated_pairs(seed, count):
             eol = b"\r\n"
         elif r < 0.18:
             eol = b"\r"
-        pairs.append(("small%03d" % k, plain_page(rng, old, odd, eol),
-                      plain_page(rng, new, odd and rng.random() < 0.5, eol)))
+        pairs.append(
+            (
+                "small%03d" % k,
+                plain_page(rng, old, odd, eol),
+                plain_page(rng, new, odd and rng.random() < 0.5, eol),
+            )
+        )
 
     # More than 12 changed rows with unchanged rows between them.  Each group
     # has its own generator, so the number of small pairs does not change them.
@@ -255,7 +352,9 @@ def generated_pairs(seed, count):
         for _ in range(rng.randint(0, 4)):
             del new[rng.randrange(len(new))]
         for i in range(rng.randint(0, 4)):
-            new.insert(rng.randint(0, len(new)), [("NOVI %d" % i).encode(), rng.choice([0, 10, 20])])
+            new.insert(
+                rng.randint(0, len(new)), [("NOVI %d" % i).encode(), rng.choice([0, 10, 20])]
+            )
         pairs.append(("many%02d" % k, plain_page(rng, old), plain_page(rng, new)))
 
     pairs += odd_shape_pairs(random.Random(seed + 2))
@@ -264,16 +363,27 @@ def generated_pairs(seed, count):
 
 def odd_shape_pairs(rng):
     """Pages of the odd shapes the reader has to cope with."""
-    base_old = [[U("PETROVIĆ MARKO"), 500], [b"ana", 100], [U("ČAČAK AD"), 0],
-                [U("ŠABAC DOO"), 7], [U("ĐURĐEVIĆ"), 300], [U("ŽARKO"), 300],
-                [U("šljiva žena"), 40],
-                [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"), 900],
-                [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"), 900]]
-    base_new = [[U("PETROVIĆ MARKO"), 600], [b"ANA", 100], [U("ČAČAK AD"), 5],
-                [U("ŽARKO"), 0], [U("šljiva žena"), 45],
-                [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"), 900],
-                [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"), 1900],
-                [b"NOVI", 12]]
+    base_old = [
+        [U("PETROVIĆ MARKO"), 500],
+        [b"ana", 100],
+        [U("ČAČAK AD"), 0],
+        [U("ŠABAC DOO"), 7],
+        [U("ĐURĐEVIĆ"), 300],
+        [U("ŽARKO"), 300],
+        [U("šljiva žena"), 40],
+        [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"), 900],
+        [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"), 900],
+    ]
+    base_new = [
+        [U("PETROVIĆ MARKO"), 600],
+        [b"ANA", 100],
+        [U("ČAČAK AD"), 5],
+        [U("ŽARKO"), 0],
+        [U("šljiva žena"), 45],
+        [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"), 900],
+        [U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"), 1900],
+        [b"NOVI", 12],
+    ]
     normal_new = plain_page(rng, base_new)
     out = []
 
@@ -292,7 +402,9 @@ def odd_shape_pairs(rng):
         p.finish()
         return p.data(eol=eol, final_eol=final_eol)
 
-    rows_old = [(str(i + 1).encode() + b".", n, str(c).encode()) for i, (n, c) in enumerate(base_old)]
+    rows_old = [
+        (str(i + 1).encode() + b".", n, str(c).encode()) for i, (n, c) in enumerate(base_old)
+    ]
     for shape in range(7):
         add("shape%d" % shape, page([r + (b"1,0", shape) for r in rows_old]))
     add("crlf", page(rows_old, eol=b"\r\n"))
@@ -312,15 +424,19 @@ def odd_shape_pairs(rng):
         p.start(0)
         p.row(b"1.", b"DRUGA TABELA", b"77")
         p.row(b"2.", b"ana", b"100")
+
     add("second_table", page(rows_old, extra=second_table))
 
     def leftover(p):
         p.lines += [b"<tr>", b"<td>99.</td>", b"<td>OSTATAK</td>"]
+
     add("leftover_items", page(rows_old, extra=leftover))
     add("numbers", page([(rng.choice(ODD_ORDS), n, rng.choice(ODD_NUMBERS)) for n, _ in base_old]))
-    add("numbers_all", page([(o, b"BROJ %d" % i, c) for i, (o, c) in
-                             enumerate(zip(ODD_ORDS * 2, ODD_NUMBERS))]),
-        page([(b"%d." % i, b"BROJ %d" % i, b"5") for i in range(26)]))
+    add(
+        "numbers_all",
+        page([(o, b"BROJ %d" % i, c) for i, (o, c) in enumerate(zip(ODD_ORDS * 2, ODD_NUMBERS))]),
+        page([(b"%d." % i, b"BROJ %d" % i, b"5") for i in range(26)]),
+    )
     add("empty_file", b"")
     add("no_table", b"<html><body><p>Nema podataka</p></body></html>\n")
     add("marker_only", b"<p>% od ukupne emisije</p>\n<tr>\n<td>1.</td>\n</tr>\n")
@@ -328,29 +444,60 @@ def odd_shape_pairs(rng):
     add("new_empty", page(rows_old), b"")
     add("new_no_table", page(rows_old), b"<html>\n<body>Greska</body>\n</html>")
     add("same_page", normal_new, normal_new)
-    add("binary", bytes(range(256)) * 4 + b"\n% od ukupne emisije\n" + bytes(range(255, -1, -1)) * 3)
-    add("odd_bytes_in_name", page([(b"1.", b"AB\0CD", b"5"), (b"2.", b"X\rY", b"6"),
-                                   (b"3.", b"<I>NE</I>", b"7")]))
+    add(
+        "binary", bytes(range(256)) * 4 + b"\n% od ukupne emisije\n" + bytes(range(255, -1, -1)) * 3
+    )
+    add(
+        "odd_bytes_in_name",
+        page([(b"1.", b"AB\0CD", b"5"), (b"2.", b"X\rY", b"6"), (b"3.", b"<I>NE</I>", b"7")]),
+    )
     long_name = U("VEOMA DUGAČKO IME AKCIONARA KOJE IMA VIŠE OD ČETRDESET ZNAKOVA I JOŠ MALO")
-    add("long_names", page([(b"1.", long_name + b" A", b"10"), (b"2.", long_name + b" B", b"20")]),
-        page([(b"1.", long_name + b" B", b"25"), (b"2.", long_name + b" A", b"10")]))
-    add("dup_names", page([(b"1.", b"ISTI", b"100"), (b"2.", b"ISTI", b"100"), (b"3.", b"ISTI", b"5")]),
-        page([(b"1.", b"ISTI", b"100"), (b"2.", b"ISTI", b"7"), (b"3.", b"ISTI", b"100"),
-              (b"4.", b"ISTI", b"5")]))
-    add("extremes", page([(b"1.", b"MIN", b"-2147483648"), (b"2.", b"MAX", b"2147483647"),
-                          (b"3.", b"NULA", b"0")]),
-        page([(b"1.", b"MIN", b"2147483647"), (b"2.", b"MAX", b"-2147483648"),
-              (b"3.", b"NOVI MIN", b"-2147483648")]))
+    add(
+        "long_names",
+        page([(b"1.", long_name + b" A", b"10"), (b"2.", long_name + b" B", b"20")]),
+        page([(b"1.", long_name + b" B", b"25"), (b"2.", long_name + b" A", b"10")]),
+    )
+    add(
+        "dup_names",
+        page([(b"1.", b"ISTI", b"100"), (b"2.", b"ISTI", b"100"), (b"3.", b"ISTI", b"5")]),
+        page(
+            [
+                (b"1.", b"ISTI", b"100"),
+                (b"2.", b"ISTI", b"7"),
+                (b"3.", b"ISTI", b"100"),
+                (b"4.", b"ISTI", b"5"),
+            ]
+        ),
+    )
+    add(
+        "extremes",
+        page(
+            [
+                (b"1.", b"MIN", b"-2147483648"),
+                (b"2.", b"MAX", b"2147483647"),
+                (b"3.", b"NULA", b"0"),
+            ]
+        ),
+        page(
+            [
+                (b"1.", b"MIN", b"2147483647"),
+                (b"2.", b"MAX", b"-2147483648"),
+                (b"3.", b"NOVI MIN", b"-2147483648"),
+            ]
+        ),
+    )
     return out
 
 
 # ------------------------------------------------------------------ running
 
+
 def run_tool(tool, args):
     env = dict(os.environ)
     env["LC_ALL"] = "C"
-    p = subprocess.run([tool] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                       env=env, timeout=60)
+    p = subprocess.run(
+        [tool] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=60
+    )
     return p.returncode, p.stdout, p.stderr
 
 
@@ -388,6 +535,7 @@ def check(tool, label, args):
 def startup_time(tool, work):
     """Average wall time of one run of the tool on a small pair."""
     import time
+
     path = os.path.join(work, "calibrate.htm")
     page = Page(random.Random(0))
     page.start()
@@ -422,7 +570,10 @@ def main():
             wanted = min(count, max(60, budget_runs // 9 - 100))
             if wanted < count:
                 note = " (slow tool, %.0f ms a run: %d small pairs instead of %d)" % (
-                    per_run * 1000, wanted, count)
+                    per_run * 1000,
+                    wanted,
+                    count,
+                )
                 count = wanted
         jobs = []
         pair_files = {}
@@ -446,11 +597,21 @@ def main():
         folder = os.path.join(work, "folder.htm")
         os.mkdir(folder)
         errors = [
-            ["", some_new], [some_old, ""], ["", ""], [missing, some_new],
-            [some_old, missing], [folder, some_new], [some_old, folder],
-            ["--page", "ranking", missing, ""], [missing, missing],
-            [], [some_old], [some_old, some_new, some_new], ["--bogus", some_old, some_new],
-            ["--page", "x", some_old, some_new], [some_old, some_new, "--page"],
+            ["", some_new],
+            [some_old, ""],
+            ["", ""],
+            [missing, some_new],
+            [some_old, missing],
+            [folder, some_new],
+            [some_old, folder],
+            ["--page", "ranking", missing, ""],
+            [missing, missing],
+            [],
+            [some_old],
+            [some_old, some_new, some_new],
+            ["--bogus", some_old, some_new],
+            ["--page", "x", some_old, some_new],
+            [some_old, some_new, "--page"],
             ["--page"],
         ]
         for args in errors:
@@ -469,8 +630,11 @@ def main():
 
         # The reference's own command line agrees with its in-process use.
         cli_args = ["--page", "ranking", "--changed-only", some_old, some_new]
-        p = subprocess.run([sys.executable, os.path.join(HERE, "reference_stanjomer.py")] + cli_args,
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        p = subprocess.run(
+            [sys.executable, os.path.join(HERE, "reference_stanjomer.py")] + cli_args,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+        )
         if (p.returncode, p.stdout) != run_reference(cli_args)[:2]:
             failures.append(("reference-cli", cli_args, ["reference run as a program differs"]))
         else:

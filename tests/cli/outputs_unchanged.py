@@ -40,8 +40,9 @@ def run(cli, work, args, xls=None):
     env = dict(os.environ)
     env["LC_ALL"] = "C"
     extra = ["--xls", xls] if xls else []
-    p = subprocess.run([cli] + extra + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                       env=env, timeout=120)
+    p = subprocess.run(
+        [cli] + extra + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=120
+    )
     out = p.stdout.replace(work.encode(), b"<work>")
     err = p.stderr.replace(work.encode(), b"<work>")
     book = b""
@@ -53,8 +54,13 @@ def run(cli, work, args, xls=None):
 
 
 def page_pairs(work, generate_pages):
-    pairs = [("samples", os.path.join(SOURCE, "samples/staro-stanje.htm"),
-              os.path.join(SOURCE, "samples/novo-stanje.htm"))]
+    pairs = [
+        (
+            "samples",
+            os.path.join(SOURCE, "samples/staro-stanje.htm"),
+            os.path.join(SOURCE, "samples/novo-stanje.htm"),
+        )
+    ]
     for name, old, new in gen.generated_pairs(20261001, 40):
         op, np_ = os.path.join(work, name + "-old.htm"), os.path.join(work, name + "-new.htm")
         with open(op, "wb") as f:
@@ -64,8 +70,9 @@ def page_pairs(work, generate_pages):
         pairs.append((name, op, np_))
     for n, seed in ((1000, 2026), (20000, 7)):
         op, np_ = os.path.join(work, "big%d-old.htm" % n), os.path.join(work, "big%d-new.htm" % n)
-        subprocess.run([generate_pages, str(n), str(seed), op, np_], check=True,
-                       stdout=subprocess.DEVNULL)
+        subprocess.run(
+            [generate_pages, str(n), str(seed), op, np_], check=True, stdout=subprocess.DEVNULL
+        )
         pairs.append(("big%d" % n, op, np_))
     return pairs
 
@@ -81,10 +88,12 @@ def cases(work, generate_pages):
                 yield name + " --xls " + " ".join(opts), opts + [op, np_], "book.xls"
     some_old, some_new = pairs[0][1], pairs[0][2]
     missing = os.path.join(work, "nema-je.htm")
-    for label, args in (("error empty old", ["", some_new]),
-                        ("error missing new", [some_old, missing]),
-                        ("error usage", ["--page", "x", some_old, some_new]),
-                        ("error same page", [some_new, some_new])):
+    for label, args in (
+        ("error empty old", ["", some_new]),
+        ("error missing new", [some_old, missing]),
+        ("error usage", ["--page", "x", some_old, some_new]),
+        ("error same page", [some_new, some_new]),
+    ):
         yield label, args, None
     yield "error bad xls name", [some_old, some_new], os.path.join("nema-folder", "a.xls")
 
@@ -117,7 +126,7 @@ def main():
         return 0
 
     with open(manifest) as f:
-        expected = [l.rstrip("\n") for l in f if not l.startswith("#")]
+        expected = [line.rstrip("\n") for line in f if not line.startswith("#")]
     if len(expected) != len(lines):
         print("case count differs: recorded %d, now %d" % (len(expected), len(lines)))
     bad = [(e, n) for e, n in zip(expected, lines) if e != n]

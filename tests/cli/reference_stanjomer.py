@@ -18,7 +18,7 @@ The thousands separator is always "." (the tool under LC_ALL=C).
 import os
 import sys
 
-INT32_MIN = -2**31
+INT32_MIN = -(2**31)
 INT32_MAX = 2**31 - 1
 
 START_MARKER = b"% OD UKUPNE EMISIJE"
@@ -36,8 +36,7 @@ LETTER_MAP = [
 
 THOUSANDS_SEP = "."
 
-USAGE = ("usage: stanjomer-cli [--page changes|ranking] [--changed-only] "
-         "[--first-12] OLD NEW\n")
+USAGE = "usage: stanjomer-cli [--page changes|ranking] [--changed-only] " "[--first-12] OLD NEW\n"
 
 
 class Usage(Exception):
@@ -45,6 +44,7 @@ class Usage(Exception):
 
 
 # ---------------------------------------------------------------- reading
+
 
 def upper_ascii(line):
     return bytes(b - 32 if 0x61 <= b <= 0x7A else b for b in line)
@@ -103,7 +103,7 @@ def to_int32(text):
 
 def cell_text(item):
     gt = item.find(b">")
-    rest = item if gt < 0 else item[gt + 1:]
+    rest = item if gt < 0 else item[gt + 1 :]
     lt = rest.find(b"<")
     if lt < 0:
         rest = b""
@@ -153,6 +153,7 @@ def read_holders(path):
 
 
 # ------------------------------------------------------------- comparing
+
 
 def number_duplicates(lst):
     for i in range(len(lst)):
@@ -217,6 +218,7 @@ def compare(old, new):
 # --------------------------------------------------------------- tables
 # A row is a dict by field name; None stands for an empty (null) field.
 
+
 def fill_changes_table(buyers, sellers):
     rows = []
     for r in range(1, max(len(buyers), len(sellers)) + 1):
@@ -245,9 +247,16 @@ def fill_ranking_table(new, old):
     def append(num1, num2, name, shares1, shares2):
         nonlocal counter, changed
         counter += 1
-        row = {"RecNumber": counter, "Num1": num1, "Num2": num2, "Name": name,
-               "Shares1": shares1, "Shares2": shares2,
-               "SharesDiff": shares2 - shares1, "RecNumDiff": None}
+        row = {
+            "RecNumber": counter,
+            "Num1": num1,
+            "Num2": num2,
+            "Name": name,
+            "Shares1": shares1,
+            "Shares2": shares2,
+            "SharesDiff": shares2 - shares1,
+            "RecNumDiff": None,
+        }
         if row["SharesDiff"] != 0:
             changed += 1
             row["RecNumDiff"] = changed
@@ -262,6 +271,7 @@ def fill_ranking_table(new, old):
 
 
 # ------------------------------------------------------------ clipboard
+
 
 def fmt_grouped(value):
     """Display format ",0;-,0"; empty for null."""
@@ -350,6 +360,7 @@ def to_output(text):
 
 # ---------------------------------------------------------------- main
 
+
 def parse_args(argv):
     page = "changes"
     changed_only = False
@@ -410,10 +421,14 @@ def run(argv, out, err):
 
     status = 0
     if not old:
-        err.write("Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(old_path) + b"\n")
+        err.write(
+            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(old_path) + b"\n"
+        )
         status = 3
     if not new:
-        err.write("Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(new_path) + b"\n")
+        err.write(
+            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(new_path) + b"\n"
+        )
         status = 3
     if status == 0 and not changes:
         err.write(b"Nema razlika izmedju starog i novog stanja.\n")

@@ -18,9 +18,22 @@ def main():
         # LeakSanitizer cannot run under ptrace: the sanitizer build's leak check is off here.
         env = dict(os.environ)
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-        subprocess.run(["strace", "-f", "-qq", "-o", log, "-e",
-                        "trace=openat,fsync,fdatasync,rename,renameat,renameat2,close",
-                        writer, "small", work], check=True, env=env)
+        subprocess.run(
+            [
+                "strace",
+                "-f",
+                "-qq",
+                "-o",
+                log,
+                "-e",
+                "trace=openat,fsync,fdatasync,rename,renameat,renameat2,close",
+                writer,
+                "small",
+                work,
+            ],
+            check=True,
+            env=env,
+        )
         with open(log, encoding="utf-8", errors="replace") as f:
             calls = f.read().splitlines()
     # The descriptor of the temporary file and of the folder, as strace shows them.
@@ -32,10 +45,16 @@ def main():
         if opened:
             path, flags, fd = opened.groups()
             # A descriptor number is reused after a close: the latest open owns it.
-            temp_fd = fd if "O_CREAT" in flags and path.endswith(".tmp") else (
-                None if temp_fd == fd else temp_fd)
-            folder_fd = fd if "O_DIRECTORY" in flags and path.rstrip("/") == work else (
-                None if folder_fd == fd else folder_fd)
+            temp_fd = (
+                fd
+                if "O_CREAT" in flags and path.endswith(".tmp")
+                else (None if temp_fd == fd else temp_fd)
+            )
+            folder_fd = (
+                fd
+                if "O_DIRECTORY" in flags and path.rstrip("/") == work
+                else (None if folder_fd == fd else folder_fd)
+            )
             continue
         synced = re.match(r"f(?:data)?sync\((\d+)\)\s*= 0", call)
         if synced:

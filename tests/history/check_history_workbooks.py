@@ -15,9 +15,15 @@ import xlrd
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from xls_readers import check, check_container, failures, open_book  # noqa: E402
 
+
 def cli(tool, *arguments):
-    return subprocess.run([tool, "history"] + list(arguments), capture_output=True, text=True,
-                          timeout=300, env=dict(os.environ, LC_ALL="C"))
+    return subprocess.run(
+        [tool, "history"] + list(arguments),
+        capture_output=True,
+        text=True,
+        timeout=300,
+        env=dict(os.environ, LC_ALL="C"),
+    )
 
 
 def check_grid(tool, work, pages, name, *options):
@@ -30,21 +36,38 @@ def check_grid(tool, work, pages, name, *options):
     sheet = book.sheet_by_index(0)
     text = cli(tool, *options, *pages).stdout.rstrip("\n").split("\n")
     expected = [line.split("\t") for line in text]
-    check((sheet.nrows, sheet.ncols) == (len(expected), len(expected[0])),
-          "%s: size %r for %d x %d" % (name, (sheet.nrows, sheet.ncols), len(expected), len(expected[0])))
+    check(
+        (sheet.nrows, sheet.ncols) == (len(expected), len(expected[0])),
+        "%s: size %r for %d x %d"
+        % (name, (sheet.nrows, sheet.ncols), len(expected), len(expected[0])),
+    )
     check(sheet.row_values(0) == expected[0], "%s: captions %r" % (name, sheet.row_values(0)))
     for r, row in enumerate(expected[1:], start=1):
         for c, want in enumerate(row):
             cell = sheet.cell(r, c)
             if want == "-":  # the holder is absent: an empty cell
-                check(cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK), "%s %d,%d %r" % (name, r, c, cell))
+                check(
+                    cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK),
+                    "%s %d,%d %r" % (name, r, c, cell),
+                )
             elif cell.ctype == xlrd.XL_CELL_NUMBER:
-                if "." in want and len(want.split(".")[-1]) == 2:  # a percent shown with two decimals
-                    check(abs(cell.value - float(want)) < 0.005, "%s %d,%d %r vs %r" % (name, r, c, cell, want))
+                if (
+                    "." in want and len(want.split(".")[-1]) == 2
+                ):  # a percent shown with two decimals
+                    check(
+                        abs(cell.value - float(want)) < 0.005,
+                        "%s %d,%d %r vs %r" % (name, r, c, cell, want),
+                    )
                 else:
-                    check(cell.value == int(want.replace(".", "")), "%s %d,%d %r vs %r" % (name, r, c, cell, want))
+                    check(
+                        cell.value == int(want.replace(".", "")),
+                        "%s %d,%d %r vs %r" % (name, r, c, cell, want),
+                    )
             else:
-                check(cell.ctype == xlrd.XL_CELL_TEXT and cell.value == want, "%s %d,%d %r vs %r" % (name, r, c, cell, want))
+                check(
+                    cell.ctype == xlrd.XL_CELL_TEXT and cell.value == want,
+                    "%s %d,%d %r vs %r" % (name, r, c, cell, want),
+                )
     return path, expected, book, sheet
 
 
@@ -60,15 +83,32 @@ def main():
         # The cell-drawing colours are the screen's; the workbook keeps the styles' (as the
         # ranking grid's workbook does), so its text is black.
         history, rows, book, sheet = check_grid(tool, work, pages, "Istorija.xls")
-        check(colour(book, sheet, 1, rows[0].index("Promena")) in (None, (0, 0, 0)), "Promena text black")
+        check(
+            colour(book, sheet, 1, rows[0].index("Promena")) in (None, (0, 0, 0)),
+            "Promena text black",
+        )
         events, event_rows, _, _ = check_grid(tool, work, pages, "Dogadjaji.xls", "--events")
         check_grid(tool, work, pages, "Promene.xls", "--changed-only", "--first-12")
 
         out = os.path.join(work, "csv")
-        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
-                        "--infilter=MS Excel 97", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
-                        "--outdir", out, history, events],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+        subprocess.run(
+            [
+                "soffice",
+                "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+                "--headless",
+                "--infilter=MS Excel 97",
+                "--convert-to",
+                "csv:Text - txt - csv (StarCalc):44,34,76,1",
+                "--outdir",
+                out,
+                history,
+                events,
+            ],
+            check=True,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            timeout=600,
+        )
         for path, expected in ((history, rows), (events, event_rows)):
             name = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".csv")
             if not os.path.exists(name):
@@ -79,7 +119,10 @@ def main():
             check(len(got) == len(expected), "LibreOffice: %d rows of %s" % (len(got), name))
             check(got[0] == expected[0], "LibreOffice captions %r" % got[0])
             names = [row[1 if path == events else 0] for row in got[1:]]
-            check(names == [row[1 if path == events else 0] for row in expected[1:]], "LibreOffice names")
+            check(
+                names == [row[1 if path == events else 0] for row in expected[1:]],
+                "LibreOffice names",
+            )
     for failure in failures:
         print("FAIL:", failure)
     sys.exit(1 if failures else 0)

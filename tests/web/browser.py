@@ -11,10 +11,14 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The page sets the marks that tests and the bench read only when its address carries this.
+TEST_FLAG = "?test"
 
 
 def page_path():
-    return pathlib.Path(os.environ.get("STANJOMER_PAGE", ROOT / "build/web/stanjomer.html")).resolve()
+    return pathlib.Path(
+        os.environ.get("STANJOMER_PAGE", ROOT / "build/web/stanjomer.html")
+    ).resolve()
 
 
 class Browser:
@@ -25,24 +29,42 @@ class Browser:
         self.downloads = tempfile.mkdtemp(prefix="stanjomer-downloads-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--no-first-run", f"--user-data-dir={self.profile}",
-                     f"--lang={language}", f"--window-size={width},{height}"):
+        for flag in (
+            "--headless=new",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-dev-shm-usage",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--no-first-run",
+            f"--user-data-dir={self.profile}",
+            f"--lang={language}",
+            f"--window-size={width},{height}",
+        ):
             options.add_argument(flag)
-        options.add_experimental_option("prefs", {
-            "intl.accept_languages": language,
-            "download.default_directory": self.downloads,
-            "download.prompt_for_download": False,
-        })
+        options.add_experimental_option(
+            "prefs",
+            {
+                "intl.accept_languages": language,
+                "download.default_directory": self.downloads,
+                "download.prompt_for_download": False,
+            },
+        )
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.driver.execute_cdp_cmd(
+            "Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads}
+        )
         self.open()
 
-    def open(self):
-        self.driver.get(page_path().as_uri())
-        self.wait_for(lambda: self.driver.execute_script("return document.body.dataset.ready"))
+    def open(self, marks=True):
+        """Opens the page from disk. With marks, its address ends in "?test", which has it set
+        the data-* marks the tests wait for (data-ready, data-runs, data-history-builds)."""
+        self.driver.get(page_path().as_uri() + (TEST_FLAG if marks else ""))
+        if marks:
+            self.wait_for(lambda: self.js("return document.body.dataset.ready"))
+        else:  # the page has started when the first field has the focus
+            self.wait_for(lambda: self.js("return document.activeElement.id === 'editFile1'"))
 
     def quit(self):
         self.driver.quit()
@@ -69,8 +91,9 @@ class Browser:
         """Chooses a file for "Staro stanje" (1) or "Novo stanje" (2) through the picker."""
         picker = self.find(f'.file-field[data-slot="{slot}"] .picker')
         picker.send_keys(str(pathlib.Path(path).resolve()))
-        self.wait_for(lambda: self.js(
-            "return document.getElementById(arguments[0]).value", f"editFile{slot}"))
+        self.wait_for(
+            lambda: self.js("return document.getElementById(arguments[0]).value", f"editFile{slot}")
+        )
 
     def run(self):
         """Presses "Prikaži promene" and waits until the grid is drawn."""
@@ -101,10 +124,14 @@ class Browser:
 
     def copy(self):
         """Presses "Clipboard"; returns the text handed to the clipboard and the messages."""
-        self.js("""
-            const clipboard = {writeText: (text) => { window.copiedText = text; return Promise.resolve(); }};
+        self.js(
+            """
+            const clipboard = {
+              writeText: (text) => { window.copiedText = text; return Promise.resolve(); },
+            };
             Object.defineProperty(navigator, 'clipboard', {value: clipboard, configurable: true});
-            window.copiedText = null;""")
+            window.copiedText = null;"""
+        )
         self.find("#btnClipboard").click()
         self.wait_for(lambda: self.js("return !document.getElementById('message').hidden"))
         return self.js("return window.copiedText"), self.messages_shown()
@@ -118,6 +145,7 @@ class Browser:
             names = set(os.listdir(self.downloads)) - before
             done = [n for n in names if not n.endswith(".crdownload")]
             return done and len(done) == len(names) and done
+
         names = self.wait_for(finished)
         assert len(names) == 1, names
         return pathlib.Path(self.downloads) / names[0]
@@ -128,7 +156,8 @@ class Browser:
 
     def grid(self, grid_id):
         """Every row of a grid as drawn: the grid is scrolled through, page by page."""
-        return self.js("""
+        return self.js(
+            """
             const grid = document.getElementById(arguments[0]);
             const rows = new Map();
             const step = Math.max(1, grid.clientHeight - 60);
@@ -145,8 +174,11 @@ class Browser:
             grid.scrollTop = 0;
             const header = Array.from(grid.querySelectorAll('.grid-header-row')).map((row) =>
               Array.from(row.children).map((cell) => [cell.textContent, cell.style.color || null]));
-            return {header, rows: Array.from(rows.keys()).sort((a, b) => a - b).map((i) => rows.get(i))};
-        """, grid_id)
+            const indices = Array.from(rows.keys()).sort((a, b) => a - b);
+            return {header, rows: indices.map((i) => rows.get(i))};
+        """,
+            grid_id,
+        )
 
 
 BIN = pathlib.Path(os.environ.get("STANJOMER_BIN", ROOT / "build/bin")).resolve()
@@ -159,9 +191,14 @@ SCREENSHOTS = ROOT / "build/screenshots"
 def cli(*arguments, locale="C"):
     """stanjomer-cli's standard output for the arguments, run under a locale."""
     import subprocess
+
     env = dict(os.environ, LC_ALL=locale)
-    done = subprocess.run([str(BIN / "stanjomer-cli"), *map(str, arguments)], env=env,
-                          capture_output=True, check=False)
+    done = subprocess.run(
+        [str(BIN / "stanjomer-cli"), *map(str, arguments)],
+        env=env,
+        capture_output=True,
+        check=False,
+    )
     if done.returncode not in (0, 3):
         raise AssertionError(f"stanjomer-cli failed: {done.stderr.decode()}")
     return done.stdout.decode("utf-8")
@@ -171,9 +208,14 @@ def desktop_grids(separator, old, new):
     """The desktop window's grids for two pages, read from its Qt models."""
     import json
     import subprocess
+
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([str(BIN / "desktop_grids"), separator, str(old), str(new)], env=env,
-                          capture_output=True, check=True)
+    done = subprocess.run(
+        [str(BIN / "desktop_grids"), separator, str(old), str(new)],
+        env=env,
+        capture_output=True,
+        check=True,
+    )
     return json.loads(done.stdout.decode("utf-8"))
 
 

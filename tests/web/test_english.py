@@ -20,8 +20,10 @@ class EnglishPageTest(unittest.TestCase):
         self.browser.choose(1, OLD_SAMPLE)
         self.browser.choose(2, NEW_SAMPLE)
         self.browser.run()
-        for grid_id, tab, expected in (("gridPromene", "tabPromena", desktop["gridPromene"]),
-                                       ("gridRedosled", "tabRedosled", desktop["gridRedosled"])):
+        for grid_id, tab, expected in (
+            ("gridPromene", "tabPromena", desktop["gridPromene"]),
+            ("gridRedosled", "tabRedosled", desktop["gridRedosled"]),
+        ):
             with self.subTest(grid=grid_id):
                 self.browser.show_page(tab)
                 shown = self.browser.grid(grid_id)

@@ -28,12 +28,15 @@ class HistoryPageTest(unittest.TestCase):
     def add_pages(self, pages):
         builds = int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
         self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in pages))
-        self.browser.wait_for(lambda: int(
-            self.browser.js("return document.body.dataset.historyBuilds || 0")) > builds)
+        self.browser.wait_for(
+            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > builds
+        )
 
     def listed(self):
         return self.browser.js(
-            "return Array.from(document.querySelectorAll('#historyFiles li'), (li) => li.textContent)")
+            "return Array.from(document.querySelectorAll('#historyFiles li'),"
+            " (li) => li.textContent)"
+        )
 
     def show_grid(self, tab):
         self.browser.find(f"#{tab}").click()
@@ -44,8 +47,9 @@ class HistoryPageTest(unittest.TestCase):
         listed = self.listed()
         self.assertEqual(len(listed), len(PAGES))
         self.assertEqual(listed[0], "01.01.2026.  2026-01-01.htm  (datum sa stranice)")
-        self.assertEqual([item.split("  ")[1].split(" ")[0] for item in listed],
-                         [page.name for page in PAGES])
+        self.assertEqual(
+            [item.split("  ")[1].split(" ")[0] for item in listed], [page.name for page in PAGES]
+        )
         self.browser.screenshot("istorija")
         self.show_grid("tabDogadjaji")
         self.browser.screenshot("istorija-dogadjaji")
@@ -68,8 +72,9 @@ class HistoryPageTest(unittest.TestCase):
                 self.show_grid(tab)
                 self.browser.set_first_twelve(first_twelve)
                 text, messages = self.browser.copy()
-                self.assertEqual(messages,
-                                 [("information", "Informacije su iskopirane na clipboard.")])
+                self.assertEqual(
+                    messages, [("information", "Informacije su iskopirane na clipboard.")]
+                )
                 self.assertEqual(console_text(text), cli("history", *options, *PAGES))
 
     def test_downloaded_workbooks_are_the_tools_byte_for_byte(self):
@@ -78,8 +83,10 @@ class HistoryPageTest(unittest.TestCase):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-cli-"))
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         self.browser.set_first_twelve(False)
-        for tab, name, options in (("tabIstorijaGrid", "Istorija.xls", []),
-                                   ("tabDogadjaji", "Događaji.xls", ["--events"])):
+        for tab, name, options in (
+            ("tabIstorijaGrid", "Istorija.xls", []),
+            ("tabDogadjaji", "Događaji.xls", ["--events"]),
+        ):
             with self.subTest(name=name):
                 self.show_grid(tab)
                 downloaded = self.browser.download()
@@ -93,15 +100,22 @@ class HistoryPageTest(unittest.TestCase):
         self.add_pages(PAGES)
         self.browser.messages_shown()
         first = self.browser.js(
-            "return document.querySelector('#gridIstorija .grid-row .grid-cell').textContent")
+            "return document.querySelector('#gridIstorija .grid-row .grid-cell').textContent"
+        )
         self.assertEqual(self.browser.find("#chartTitle").text, first)
         self.assertGreater(int(self.browser.find("#historyChart").get_attribute("data-points")), 1)
-        self.assertEqual(self.browser.js(
-            "return document.querySelectorAll('#historyChart text').length >= arguments[0]",
-            len(PAGES)), True)
+        self.assertEqual(
+            self.browser.js(
+                "return document.querySelectorAll('#historyChart text').length >= arguments[0]",
+                len(PAGES),
+            ),
+            True,
+        )
         self.browser.find("#chartPercent").click()
-        self.assertGreater(self.browser.js(
-            "return document.querySelectorAll('#historyChart .threshold').length"), 0)
+        self.assertGreater(
+            self.browser.js("return document.querySelectorAll('#historyChart .threshold').length"),
+            0,
+        )
 
     def notice_shown(self):
         return self.browser.js("return !document.getElementById('historyNotice').hidden")
@@ -111,11 +125,14 @@ class HistoryPageTest(unittest.TestCase):
         self.add_pages(PAGES[:1])
         self.assertEqual(self.browser.messages_shown(), [])
         self.assertTrue(self.notice_shown())
-        self.assertEqual(self.browser.find("#historyNotice").text,
-                         "Za istoriju su potrebna bar dva stanja.")
+        self.assertEqual(
+            self.browser.find("#historyNotice").text, "Za istoriju su potrebna bar dva stanja."
+        )
         self.add_pages(PAGES[:2])
-        self.assertEqual(self.browser.messages_shown(),
-                         [("warning", f"Datoteka je navedena dva puta: {PAGES[0].name}")])
+        self.assertEqual(
+            self.browser.messages_shown(),
+            [("warning", f"Datoteka je navedena dva puta: {PAGES[0].name}")],
+        )
         self.assertFalse(self.notice_shown())
         self.assertEqual(len(self.listed()), 2)
         self.browser.find("#btnHistoryRemove").click()
@@ -124,22 +141,31 @@ class HistoryPageTest(unittest.TestCase):
 
     def test_date_range_chooses_the_pages_of_the_history(self):
         self.add_pages(PAGES)
-        header = ("return Array.from(document.querySelectorAll('#gridIstorija .grid-header-cell'),"
-                  " (cell) => cell.textContent)")
+        header = (
+            "return Array.from(document.querySelectorAll('#gridIstorija .grid-header-cell'),"
+            " (cell) => cell.textContent)"
+        )
         self.assertIn("01.01.2026.", self.browser.js(header))
-        self.browser.js("""
+        self.browser.js(
+            """
             const from = document.getElementById('editFrom');
             from.value = '2026-03-01';
-            from.dispatchEvent(new Event('change'));""")
+            from.dispatchEvent(new Event('change'));"""
+        )
         shown = self.browser.js(header)
         self.assertNotIn("01.02.2026.", shown)
-        self.assertEqual([c for c in shown if c.endswith(".2026.")],
-                         ["01.03.2026.", "01.04.2026.", "01.05.2026.", "01.06.2026."])
-        self.browser.js("""
+        self.assertEqual(
+            [c for c in shown if c.endswith(".2026.")],
+            ["01.03.2026.", "01.04.2026.", "01.05.2026.", "01.06.2026."],
+        )
+        self.browser.js(
+            """
             const to = document.getElementById('editTo');
             to.value = '2026-03-01';
-            to.dispatchEvent(new Event('change'));""")
+            to.dispatchEvent(new Event('change'));"""
+        )
         self.assertTrue(self.notice_shown())
+
 
 if __name__ == "__main__":
     unittest.main()

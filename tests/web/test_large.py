@@ -15,8 +15,11 @@ HOLDERS = 100000
 def generate_pair(folder):
     old = folder / "staro-100000.htm"
     new = folder / "novo-100000.htm"
-    subprocess.run([str(BIN / "generate_pages"), str(HOLDERS), "2026", str(old), str(new)],
-                   check=True, capture_output=True)
+    subprocess.run(
+        [str(BIN / "generate_pages"), str(HOLDERS), "2026", str(old), str(new)],
+        check=True,
+        capture_output=True,
+    )
     return old, new
 
 
@@ -42,17 +45,28 @@ class LargePageTest(unittest.TestCase):
             with self.subTest(grid=grid_id):
                 self.browser.show_page(tab)
                 total = self.browser.js(
-                    "return Number(document.getElementById(arguments[0]).getAttribute('aria-rowcount'))",
-                    grid_id)
+                    "const grid = document.getElementById(arguments[0]);"
+                    " return Number(grid.getAttribute('aria-rowcount'))",
+                    grid_id,
+                )
                 self.assertGreater(total, HOLDERS if grid_id == "gridRedosled" else 1000)
-                self.browser.js("""
+                self.browser.js(
+                    """
                     const grid = document.getElementById(arguments[0]);
                     grid.scrollTop = grid.scrollHeight;
-                    grid.dispatchEvent(new Event('scroll'));""", grid_id)
-                last = self.browser.wait_for(lambda: self.browser.js("""
+                    grid.dispatchEvent(new Event('scroll'));""",
+                    grid_id,
+                )
+                last = self.browser.wait_for(
+                    lambda: self.browser.js(
+                        """
                     const rows = document.querySelectorAll('#' + arguments[0] + ' .grid-row');
-                    return Math.max(...Array.from(rows, (row) => Number(row.getAttribute('aria-rowindex'))));""",
-                    grid_id) == total)
+                    return Math.max(
+                      ...Array.from(rows, (row) => Number(row.getAttribute('aria-rowindex'))));""",
+                        grid_id,
+                    )
+                    == total
+                )
                 self.assertTrue(last)
                 self.assertGreater(self.browser.js(count_rows), 0)
                 self.assertLess(self.browser.js(count_rows), 300)

@@ -7,8 +7,7 @@ import shutil
 import tempfile
 import unittest
 
-from browser import (Browser, NEW_SAMPLE, OLD_SAMPLE, cli, console_text, desktop_grids,
-                     page_path)
+from browser import Browser, NEW_SAMPLE, OLD_SAMPLE, cli, console_text, desktop_grids, page_path
 
 NO_TABLE = pathlib.Path(__file__).parent / "fixtures" / "bez-tabele.htm"
 
@@ -47,8 +46,9 @@ class SerbianPageTest(unittest.TestCase):
     def test_grids_show_the_desktops_texts_and_colours_cell_for_cell(self):
         self.compare_samples()
         shown = self.assertGridIsDesktops("gridPromene", self.desktop["gridPromene"])
-        self.assertEqual(shown["header"][0],
-                         [["Kupovina", "rgb(0, 160, 0)"], ["Prodaja", "rgb(160, 0, 0)"]])
+        self.assertEqual(
+            shown["header"][0], [["Kupovina", "rgb(0, 160, 0)"], ["Prodaja", "rgb(160, 0, 0)"]]
+        )
         self.browser.screenshot("promena-broja-akcija")
 
         self.browser.show_page("tabRedosled")
@@ -76,8 +76,9 @@ class SerbianPageTest(unittest.TestCase):
                 self.browser.show_page(tab)
                 self.browser.set_first_twelve(first_twelve)
                 text, messages = self.browser.copy()
-                self.assertEqual(messages,
-                                 [("information", "Informacije su iskopirane na clipboard.")])
+                self.assertEqual(
+                    messages, [("information", "Informacije su iskopirane na clipboard.")]
+                )
                 self.assertIn("\r\n", text)
                 self.assertEqual(console_text(text), cli(*options, OLD_SAMPLE, NEW_SAMPLE))
 
@@ -87,11 +88,21 @@ class SerbianPageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         cases = [  # page tab, "Samo sa promenama", "Kopiraj prvih 12", file name, tool options
             ("tabPromena", False, False, "Promena broja akcija.xls", ["--page", "changes"]),
-            ("tabPromena", False, True, "Promena broja akcija.xls",
-             ["--page", "changes", "--first-12"]),
+            (
+                "tabPromena",
+                False,
+                True,
+                "Promena broja akcija.xls",
+                ["--page", "changes", "--first-12"],
+            ),
             ("tabRedosled", False, False, "Promena redosleda.xls", ["--page", "ranking"]),
-            ("tabRedosled", True, True, "Promena redosleda.xls",
-             ["--page", "ranking", "--changed-only", "--first-12"]),
+            (
+                "tabRedosled",
+                True,
+                True,
+                "Promena redosleda.xls",
+                ["--page", "ranking", "--changed-only", "--first-12"],
+            ),
         ]
         for tab, changed_only, first_twelve, name, options in cases:
             with self.subTest(options=options):
@@ -111,10 +122,18 @@ class SerbianPageTest(unittest.TestCase):
             (None, None, [("warning", "Nije izabrana datoteka.")], "editFile1"),
             (OLD_SAMPLE, None, [("warning", "Nije izabrana datoteka.")], "editFile2"),
             (None, NEW_SAMPLE, [("warning", "Nije izabrana datoteka.")], "editFile1"),
-            (OLD_SAMPLE, NO_TABLE,
-             [("warning", "Datoteka ne sadrži tabelu akcionara: bez-tabele.htm")], "gridPromene"),
-            (OLD_SAMPLE, OLD_SAMPLE,
-             [("information", "Nema razlika izmedju starog i novog stanja.")], "gridPromene"),
+            (
+                OLD_SAMPLE,
+                NO_TABLE,
+                [("warning", "Datoteka ne sadrži tabelu akcionara: bez-tabele.htm")],
+                "gridPromene",
+            ),
+            (
+                OLD_SAMPLE,
+                OLD_SAMPLE,
+                [("information", "Nema razlika izmedju starog i novog stanja.")],
+                "gridPromene",
+            ),
         ]
         for old, new, messages, focused in cases:
             with self.subTest(old=old and old.name, new=new and new.name):
@@ -124,7 +143,8 @@ class SerbianPageTest(unittest.TestCase):
                         self.browser.choose(slot, path)
                 self.browser.find("#btnOk").click()
                 self.browser.wait_for(
-                    lambda: self.browser.js("return !document.getElementById('message').hidden"))
+                    lambda: self.browser.js("return !document.getElementById('message').hidden")
+                )
                 if len(messages) == 1 and messages[0][1].startswith("Nema"):
                     self.browser.screenshot("poruka")
                 self.assertEqual(self.browser.messages_shown(), messages)
@@ -132,27 +152,68 @@ class SerbianPageTest(unittest.TestCase):
 
     def test_dropped_pages_are_compared_as_chosen_ones(self):
         for slot, path in ((1, OLD_SAMPLE), (2, NEW_SAMPLE)):
-            self.browser.js("""
+            self.browser.js(
+                """
                 const [slot, name, encoded] = arguments;
                 const bytes = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
                 const transfer = new DataTransfer();
                 transfer.items.add(new File([bytes], name));
                 document.querySelector(`.file-field[data-slot="${slot}"]`).dispatchEvent(
-                    new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
-                """, slot, path.name, base64.b64encode(path.read_bytes()).decode())
-        self.assertEqual(self.browser.js("return document.getElementById('editFile2').value"),
-                         NEW_SAMPLE.name)
+                    new DragEvent('drop',
+                                  {dataTransfer: transfer, bubbles: true, cancelable: true}));
+                """,
+                slot,
+                path.name,
+                base64.b64encode(path.read_bytes()).decode(),
+            )
+        self.assertEqual(
+            self.browser.js("return document.getElementById('editFile2').value"), NEW_SAMPLE.name
+        )
         self.browser.run()
         self.assertEqual(self.browser.messages_shown(), [])
         shown = self.browser.grid("gridPromene")
-        self.assertEqual([[text for text, _ in row] for row in shown["rows"]],
-                         [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]])
+        self.assertEqual(
+            [[text for text, _ in row] for row in shown["rows"]],
+            [[text for text, _ in row] for row in self.desktop["gridPromene"]["rows"]],
+        )
+
+    def test_title_and_status_bar_name_the_projects_major_and_minor_version(self):
+        major, minor = cli("--version").split()[1].split(".")[:2]
+        version = f"v{major}.{minor}"
+        self.assertEqual(
+            self.browser.driver.title,
+            f"Stanjomer {version} - Promene akcionara u Centralnom Registru HoV",
+        )
+        self.assertEqual(self.browser.find(".status-version").text, f"Stanjomer {version}")
+
+    def test_marks_for_tests_are_set_only_with_test_in_the_address(self):
+        marks = """return [document.body, document.getElementById('historyChart')].map(
+            (element) => Object.keys(element.dataset).sort())"""
+        self.assertEqual(self.browser.js(marks), [["ready"], ["points"]])
+        self.browser.open(marks=False)
+        self.browser.choose(1, OLD_SAMPLE)
+        self.browser.choose(2, NEW_SAMPLE)
+        self.browser.find("#btnOk").click()
+        self.browser.wait_for(
+            lambda: self.browser.js(
+                "return document.querySelectorAll('#gridPromene .grid-row').length"
+            )
+        )
+        # A run's marks come a frame after its grid is drawn: two frames later they would be there.
+        next_frame = "await new Promise((done) => requestAnimationFrame(() => setTimeout(done)))"
+        for _ in range(2):
+            self.browser.js(next_frame)
+        self.assertEqual(self.browser.js(marks), [[], []])
 
     def test_page_is_one_file_under_3_mb_that_loads_nothing_else(self):
         self.assertLess(page_path().stat().st_size, 3 * 1024 * 1024)
         self.compare_samples()
-        self.assertEqual(self.browser.js(
-            "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
+        self.assertEqual(
+            self.browser.js(
+                "return performance.getEntriesByType('resource').map((entry) => entry.name)"
+            ),
+            [],
+        )
 
     def test_commands_are_disabled_until_the_first_run(self):
         for button in ("#btnExcel", "#btnClipboard"):
@@ -163,13 +224,18 @@ class SerbianPageTest(unittest.TestCase):
 
     def test_works_from_the_keyboard_alone(self):
         from selenium.webdriver.common.keys import Keys
+
         self.compare_samples()
         grid = self.browser.find("#gridPromene")
         self.browser.js("arguments[0].focus()", grid)
         grid.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-        self.assertEqual(self.browser.js(
-            "return document.querySelector('#gridPromene .grid-row[aria-selected=true]').dataset.index"),
-            "2")
+        self.assertEqual(
+            self.browser.js(
+                "return document.querySelector("
+                "'#gridPromene .grid-row[aria-selected=true]').dataset.index"
+            ),
+            "2",
+        )
         # The tab list follows the arrow keys; the menu opens and chooses from the keyboard.
         self.browser.find("#tabPromena").send_keys(Keys.ARROW_RIGHT)
         self.assertEqual(self.browser.js("return document.activeElement.id"), "tabRedosled")
@@ -179,8 +245,9 @@ class SerbianPageTest(unittest.TestCase):
         self.assertEqual(self.browser.js("return document.activeElement.id"), "menuClipboard_Top")
         self.browser.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
         self.browser.driver.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.browser.find("#menuClipboard_Sve").get_attribute("aria-checked"),
-                         "true")
+        self.assertEqual(
+            self.browser.find("#menuClipboard_Sve").get_attribute("aria-checked"), "true"
+        )
         self.assertTrue(self.browser.js("return document.getElementById('menuClipboard').hidden"))
 
     def test_at_a_phones_width_the_grids_scroll_sideways(self):
@@ -188,10 +255,14 @@ class SerbianPageTest(unittest.TestCase):
         self.browser.driver.set_window_size(390, 844)
         self.addCleanup(self.browser.driver.set_window_size, 1100, 800)
         grid = "document.getElementById('gridPromene')"
-        self.assertGreater(self.browser.js(f"return {grid}.scrollWidth"),
-                           self.browser.js(f"return {grid}.clientWidth"))
-        self.assertLessEqual(self.browser.js("return document.documentElement.scrollWidth"),
-                             self.browser.js("return window.innerWidth"))
+        self.assertGreater(
+            self.browser.js(f"return {grid}.scrollWidth"),
+            self.browser.js(f"return {grid}.clientWidth"),
+        )
+        self.assertLessEqual(
+            self.browser.js("return document.documentElement.scrollWidth"),
+            self.browser.js("return window.innerWidth"),
+        )
         self.browser.screenshot("telefon")
 
 

@@ -11,7 +11,6 @@ Usage: check_cli_under_wine.py PATH/TO/stanjomer-cli.exe WINE-COMMAND...
 """
 
 import os
-import random
 import shutil
 import subprocess
 import sys
@@ -55,8 +54,13 @@ def main():
         missing = os.path.join(work, "nema-je.htm")
         folder = os.path.join(work, "folder.htm")
         os.mkdir(folder)
-        for files in ([missing, some_new], [some_old, ""], [folder, some_new], [some_old],
-                      [some_old, some_new, some_new]):
+        for files in (
+            [missing, some_new],
+            [some_old, ""],
+            [folder, some_new],
+            [some_old],
+            [some_old, some_new, some_new],
+        ):
             jobs.append(("error", [], files))
         jobs.append(("error", ["--bogus"], [some_old, some_new]))
         jobs.append(("error", ["--page", "x"], [some_old, some_new]))
@@ -69,16 +73,26 @@ def main():
                 _, opts, files = jobs[i]
                 args = opts + [windows_path(f) if f else "" for f in files]
                 out = windows_path(os.path.join(work, "run%d" % i))
-                lines.append("%s %s >%s.out 2>%s.err" % (
-                    batch_argument(windows_path(tool)), " ".join(map(batch_argument, args)),
-                    out, out))
+                lines.append(
+                    "%s %s >%s.out 2>%s.err"
+                    % (
+                        batch_argument(windows_path(tool)),
+                        " ".join(map(batch_argument, args)),
+                        out,
+                        out,
+                    )
+                )
                 lines.append(">%s.rc echo %%ERRORLEVEL%%" % out)
             batch = os.path.join(work, "runs.bat")
             with open(batch, "w", newline="\r\n") as f:
                 f.write("\n".join(lines) + "\n")
             # cmd passes on the status of the last run; the results are in the files.
-            subprocess.run(wine + ["cmd", "/c", windows_path(batch)], env=env,
-                           stdout=subprocess.DEVNULL, timeout=1800)
+            subprocess.run(
+                wine + ["cmd", "/c", windows_path(batch)],
+                env=env,
+                stdout=subprocess.DEVNULL,
+                timeout=1800,
+            )
 
         def not_started(i):
             # 9009: cmd could not start the program (Wine, rarely, under load); the run
@@ -123,8 +137,10 @@ def main():
             print("MISMATCH %s %s" % (label, " ".join(repr(a) for a in args)))
             for p in problems:
                 print("    " + p)
-        print("%d runs under Wine: %d passed, %d failed" % (
-            len(jobs), len(jobs) - len(failures), len(failures)))
+        print(
+            "%d runs under Wine: %d passed, %d failed"
+            % (len(jobs), len(jobs) - len(failures), len(failures))
+        )
         return 1 if failures else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -1,0 +1,101 @@
+// The window's commands: "Prikaži promene", "Clipboard" and "Excel", and what follows
+// each (messages, the focus, the grids drawn again).
+/* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
+   showMessages, timeRunForTests */
+/* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick */
+
+const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
+
+function activePage() {
+  if (selected('tabIstorija')) return selected('tabDogadjaji') ? kDogadjaji : kIstorija;
+  return selected('tabRedosled') ? kRedosled : kPromena;
+}
+
+function focusTarget(target) {
+  const element = {
+    editFile1: fields[1] && fields[1].text,
+    editFile2: fields[2] && fields[2].text,
+    gridPromene: $('#gridPromene'),
+    gridRedosled: $('#gridRedosled'),
+  }[target];
+  if (element) element.focus();
+}
+
+function report(result) {
+  showMessages(result.messages, () => focusTarget(result.focus));
+}
+
+function refreshGrids() {
+  grids[kPromena].reload(core.rowCount(kPromena));
+  grids[kRedosled].reload(core.rowCount(kRedosled));
+}
+
+function setCommandsEnabled(enabled) {
+  for (const button of document.querySelectorAll('.bottom-strip button')) {
+    button.disabled = !enabled;
+  }
+}
+
+async function btnOkClick() {
+  const started = performance.now();
+  await Promise.all(Object.values(reading));
+  document.body.classList.add('busy');
+  // Let the hourglass show before the run holds the thread.
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  let result;
+  try {
+    core.setActivePage(activePage());
+    result = core.btnOkClick();
+    if (result.commandsEnabled) {
+      refreshGrids();
+      setCommandsEnabled(true);
+    }
+  } finally {
+    document.body.classList.remove('busy');
+  }
+  timeRunForTests(started);
+  report(result);
+}
+
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch (error) {
+    // Pages opened from disk may not reach the asynchronous clipboard.
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    const copied = document.execCommand('copy');
+    area.remove();
+    if (!copied) throw error;
+  }
+}
+
+async function btnClipboardClick() {
+  core.setActivePage(activePage());
+  const result = core.btnClipboardClick();
+  try {
+    await copyText(result.text);
+  } catch (error) {
+    showMessages([{ kind: 'error', text: String((error && error.message) || error) }]);
+    return;
+  }
+  report(result);
+}
+
+function btnExcelClick() {
+  core.setActivePage(activePage());
+  const result = core.btnExcelClick();
+  if (result.bytes) {
+    const blob = new Blob([result.bytes], { type: 'application/vnd.ms-excel' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = result.name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+  showMessages(result.messages);
+}

@@ -1,0 +1,47 @@
+// "Staro stanje" and "Novo stanje": each field chosen through its picker, by the keyboard
+// or by dropping a file on it; the chosen file goes to the core as it is read.
+/* global $, core, markForTests */
+/* exported fields, reading, setUpFileField */
+
+const fields = {};
+
+function setUpFileField(field) {
+  const slot = Number(field.dataset.slot);
+  const text = $('input[type="text"]', field);
+  const picker = $('.picker', field);
+  fields[slot] = { text };
+  const open = () => picker.click();
+  $('.browse', field).addEventListener('click', open);
+  text.addEventListener('dblclick', open);
+  text.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' || event.key === ' ' || event.key === 'F4') {
+      event.preventDefault();
+      open();
+    }
+  });
+  picker.addEventListener('change', () => {
+    if (picker.files.length) choose(slot, picker.files[0]);
+    picker.value = '';
+  });
+  field.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    field.classList.add('drop-target');
+  });
+  field.addEventListener('dragleave', () => field.classList.remove('drop-target'));
+  field.addEventListener('drop', (event) => {
+    event.preventDefault();
+    field.classList.remove('drop-target');
+    const files = event.dataTransfer.files;
+    if (files.length) choose(slot, files[0]);
+  });
+}
+
+// Reading a file is asynchronous; "Prikaži promene" waits for what is still being read.
+const reading = {};
+function choose(slot, file) {
+  fields[slot].text.value = file.name;
+  reading[slot] = file.arrayBuffer().then((buffer) => {
+    core.setFile(slot, file.name, new Uint8Array(buffer));
+  });
+  markForTests(document.body, 'chosen', Object.keys(reading).join(','));
+}

@@ -1,0 +1,127 @@
+// "Istorija": the list of saved pages (added by the picker or by dropping them), the date
+// range, and the history and events grids built from them; the chart follows the grid.
+/* global $, core, grids, kIstorija, kDogadjaji, showMessages, setCommandsEnabled, drawChart,
+   countForTests */
+/* exported setUpHistory */
+
+let historySelected = -1;
+const isoDate = (day) => new Date(day * 86400000).toISOString().slice(0, 10);
+const dayOf = (input) => Math.floor(Date.parse(input.value) / 86400000);
+
+function showHistoryPages() {
+  const list = $('#historyFiles');
+  const pages = core.historyPages();
+  historySelected = Math.min(historySelected, pages.length - 1);
+  if (historySelected < 0 && pages.length) historySelected = 0;
+  list.replaceChildren(
+    ...pages.map((page, index) => {
+      const item = document.createElement('li');
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', String(index === historySelected));
+      item.dataset.index = index;
+      item.title = page.name;
+      const source = document.createElement('span');
+      source.className = 'source';
+      source.textContent = `  (${page.dateSource}${page.percentSource})`;
+      item.append(`${page.label}  ${page.name}`, source);
+      return item;
+    }),
+  );
+  $('#btnHistoryRemove').disabled = historySelected < 0;
+}
+
+// A changed list takes its whole date range again.
+function resetDateRange() {
+  const pages = core.historyPages();
+  for (const input of [$('#editFrom'), $('#editTo')]) {
+    input.min = pages.length ? isoDate(pages[0].day) : '';
+    input.max = pages.length ? isoDate(pages[pages.length - 1].day) : '';
+  }
+  $('#editFrom').value = $('#editFrom').min;
+  $('#editTo').value = $('#editTo').max;
+}
+
+function rebuildHistory() {
+  const from = $('#editFrom').value ? dayOf($('#editFrom')) : 1;
+  const to = $('#editTo').value ? dayOf($('#editTo')) : 0;
+  const built = core.historyBuild(from, to);
+  $('#historyNotice').hidden = built;
+  for (const page of [kIstorija, kDogadjaji]) {
+    grids[page].setLayout(core.layout(page));
+    grids[page].reload(core.rowCount(page));
+  }
+  showHistoryPages();
+  if (built) setCommandsEnabled(true);
+}
+
+async function addHistoryPages(files) {
+  let messages = [];
+  for (const file of files) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    messages = messages.concat(core.historyAddPage(file.name, bytes, file.lastModified).messages);
+  }
+  resetDateRange();
+  rebuildHistory();
+  showMessages(messages);
+  countForTests('historyBuilds');
+}
+
+function setUpHistory() {
+  const picker = $('#historyPicker');
+  $('#btnHistoryAdd').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', () => {
+    const files = Array.from(picker.files);
+    picker.value = '';
+    if (files.length) addHistoryPages(files);
+  });
+  const drop = $('#historyDrop');
+  drop.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    drop.classList.add('drop-target');
+  });
+  drop.addEventListener('dragleave', () => drop.classList.remove('drop-target'));
+  drop.addEventListener('drop', (event) => {
+    event.preventDefault();
+    drop.classList.remove('drop-target');
+    if (event.dataTransfer.files.length) addHistoryPages(Array.from(event.dataTransfer.files));
+  });
+  const remove = () => {
+    if (historySelected < 0) return;
+    core.historyRemovePage(historySelected);
+    resetDateRange();
+    rebuildHistory();
+  };
+  $('#btnHistoryRemove').addEventListener('click', remove);
+  const list = $('#historyFiles');
+  list.addEventListener('click', (event) => {
+    const item = event.target.closest('li');
+    if (!item) return;
+    historySelected = Number(item.dataset.index);
+    showHistoryPages();
+  });
+  list.addEventListener('keydown', (event) => {
+    const count = list.childElementCount;
+    const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+    if (step && count) {
+      historySelected = Math.max(0, Math.min(count - 1, historySelected + step));
+      showHistoryPages();
+    } else if (event.key === 'Delete') {
+      remove();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+  $('#checkIstorijaPromena').addEventListener('change', (event) => {
+    core.historySetChangedOnly(event.target.checked);
+    grids[kIstorija].reload(core.rowCount(kIstorija));
+  });
+  for (const input of [$('#editFrom'), $('#editTo')]) {
+    input.addEventListener('change', rebuildHistory);
+  }
+  grids[kIstorija].onSelect = drawChart;
+  for (const radio of document.querySelectorAll('input[name="chart"]')) {
+    radio.addEventListener('change', () => drawChart(grids[kIstorija].selected));
+  }
+  drawChart(-1);
+}
