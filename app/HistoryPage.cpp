@@ -45,7 +45,10 @@ std::int64_t dayNumber(const QDate& date) {
 
 // NOLINTNEXTLINE(readability-function-size): the page's widgets in reading order
 HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
-    : QWidget(parent), main_(main) {
+    : QWidget(parent),
+      main_(main),
+      emptyHistory_(history::buildHistory({})),
+      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
 
@@ -118,11 +121,15 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
     top->addWidget(chartBox);
     top->setStretchFactor(1, 2);
 
+    gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
+    gridIstorija->setObjectName("gridIstorija");
+    gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
+    gridDogadjaji->setObjectName("gridDogadjaji");
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
-    gridPages->addTab(new QWidget, toQString(history::messages::kHistoryCaption));
-    gridPages->addTab(new QWidget, toQString(history::messages::kEventsCaption));
+    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(top);
@@ -150,6 +157,8 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
             grids_->setChangedOnly(on);
     });
     connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
+    connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateChart(); });
     rebuild();
 }
 
@@ -254,10 +263,9 @@ void HistoryPage::resetDateRange() {
 void HistoryPage::rebuild() {
     if (rebuilding_)
         return;
-    delete gridIstorija;
-    delete gridDogadjaji;
-    gridIstorija = nullptr;
-    gridDogadjaji = nullptr;
+    // The controls leave the old grids (they listen to their tables) before those go.
+    gridIstorija->setGrid(emptyGrids_->gridIstorija);
+    gridDogadjaji->setGrid(emptyGrids_->gridDogadjaji);
     grids_.reset();
     history_.reset();
 
@@ -276,24 +284,8 @@ void HistoryPage::rebuild() {
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(checkPromena->isChecked());
-
-    gridIstorija = new qtgrid::GridControl(grids_->gridIstorija);
-    gridIstorija->setObjectName("gridIstorija");
-    gridDogadjaji = new qtgrid::GridControl(grids_->gridDogadjaji);
-    gridDogadjaji->setObjectName("gridDogadjaji");
-    const int showing = gridPages->currentIndex();
-    for (int page = 0; page < 2; ++page) {
-        QWidget* holder = gridPages->widget(page);
-        delete holder->layout();
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        QWidget* grid = page == 0 ? static_cast<QWidget*>(gridIstorija) : gridDogadjaji;
-        layout->addWidget(grid);
-        grid->show();  // a widget added to a page already shown stays hidden until told
-    }
-    gridPages->setCurrentIndex(showing);
-    connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateChart(); });
+    gridIstorija->setGrid(grids_->gridIstorija);
+    gridDogadjaji->setGrid(grids_->gridDogadjaji);
     updateChart();
     if (onCommandsEnabled)
         onCommandsEnabled(hasHistory_);

@@ -68,8 +68,9 @@ class HistoryPage : public QWidget {
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
     QTabWidget* gridPages;  // "Istorija" and "Događaji"
-    qtgrid::GridControl* gridIstorija = nullptr;
-    qtgrid::GridControl* gridDogadjaji = nullptr;
+    // Kept for the page's life: each history's grids are shown in them.
+    qtgrid::GridControl* gridIstorija;
+    qtgrid::GridControl* gridDogadjaji;
     HistoryChart* chart;
     QProgressBar* progress;
     QLabel* labelReading;
@@ -92,6 +93,10 @@ class HistoryPage : public QWidget {
     history::SnapshotSet set_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
+    // What the grid controls show while the history is built anew, so that the old and the
+    // new one are never held at once.
+    history::History emptyHistory_;
+    std::unique_ptr<history::HistoryGrids> emptyGrids_;
     bool cancelled_ = false;
     bool rebuilding_ = false;
     bool hasHistory_ = false;  // two or more snapshots in the date range

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -178,13 +179,34 @@ class HistoryPageTest : public QObject {
         QCOMPARE(form.page().gridIstorija->model()->rowCount(), all);
     }
 
+    // One model and one view per grid for the window's life: a date change refills them,
+    // within Qt's model rules.
     void theDateRangeChoosesTheSnapshots() {
         Form form;
         form.page().addFiles(samplePages(kSix));
+        qtgrid::GridControl* istorija = form.page().gridIstorija;
+        qtgrid::GridControl* dogadjaji = form.page().gridDogadjaji;
+        QAbstractItemModel* model = istorija->model();
+        QAbstractItemModelTester istorijaRules(
+            model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester dogadjajiRules(
+            dogadjaji->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         form.page().editFrom->setDate(QDate(2026, 3, 1));
         form.page().editTo->setDate(QDate(2026, 5, 1));
         QCOMPARE(form.page().currentHistory()->snapshots.size(), size_t{3});
-        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 6);
+        QCOMPARE(form.page().gridIstorija, istorija);
+        QCOMPARE(form.page().gridDogadjaji, dogadjaji);
+        QCOMPARE(istorija->model(), model);
+        QVERIFY(!resets.isEmpty());
+        QCOMPARE(model->columnCount(), 6);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("01.03.2026."));
+        QCOMPARE(&istorija->grid(), &form.page().grids()->gridIstorija);
+        QCOMPARE(model->rowCount(),
+                 static_cast<int>(form.page().grids()->viewIstorija->DataController.RecordCount()));
+        QCOMPARE(
+            dogadjaji->model()->rowCount(),
+            static_cast<int>(form.page().grids()->viewDogadjaji->DataController.RecordCount()));
     }
 
     void theChartShowsTheChosenHoldersAndTheThresholds() {
