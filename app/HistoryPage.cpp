@@ -1,11 +1,11 @@
 #include "app/HistoryPage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +20,6 @@
 #include "app/HistoryChart.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
-#include "platform/InOutError.h"
-#include "platform/PathText.h"
 #include "platform/qt/QtText.h"
 #include "qtgrid/GridControl.h"
 
@@ -44,8 +42,12 @@ std::int64_t dayNumber(const QDate& date) {
 }  // namespace
 
 // NOLINTNEXTLINE(readability-function-size): the page's widgets in reading order
-HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
-    : QWidget(parent), main_(main) {
+HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, QWidget* parent)
+    : QWidget(parent),
+      main_(main),
+      runCommand_(std::move(runCommand)),
+      emptyHistory_(history::buildHistory({})),
+      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
 
@@ -118,11 +120,15 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
     top->addWidget(chartBox);
     top->setStretchFactor(1, 2);
 
+    gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
+    gridIstorija->setObjectName("gridIstorija");
+    gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
+    gridDogadjaji->setObjectName("gridDogadjaji");
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
-    gridPages->addTab(new QWidget, toQString(history::messages::kHistoryCaption));
-    gridPages->addTab(new QWidget, toQString(history::messages::kEventsCaption));
+    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(top);
@@ -150,10 +156,27 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, QWidget* parent)
             grids_->setChangedOnly(on);
     });
     connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
+    connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateChart(); });
+    // Both come from the reading's thread: queued, they run in the window's.
+    connect(this, &HistoryPage::readingFile, this, [this](int index) {
+        labelReading->setText(QFileInfo(readingFiles_[index]).fileName());
+        progress->setValue(index);
+    });
+    connect(this, &HistoryPage::pagesRead, this,
+            [this](const std::shared_ptr<workflow::PagesRead>& read) {
+                reader_.join();
+                showReading(false);
+                takePages(*read);
+                emit pagesAdded();
+            });
     rebuild();
 }
 
 HistoryPage::~HistoryPage() {
+    cancelled_ = true;
+    if (reader_.joinable())
+        reader_.join();
     // The grid controls listen to the history's tables: they go first.
     delete gridIstorija;
     delete gridDogadjaji;
@@ -168,50 +191,46 @@ void HistoryPage::btnAddClick() {
 }
 
 void HistoryPage::addFiles(const QStringList& files) {
+    if (reading())
+        return;
+    std::vector<std::filesystem::path> paths;
+    for (const QString& file : files)
+        paths.emplace_back(file.toStdU16String());
+    readingFiles_ = files;
     cancelled_ = false;
-    progress->setRange(0, static_cast<int>(files.size()));
+    showReading(true);
+    reader_ = std::thread([this, job = pages_.reading(std::move(paths))] {
+        auto read = std::make_shared<workflow::PagesRead>(
+            job.run({&cancelled_,
+                     [this](std::size_t index) { emit readingFile(static_cast<int>(index)); }}));
+        emit pagesRead(read);
+    });
+}
+
+void HistoryPage::showReading(bool on) {
+    progress->setRange(0, static_cast<int>(readingFiles_.size()));
     progress->setValue(0);
     for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
-        reading->show();
-    labelNotice->hide();
-    // Events are processed while reading: the list must not change under the reading.
-    btnAdd->setEnabled(false);
-    btnRemove->setEnabled(false);
-    setAcceptDrops(false);
-    std::string problems;
-    for (qsizetype i = 0; i < files.size() && !cancelled_; ++i) {
-        const std::filesystem::path file(files[i].toStdU16String());
-        labelReading->setText(QFileInfo(files[i]).fileName());
-        progress->setValue(static_cast<int>(i));
-        // The window answers (and "Prekini" is heard) between two files.
-        QApplication::processEvents();
-        if (cancelled_)
-            break;
-        if (set_.containsFile(file)) {
-            set_.noteSameFileTwice(platform::utf8Of(file));
-            continue;
-        }
-        try {
-            set_.add(history::readSnapshot(file));
-        } catch (const platform::EInOutError& error) {
-            problems += std::string(error.what()) + "\n";
-        }
-    }
-    for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
-        reading->hide();
-    btnAdd->setEnabled(true);
-    btnRemove->setEnabled(true);
-    setAcceptDrops(true);
-    for (const std::string& notice : set_.notices())
-        problems += notice + "\n";
-    set_.clearNotices();
-    refillList();
-    resetDateRange();
-    rebuild();
-    if (!problems.empty()) {
-        problems.pop_back();
-        main_.host().showMessage(workflow::MessageKind::Warning, problems);
-    }
+        reading->setVisible(on);
+    if (on)
+        labelNotice->hide();
+    // One reading at a time: what starts another is off while one runs.
+    btnAdd->setEnabled(!on);
+    btnRemove->setEnabled(!on);
+    setAcceptDrops(!on);
+}
+
+void HistoryPage::takePages(workflow::PagesRead& read) {
+    runCommand_([this, &read] {
+        const workflow::AddedPages added = pages_.take(std::move(read));
+        refillList();
+        resetDateRange();
+        rebuild();
+        if (const std::string problems = added.text(); !problems.empty())
+            main_.host().showMessage(workflow::MessageKind::Warning, problems);
+        if (added.failure)
+            std::rethrow_exception(added.failure);
+    });
 }
 
 void HistoryPage::btnRemoveClick() {
@@ -220,7 +239,7 @@ void HistoryPage::btnRemoveClick() {
         rows.push_back(listFiles->row(item));
     std::sort(rows.rbegin(), rows.rend());
     for (int row : rows)
-        set_.remove(static_cast<size_t>(row));
+        pages_.remove(static_cast<size_t>(row));
     refillList();
     resetDateRange();
     rebuild();
@@ -228,7 +247,7 @@ void HistoryPage::btnRemoveClick() {
 
 void HistoryPage::refillList() {
     listFiles->clear();
-    for (const history::Snapshot& snapshot : set_.snapshots()) {
+    for (const history::Snapshot& snapshot : pages_.snapshots()) {
         const QString name = QString::fromStdString(snapshot.fileName);
         auto* item = new QListWidgetItem(
             toQString(snapshot.label()) + "  " + QFileInfo(name).fileName() + "  (" +
@@ -240,7 +259,7 @@ void HistoryPage::refillList() {
 }
 
 void HistoryPage::resetDateRange() {
-    const auto& all = set_.snapshots();
+    const auto& all = pages_.snapshots();
     rebuilding_ = true;
     if (!all.empty()) {
         editFrom->setDateRange(qDate(all.front().date), qDate(all.back().date));
@@ -254,16 +273,15 @@ void HistoryPage::resetDateRange() {
 void HistoryPage::rebuild() {
     if (rebuilding_)
         return;
-    delete gridIstorija;
-    delete gridDogadjaji;
-    gridIstorija = nullptr;
-    gridDogadjaji = nullptr;
+    // The controls leave the old grids (they listen to their tables) before those go.
+    gridIstorija->setGrid(emptyGrids_->gridIstorija);
+    gridDogadjaji->setGrid(emptyGrids_->gridDogadjaji);
     grids_.reset();
     history_.reset();
 
-    const auto& all = set_.snapshots();
+    const auto& all = pages_.snapshots();
     const auto [first, count] =
-        set_.dateRange(dayNumber(editFrom->date()), dayNumber(editTo->date()));
+        pages_.set().dateRange(dayNumber(editFrom->date()), dayNumber(editTo->date()));
     std::span<const history::Snapshot> chosen;
     if (count >= 2) {
         chosen = std::span<const history::Snapshot>(all).subspan(first, count);
@@ -276,24 +294,8 @@ void HistoryPage::rebuild() {
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(checkPromena->isChecked());
-
-    gridIstorija = new qtgrid::GridControl(grids_->gridIstorija);
-    gridIstorija->setObjectName("gridIstorija");
-    gridDogadjaji = new qtgrid::GridControl(grids_->gridDogadjaji);
-    gridDogadjaji->setObjectName("gridDogadjaji");
-    const int showing = gridPages->currentIndex();
-    for (int page = 0; page < 2; ++page) {
-        QWidget* holder = gridPages->widget(page);
-        delete holder->layout();
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        QWidget* grid = page == 0 ? static_cast<QWidget*>(gridIstorija) : gridDogadjaji;
-        layout->addWidget(grid);
-        grid->show();  // a widget added to a page already shown stays hidden until told
-    }
-    gridPages->setCurrentIndex(showing);
-    connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateChart(); });
+    gridIstorija->setGrid(grids_->gridIstorija);
+    gridDogadjaji->setGrid(grids_->gridDogadjaji);
     updateChart();
     if (onCommandsEnabled)
         onCommandsEnabled(hasHistory_);

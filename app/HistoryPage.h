@@ -2,18 +2,24 @@
 // The window's page "Istorija": the saved pages of one issuer (added with the open dialog
 // or dropped from the file manager, each shown with its date and where the date came
 // from), the history grid, a chart of the chosen holders and the events grid. The pages
-// are read in the window's thread, with events processed between files, so the window
-// stays responsive, shows the file being read and can be told to stop.
+// are read on a thread of their own and come back by a queued signal, so the window stays
+// responsive, shows the file being read and can be told to stop; what was read is taken
+// into the list in the window's thread, through the window's command guard.
 
+#include <QStringList>
 #include <QWidget>
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "history/HistoryGrids.h"
-#include "history/SnapshotSet.h"
 #include "workflow/HistoryCommands.h"
+#include "workflow/HistoryPageList.h"
 #include "workflow/MainWorkflow.h"
 
 class QCheckBox;
@@ -37,15 +43,25 @@ class HistoryPage : public QWidget {
     Q_OBJECT
 
   public:
-    // The first-12 choice, the messages and the save dialog are the main window's.
-    explicit HistoryPage(workflow::MainWorkflow& main, QWidget* parent = nullptr);
-    ~HistoryPage() override;
+    // Runs a command the way the window runs all of them: an error it does not handle is
+    // shown as the window shows every command's.
+    using CommandGuard = std::function<void(const std::function<void()>&)>;
 
-    // Reads the pages and rebuilds the history; problems are shown in one message.
+    // The first-12 choice, the messages and the save dialog are the main window's.
+    HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, QWidget* parent = nullptr);
+    ~HistoryPage() override;
+    HistoryPage(const HistoryPage&) = delete;
+    HistoryPage& operator=(const HistoryPage&) = delete;
+
+    // Starts reading the pages (ignored while a reading runs); then rebuilds the history
+    // and shows the problems in one message, and an error of another kind as the window
+    // shows command errors. pagesAdded() tells that it is done.
     void addFiles(const QStringList& files);
+    bool reading() const { return reader_.joinable(); }
     // Removes the pages selected in the list.
     void btnRemoveClick();
     void btnAddClick();
+    // Stops the reading before its next file; the pages read are kept.
     void btnCancelClick() { cancelled_ = true; }
 
     // "Excel" and "Clipboard" on the grid showing ("Istorija" or "Događaji").
@@ -55,7 +71,9 @@ class HistoryPage : public QWidget {
     // Told when the commands become possible or impossible.
     std::function<void(bool)> onCommandsEnabled;
 
-    const history::SnapshotSet& snapshots() const { return set_; }
+    const std::vector<history::Snapshot>& snapshots() const { return pages_.snapshots(); }
+    // The pages and their adding (tests replace its reading of a file).
+    workflow::HistoryPageList& pageList() { return pages_; }
     const history::History* currentHistory() const { return history_.get(); }
     history::HistoryGrids* grids() const { return grids_.get(); }
 
@@ -68,19 +86,31 @@ class HistoryPage : public QWidget {
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
     QTabWidget* gridPages;  // "Istorija" and "Događaji"
-    qtgrid::GridControl* gridIstorija = nullptr;
-    qtgrid::GridControl* gridDogadjaji = nullptr;
+    // Kept for the page's life: each history's grids are shown in them.
+    qtgrid::GridControl* gridIstorija;
+    qtgrid::GridControl* gridDogadjaji;
     HistoryChart* chart;
     QProgressBar* progress;
     QLabel* labelReading;
     QPushButton* btnCancel;
     QLabel* labelNotice;
 
+  signals:
+    // The pages of an addFiles() are taken into the list (or were not, on an error) and
+    // the history is rebuilt.
+    void pagesAdded();
+    // From the reading's thread: the file given at `index` is read next; what was read.
+    void readingFile(int index);
+    void pagesRead(std::shared_ptr<workflow::PagesRead> read);
+
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void showReading(bool on);
+    // Takes what the reading gave, in the window's thread.
+    void takePages(workflow::PagesRead& read);
     void refillList();
     void resetDateRange();
     void rebuild();
@@ -89,10 +119,17 @@ class HistoryPage : public QWidget {
     workflow::HistoryGridChoice activeGrid() const;
 
     workflow::MainWorkflow& main_;
-    history::SnapshotSet set_;
+    CommandGuard runCommand_;
+    workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
-    bool cancelled_ = false;
+    // What the grid controls show while the history is built anew, so that the old and the
+    // new one are never held at once.
+    history::History emptyHistory_;
+    std::unique_ptr<history::HistoryGrids> emptyGrids_;
+    QStringList readingFiles_;
+    std::thread reader_;
+    std::atomic<bool> cancelled_ = false;
     bool rebuilding_ = false;
     bool hasHistory_ = false;  // two or more snapshots in the date range
 };

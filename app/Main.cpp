@@ -249,7 +249,8 @@ QWidget* TformMain::createPages() {
 
     pages->addTab(tabPromena, glyph("promena"), toQString("Promena broja akcija"));
     pages->addTab(tabRedosled, glyph("redosled"), toQString("Promena redosleda"));
-    tabIstorija = new HistoryPage(workflow_);
+    tabIstorija = new HistoryPage(
+        workflow_, [this](const std::function<void()>& command) { runCommand(command); });
     pages->addTab(tabIstorija, glyph("redosled"), toQString("Istorija"));
     pages->setCurrentIndex(0);
 

@@ -1,5 +1,7 @@
 #include "cli/HistoryCommand.h"
 
+#include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/ConsoleClipboard.h"
@@ -9,45 +11,34 @@
 #include "cli/WorkbookName.h"
 #include "history/HistoryGrids.h"
 #include "history/Messages.h"
-#include "history/SnapshotSet.h"
 #include "platform/Clipboard.h"
-#include "platform/CodePage.h"
-#include "platform/InOutError.h"
 #include "platform/PathText.h"
-#include "workflow/Messages.h"
+#include "workflow/HistoryPageList.h"
 #include "workflow/WorkbookSave.h"
 
 namespace cli {
 namespace {
 
 // Reads every page that can be read; problems are reported and leave their status.
-int readPages(const std::vector<std::string>& pages, history::SnapshotSet& set) {
+int readPages(const std::vector<std::string>& pages, workflow::HistoryPageList& list) {
+    const workflow::AddedPages added =
+        list.addFiles(std::vector<std::filesystem::path>(pages.begin(), pages.end()),
+                      workflow::FileNames::Checked);
     int status = kSuccess;
-    for (const std::string& page : pages) {
-        if (page.empty() || !platform::fileExists(page)) {
-            printFileProblem(
-                page.empty() ? workflow::messages::kNoFileChosen : workflow::messages::kFileMissing,
-                "PAGE", page);
-            status = kFileProblem;
-            continue;
+    for (const workflow::PageProblem& problem : added.problems) {
+        if (problem.check == workflow::NameCheck::Passed) {
+            printError(problem.text);
+        } else {
+            printFileProblem(problem.text, "PAGE", pages[problem.index]);
         }
-        if (set.containsFile(page)) {
-            set.noteSameFileTwice(page);
-            continue;
-        }
-        try {
-            if (set.add(history::readSnapshot(page)) == history::AddOutcome::NoShareholderTable &&
-                status == kSuccess) {
-                status = kNoShareholderTable;
-            }
-        } catch (const platform::EInOutError& error) {
-            printError(error.what());
-            status = kFileProblem;
-        }
+        status = kFileProblem;
     }
-    for (const std::string& notice : set.notices())
+    // An error of another kind ends the command, as it ends a comparison.
+    if (added.failure)
+        std::rethrow_exception(added.failure);
+    for (const std::string& notice : added.notices)
         printError(notice);
-    return status;
+    return status == kSuccess && added.pageWithoutTable ? kNoShareholderTable : status;
 }
 
 // Saves `grid` under the name given with --xls, as "Excel" does, and prints the name used.
@@ -79,10 +70,10 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
         return kUsageError;
     }
     const HistoryOptions& options = *parsed.options;
-    history::SnapshotSet set;
-    int status = readPages(options.pages, set);
+    workflow::HistoryPageList list;
+    int status = readPages(options.pages, list);
 
-    std::span<const history::Snapshot> snapshots = set.snapshots();
+    std::span<const history::Snapshot> snapshots = list.snapshots();
     if (snapshots.size() < 2) {
         printError(history::messages::kTooFewSnapshots);
         snapshots = {};

@@ -22,9 +22,9 @@ grid::TcxCustomGridTableView& activeTableView(grid::TcxGrid& grid) {
 }  // namespace
 
 GridControl::GridControl(grid::TcxGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), view_(activeTableView(grid)) {
+    : QTableView(parent), grid_(&grid), view_(&activeTableView(grid)) {
     setObjectName(QString::fromStdString(grid.Name));
-    model_ = new GridTableModel(view_, this);
+    model_ = new GridTableModel(*view_, this);
     header_ = new BandedHeaderView(this);
     setHorizontalHeader(header_);
     setModel(model_);
@@ -70,19 +70,29 @@ GridControl::GridControl(grid::TcxGrid& grid, QWidget* parent)
 
 GridControl::~GridControl() = default;
 
+void GridControl::setGrid(grid::TcxGrid& grid) {
+    grid::TcxCustomGridTableView& view = activeTableView(grid);
+    grid_ = &grid;
+    view_ = &view;
+    // The other grid's rows are not this one's: its first record is selected, as on opening.
+    selectedTableRow_ = -1;
+    applyViewOptions();
+    model_->setView(view);  // the reset lays the columns out and selects again
+}
+
 void GridControl::applyViewOptions() {
-    const auto* banded = dynamic_cast<const grid::TcxGridBandedTableView*>(&view_);
+    const auto* banded = dynamic_cast<const grid::TcxGridBandedTableView*>(view_);
     header_->setBandsVisible(banded && banded->BandCount() > 0 && banded->OptionsView.BandHeaders);
-    header_->setVisible(view_.OptionsView.Header);
-    setShowGrid(view_.OptionsView.GridLines != grid::TcxGridLines::glNone);
-    setSelectionBehavior(view_.OptionsSelection.CellSelect ? QAbstractItemView::SelectItems
-                                                           : QAbstractItemView::SelectRows);
-    setSelectionMode(view_.OptionsSelection.MultiSelect ? QAbstractItemView::ExtendedSelection
-                                                        : QAbstractItemView::SingleSelection);
-    header_->setSectionResizeMode(view_.OptionsCustomize.ColumnHorzSizing ? QHeaderView::Interactive
-                                                                          : QHeaderView::Fixed);
+    header_->setVisible(view_->OptionsView.Header);
+    setShowGrid(view_->OptionsView.GridLines != grid::TcxGridLines::glNone);
+    setSelectionBehavior(view_->OptionsSelection.CellSelect ? QAbstractItemView::SelectItems
+                                                            : QAbstractItemView::SelectRows);
+    setSelectionMode(view_->OptionsSelection.MultiSelect ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
+    header_->setSectionResizeMode(
+        view_->OptionsCustomize.ColumnHorzSizing ? QHeaderView::Interactive : QHeaderView::Fixed);
     // A banded view's columns belong to their bands; only plain views let columns move.
-    header_->setSectionsMovable(banded == nullptr && view_.OptionsCustomize.ColumnMoving);
+    header_->setSectionsMovable(banded == nullptr && view_->OptionsCustomize.ColumnMoving);
     header_->setFirstSectionMovable(true);
 }
 
@@ -107,7 +117,7 @@ void GridControl::columnMoved(int logicalIndex, int oldVisualIndex, int newVisua
     // column at the new place is the model's column of that number.
     const grid::TcxGridColumn& moved = model_->column(logicalIndex);
     const grid::TcxGridColumn& target = model_->column(newVisualIndex);
-    view_.MoveColumn(moved.Index(), target.Index());
+    view_->MoveColumn(moved.Index(), target.Index());
     // Put the header back in model order and reload the columns once the header has
     // finished its own handling of the drag.
     QMetaObject::invokeMethod(
@@ -155,7 +165,7 @@ void GridControl::selectionChanged(const QItemSelection& selected,
 }
 
 void GridControl::writeSelectedRecords() {
-    auto& records = view_.DataController.SelectedRecords;
+    auto& records = view_->DataController.SelectedRecords;
     records.clear();
     if (!selectionModel())
         return;

@@ -24,8 +24,11 @@ class GridControl : public QTableView {
     GridControl(const GridControl&) = delete;
     GridControl& operator=(const GridControl&) = delete;
 
-    grid::TcxGrid& grid() const { return grid_; }
-    grid::TcxCustomGridTableView& view() const { return view_; }
+    grid::TcxGrid& grid() const { return *grid_; }
+    grid::TcxCustomGridTableView& view() const { return *view_; }
+    // Shows another grid through the same model, reset once. The grid shown until then
+    // must still exist.
+    void setGrid(grid::TcxGrid& grid);
     GridTableModel& gridModel() const { return *model_; }
     BandedHeaderView& bandedHeader() const { return *header_; }
 
@@ -44,8 +47,8 @@ class GridControl : public QTableView {
     void columnMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);
     void writeSelectedRecords();
 
-    grid::TcxGrid& grid_;
-    grid::TcxCustomGridTableView& view_;
+    grid::TcxGrid* grid_;
+    grid::TcxCustomGridTableView* view_;
     GridTableModel* model_ = nullptr;
     BandedHeaderView* header_ = nullptr;
     GridCellDelegate* delegate_ = nullptr;

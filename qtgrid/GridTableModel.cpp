@@ -25,16 +25,32 @@ Qt::Alignment toQtAlignment(grid::TAlignment alignment) {
 }  // namespace
 
 GridTableModel::GridTableModel(grid::TcxCustomGridTableView& view, QObject* parent)
-    : QAbstractTableModel(parent), view_(view) {
-    stamp_ = currentStamp();
-    rowCount_ = static_cast<int>(view_.DataController.RecordCount());
-    listenTo(view_.DataController.DataSet());
-    filterListenerId_ = view_.DataController.Filter.AddListener([this] { refresh(); });
+    : QAbstractTableModel(parent), view_(&view) {
+    attach();
 }
 
 GridTableModel::~GridTableModel() {
+    detach();
+}
+
+void GridTableModel::setView(grid::TcxCustomGridTableView& view) {
+    beginResetModel();
+    detach();
+    view_ = &view;
+    attach();
+    endResetModel();
+}
+
+void GridTableModel::attach() {
+    stamp_ = currentStamp();
+    rowCount_ = static_cast<int>(view_->DataController.RecordCount());
+    listenTo(view_->DataController.DataSet());
+    filterListenerId_ = view_->DataController.Filter.AddListener([this] { refresh(); });
+}
+
+void GridTableModel::detach() {
     listenTo(nullptr);
-    view_.DataController.Filter.RemoveListener(filterListenerId_);
+    view_->DataController.Filter.RemoveListener(filterListenerId_);
 }
 
 void GridTableModel::listenTo(grid::TdxMemData* table) {
@@ -49,10 +65,10 @@ void GridTableModel::listenTo(grid::TdxMemData* table) {
 
 GridTableModel::Stamp GridTableModel::currentStamp() const {
     Stamp stamp;
-    stamp.table = view_.DataController.DataSet();
+    stamp.table = view_->DataController.DataSet();
     stamp.tableVersion = stamp.table ? stamp.table->Version() : 0;
-    stamp.filterVersion = view_.DataController.Filter.Version();
-    stamp.columns = view_.ColumnsInDisplayOrder();
+    stamp.filterVersion = view_->DataController.Filter.Version();
+    stamp.columns = view_->ColumnsInDisplayOrder();
     return stamp;
 }
 
@@ -66,8 +82,8 @@ bool GridTableModel::refresh() {
 void GridTableModel::reload() {
     beginResetModel();
     stamp_ = currentStamp();
-    rowCount_ = static_cast<int>(view_.DataController.RecordCount());
-    listenTo(view_.DataController.DataSet());
+    rowCount_ = static_cast<int>(view_->DataController.RecordCount());
+    listenTo(view_->DataController.DataSet());
     endResetModel();
 }
 
@@ -84,7 +100,7 @@ const grid::TcxGridColumn& GridTableModel::column(int section) const {
 }
 
 const grid::TcxGridBand* GridTableModel::band(int section) const {
-    const auto* banded = dynamic_cast<const grid::TcxGridBandedTableView*>(&view_);
+    const auto* banded = dynamic_cast<const grid::TcxGridBandedTableView*>(view_);
     const auto* column = dynamic_cast<const grid::TcxGridBandedColumn*>(&this->column(section));
     if (!banded || !column)
         return nullptr;
@@ -93,7 +109,7 @@ const grid::TcxGridBand* GridTableModel::band(int section) const {
 }
 
 std::int64_t GridTableModel::tableRow(int modelRow) const {
-    const auto& rows = view_.DataController.ViewRows();
+    const auto& rows = view_->DataController.ViewRows();
     if (modelRow < 0 || static_cast<size_t>(modelRow) >= rows.size())
         return -1;
     return static_cast<std::int64_t>(rows[static_cast<size_t>(modelRow)]);
@@ -101,7 +117,7 @@ std::int64_t GridTableModel::tableRow(int modelRow) const {
 
 int GridTableModel::modelRow(size_t tableRow) const {
     // The view shows its rows in table order, so the list is sorted.
-    const auto& rows = view_.DataController.ViewRows();
+    const auto& rows = view_->DataController.ViewRows();
     const auto found = std::lower_bound(rows.begin(), rows.end(), tableRow);
     if (found == rows.end() || *found != tableRow)
         return -1;
@@ -141,7 +157,7 @@ QVariant GridTableModel::foreground(const grid::TcxGridColumn& column, size_t ta
     grid::TColor color =
         styled ? *content->TextColor
                : platform::qt::fromQColor(QGuiApplication::palette().color(QPalette::Text));
-    if (view_.OnCustomDrawCell) {
+    if (view_->OnCustomDrawCell) {
         grid::TcxCanvas canvas;
         canvas.FontColor = color;
         grid::TcxGridTableDataCellViewInfo cell;
@@ -149,7 +165,7 @@ QVariant GridTableModel::foreground(const grid::TcxGridColumn& column, size_t ta
         cell.Row = tableRow;
         cell.Selected = selection_ && selection_->isRowSelected(modelRow, {});
         bool done = false;
-        view_.OnCustomDrawCell(view_, canvas, cell, done);
+        view_->OnCustomDrawCell(*view_, canvas, cell, done);
         if (canvas.FontColor != color)
             return platform::qt::toQColor(canvas.FontColor);
     }

@@ -30,7 +30,10 @@ class GridTableModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    grid::TcxCustomGridTableView& view() const { return view_; }
+    grid::TcxCustomGridTableView& view() const { return *view_; }
+    // Shows another view (another grid's, with columns of its own) in one reset. The view
+    // shown until then must still exist: the model stops listening to it.
+    void setView(grid::TcxCustomGridTableView& view);
     // The grid column shown in a model column.
     const grid::TcxGridColumn& column(int section) const;
     // The band a model column lies in (banded views only), else nullptr.
@@ -60,9 +63,13 @@ class GridTableModel : public QAbstractTableModel {
     // reset (a notification can arrive for a change that shows nothing new).
     bool refresh();
     void listenTo(grid::TdxMemData* table);
+    // Takes the view's rows and columns and listens to its table and filter; detach()
+    // stops listening.
+    void attach();
+    void detach();
     QVariant foreground(const grid::TcxGridColumn& column, size_t tableRow, int modelRow) const;
 
-    grid::TcxCustomGridTableView& view_;
+    grid::TcxCustomGridTableView* view_;
     Stamp stamp_;
     int rowCount_ = 0;
     grid::TdxMemData* listenedTable_ = nullptr;

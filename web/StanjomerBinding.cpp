@@ -265,10 +265,15 @@ class Stanjomer {
             emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
         const auto day = static_cast<std::int64_t>(std::floor(modifiedMs / 86400000.0));
         host_.clear();
-        for (const std::string& notice : history_.addPage(
-                 name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-                 day)) {
-            host_.showMessage(workflow::MessageKind::Warning, notice);
+        try {
+            for (const std::string& notice : history_.addPage(
+                     name,
+                     std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                     day)) {
+                host_.showMessage(workflow::MessageKind::Warning, notice);
+            }
+        } catch (const std::exception& error) {
+            host_.showMessage(workflow::MessageKind::Error, error.what());
         }
         return report();
     }

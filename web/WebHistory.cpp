@@ -1,7 +1,5 @@
 #include "web/WebHistory.h"
 
-#include "platform/CodePage.h"
-
 namespace web {
 
 WebHistory::WebHistory() {
@@ -10,30 +8,18 @@ WebHistory::WebHistory() {
 
 std::vector<std::string> WebHistory::addPage(const std::string& fileName, std::string_view bytes,
                                              std::int64_t modifiedDay) {
-    set_.clearNotices();
-    // A browser gives names without folders: the name is what the user knows a page by.
-    if (names_.contains(fileName)) {
-        set_.noteSameFileTwice(fileName);
-    } else if (set_.add(history::snapshotFromBytes(
-                   fileName, bytes, history::CalendarDate::fromDayNumber(modifiedDay))) ==
-               history::AddOutcome::Added) {
-        names_.insert(fileName);
-    }
-    std::vector<std::string> notices = set_.notices();
-    set_.clearNotices();
-    return notices;
+    return pages_.addPage(fileName, bytes, history::CalendarDate::fromDayNumber(modifiedDay))
+        .notices;
 }
 
 void WebHistory::removePage(size_t index) {
-    if (index >= set_.size())
-        return;
-    names_.erase(set_.snapshots()[index].fileName);
-    set_.remove(index);
+    if (index < pages_.snapshots().size())
+        pages_.remove(index);
 }
 
 std::vector<SnapshotItem> WebHistory::pages() const {
     std::vector<SnapshotItem> items;
-    for (const history::Snapshot& snapshot : set_.snapshots()) {
+    for (const history::Snapshot& snapshot : pages_.snapshots()) {
         items.push_back({snapshot.fileName, snapshot.label(), snapshot.date.dayNumber(),
                          snapshot.dateSource, snapshot.percentSource});
     }
@@ -51,10 +37,10 @@ void WebHistory::resetDateRange() {
 }
 
 bool WebHistory::rebuild() {
-    const auto [first, count] = set_.dateRange(from_, to_);
+    const auto [first, count] = pages_.set().dateRange(from_, to_);
     std::span<const history::Snapshot> chosen;
     if (count >= 2)
-        chosen = std::span<const history::Snapshot>(set_.snapshots()).subspan(first, count);
+        chosen = std::span<const history::Snapshot>(pages_.snapshots()).subspan(first, count);
     grids_.reset();
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);

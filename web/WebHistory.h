@@ -7,11 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "history/HistoryGrids.h"
-#include "history/SnapshotSet.h"
+#include "workflow/HistoryPageList.h"
 
 namespace web {
 
@@ -34,7 +33,8 @@ class WebHistory {
     WebHistory();
 
     // Takes a page; `modifiedDay` (days since 1970) dates it when neither the page nor its
-    // name does. Returns what was left out and why (Windows-1250), as the window reports.
+    // name does. Returns what was left out and why (Windows-1250), as the window reports;
+    // an error of another kind passes on.
     std::vector<std::string> addPage(const std::string& fileName, std::string_view bytes,
                                      std::int64_t modifiedDay);
     void removePage(size_t index);
@@ -60,8 +60,7 @@ class WebHistory {
     HolderSeries seriesOfRow(size_t viewRow);
 
   private:
-    history::SnapshotSet set_;
-    std::unordered_set<std::string> names_;
+    workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
     bool changedOnly_ = false;

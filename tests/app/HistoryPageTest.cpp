@@ -1,5 +1,6 @@
-// The window's page "Istorija" on the offscreen platform: adding, removing and dropping
-// pages, the chart's series, "Excel" and "Clipboard" on both grids, and a screenshot.
+// The window's page "Istorija" on the offscreen platform: adding (read on a thread of its
+// own), removing and dropping pages, the chart's series, "Excel" and "Clipboard" on both
+// grids, and a screenshot.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -8,16 +9,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
+#include <future>
+#include <stdexcept>
 
 #include "AppTestSupport.h"
 #include "app/HistoryChart.h"
 #include "app/HistoryPage.h"
 #include "app/Main.h"
+#include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
 #include "qtgrid/GridControl.h"
@@ -71,6 +78,13 @@ class Form : public app::TformMain {
     QStringList messages;
 };
 
+// Adds the pages and waits until the page has taken them.
+[[nodiscard]] bool addPages(HistoryPage& page, const QStringList& files) {
+    QSignalSpy added(&page, &HistoryPage::pagesAdded);
+    page.addFiles(files);
+    return added.wait(20000);
+}
+
 int lineCount(const std::string& text) {
     return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
@@ -89,7 +103,7 @@ class HistoryPageTest : public QObject {
     void addingPagesListsThemByDateAndBuildsTheHistory() {
         Form form;
         QVERIFY(!form.btnExcel->isEnabled());
-        form.page().addFiles(samplePages({"2026-03-01.htm", "2026-01-01.htm"}));
+        QVERIFY(addPages(form.page(), samplePages({"2026-03-01.htm", "2026-01-01.htm"})));
         QCOMPARE(form.page().listFiles->count(), 2);
         QVERIFY(form.page().listFiles->item(0)->text().startsWith("01.01.2026."));
         QVERIFY(form.page().listFiles->item(0)->text().contains("datum sa stranice"));
@@ -107,8 +121,8 @@ class HistoryPageTest : public QObject {
         Form form;
         test::TempDir dir;
         const auto empty = dir.write("prazna.htm", "<html></html>");
-        form.page().addFiles(samplePages({"2026-01-01.htm", "2026-01-01.htm"})
-                             << str(empty) << str(dir.path() / "nema.htm"));
+        QVERIFY(addPages(form.page(), samplePages({"2026-01-01.htm", "2026-01-01.htm"})
+                                          << str(empty) << str(dir.path() / "nema.htm")));
         QCOMPARE(form.messages.size(), 1);
         QVERIFY(form.messages[0].contains("dva puta"));
         QVERIFY(form.messages[0].contains("prazna.htm"));
@@ -126,7 +140,7 @@ class HistoryPageTest : public QObject {
             page.replace(at, 3, "n/a");
         const auto named = dir.write("2026-02-01.htm", page);
         const auto undated = dir.write("stanje.htm", page);
-        form.page().addFiles({str(named), str(undated)});
+        QVERIFY(addPages(form.page(), QStringList() << str(named) << str(undated)));
         QCOMPARE(form.page().listFiles->count(), 2);
         QStringList texts;
         for (int i = 0; i < 2; ++i)
@@ -140,7 +154,7 @@ class HistoryPageTest : public QObject {
 
     void removingAndDroppingPages() {
         Form form;
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
         QCOMPARE(form.page().listFiles->count(), 6);
         form.page().listFiles->item(5)->setSelected(true);
         QTest::mouseClick(form.page().btnRemove, Qt::LeftButton);
@@ -154,7 +168,9 @@ class HistoryPageTest : public QObject {
         QApplication::sendEvent(&form.page(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QSignalSpy added(&form.page(), &HistoryPage::pagesAdded);
         QApplication::sendEvent(&form.page(), &drop);
+        QVERIFY(added.wait(20000));
         QCOMPARE(form.page().listFiles->count(), 6);
         QCOMPARE(form.page().gridIstorija->model()->columnCount(), 9);
     }
@@ -163,7 +179,7 @@ class HistoryPageTest : public QObject {
     // model rules.
     void changedOnlyNarrowsTheGridInPlace() {
         Form form;
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
         QAbstractItemModelTester istorijaRules(
             form.page().gridIstorija->model(),
             QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -180,18 +196,94 @@ class HistoryPageTest : public QObject {
         QCOMPARE(form.page().gridIstorija->model()->rowCount(), all);
     }
 
+    // One model and one view per grid for the window's life: a date change refills them,
+    // within Qt's model rules.
     void theDateRangeChoosesTheSnapshots() {
         Form form;
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        qtgrid::GridControl* istorija = form.page().gridIstorija;
+        qtgrid::GridControl* dogadjaji = form.page().gridDogadjaji;
+        QAbstractItemModel* model = istorija->model();
+        QAbstractItemModelTester istorijaRules(
+            model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester dogadjajiRules(
+            dogadjaji->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         form.page().editFrom->setDate(QDate(2026, 3, 1));
         form.page().editTo->setDate(QDate(2026, 5, 1));
         QCOMPARE(form.page().currentHistory()->snapshots.size(), size_t{3});
-        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 6);
+        QCOMPARE(form.page().gridIstorija, istorija);
+        QCOMPARE(form.page().gridDogadjaji, dogadjaji);
+        QCOMPARE(istorija->model(), model);
+        QVERIFY(!resets.isEmpty());
+        QCOMPARE(model->columnCount(), 6);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("01.03.2026."));
+        QCOMPARE(&istorija->grid(), &form.page().grids()->gridIstorija);
+        QCOMPARE(model->rowCount(),
+                 static_cast<int>(form.page().grids()->viewIstorija->DataController.RecordCount()));
+        QCOMPARE(
+            dogadjaji->model()->rowCount(),
+            static_cast<int>(form.page().grids()->viewDogadjaji->DataController.RecordCount()));
+    }
+
+    // The window answers while a page is read: "Prekini" is heard and stops the reading
+    // before the next file, and the pages read are kept.
+    void cancelStopsTheReadingBeforeTheNextFile() {
+        Form form;
+        HistoryPage& page = form.page();
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        page.pageList().setReader([released](const std::filesystem::path& file) {
+            released.wait_for(std::chrono::seconds(20));
+            return history::readSnapshot(file);
+        });
+        QSignalSpy added(&page, &HistoryPage::pagesAdded);
+        page.addFiles(samplePages(kSix));
+        QVERIFY(page.reading());
+        QVERIFY(!page.btnAdd->isEnabled());
+        QVERIFY(!page.btnRemove->isEnabled());
+        QTRY_COMPARE(page.labelReading->text(), QString("2026-01-01.htm"));
+        QTest::mouseClick(page.btnCancel, Qt::LeftButton);
+        release.set_value();
+        QVERIFY(added.wait(20000));
+        QVERIFY(!page.reading());
+        QCOMPARE(page.listFiles->count(), 1);
+        QVERIFY(page.btnAdd->isEnabled());
+        QVERIFY(page.labelNotice->text().contains("bar dva stanja"));
+        QVERIFY(form.messages.isEmpty());
+    }
+
+    void anErrorOfAnotherKindIsShownAsCommandErrorsAre_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a standard exception") << true << QStringList{"error: kvar"};
+        QTest::newRow("anything else thrown") << false << QStringList{"error: Unknown error"};
+    }
+
+    // Reading stops at the error; the pages read before it are kept and shown.
+    void anErrorOfAnotherKindIsShownAsCommandErrorsAre() {
+        QFETCH(bool, standard);
+        QFETCH(QStringList, shown);
+        Form form;
+        form.page().pageList().setReader([standard](const std::filesystem::path& file) {
+            if (file.filename() == "2026-03-01.htm") {
+                if (standard)
+                    throw std::logic_error("kvar");
+                throw 42;
+            }
+            return history::readSnapshot(file);
+        });
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        QCOMPARE(form.messages, shown);
+        QCOMPARE(form.page().listFiles->count(), 2);
+        QVERIFY(form.btnExcel->isEnabled());
+        QVERIFY(form.page().btnAdd->isEnabled());
+        QVERIFY(form.page().progress->isHidden());
     }
 
     void theChartShowsTheChosenHoldersAndTheThresholds() {
         Form form;
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
         app::HistoryChart& chart = *form.page().chart;
         QCOMPARE(chart.thresholdSeriesCount(), 0);
         auto* grid = form.page().gridIstorija;
@@ -209,7 +301,7 @@ class HistoryPageTest : public QObject {
 
     void clipboardAndExcelServeBothGrids() {
         Form form;
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
         form.menuClipboard_TopClick();
         QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
         QCOMPARE(lineCount(clipboard_.text()), 13);
@@ -242,7 +334,7 @@ class HistoryPageTest : public QObject {
         form.resize(1000, 700);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.page().addFiles(samplePages(kSix));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
         form.page().radioPercent->setChecked(true);
         auto* grid = form.page().gridIstorija;
         grid->selectRow(0);

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -104,8 +105,10 @@ class StartFilesTest : public QObject {
                                 native(folder / "2026-02-01.htm"),
                                 native(folder / "2026-03-01.htm")};
         Form form;
+        QSignalSpy added(form.tabIstorija, &app::HistoryPage::pagesAdded);
         app::openStartFiles(form, files);
         QCOMPARE(form.pages->currentWidget(), form.tabIstorija);
+        QVERIFY(added.wait(20000));
         QCOMPARE(form.tabIstorija->snapshots().size(), size_t{3});
         QVERIFY(form.tabIstorija->commandsEnabled());
         // The two fields and the comparison are left alone.

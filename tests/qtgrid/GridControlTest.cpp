@@ -399,6 +399,35 @@ class GridControlTest : public QObject {
         QVERIFY(resets.count() > resetsBefore);
     }
 
+    // A control given another grid shows it through the same model, in one reset within
+    // Qt's model rules, and no longer hears the grid it showed before.
+    void aControlGivenAnotherGridShowsItThroughTheSameModel() {
+        Grids grids;
+        grids.runSamples();
+        GridControl control(grids.main.grids.gridRedosled);
+        QAbstractItemModel* model = control.model();
+        QAbstractItemModelTester rules(model,
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
+        control.selectRow(3);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+        control.setGrid(grids.main.grids.gridPromene);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(control.model(), model);
+        QCOMPARE(&control.view(), grids.main.grids.viewPromene);
+        QCOMPARE(model->columnCount(), grids.promene->model()->columnCount());
+        QCOMPARE(model->rowCount(), grids.promene->model()->rowCount());
+        QVERIFY(control.bandedHeader().bandsVisible());
+        QCOMPARE(control.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(control.selectionModel()->selectedRows().front().row(), 0);
+
+        grids.main.dbRedosled.EmptyTable();
+        QCOMPARE(resets.count(), 1);
+        grids.main.dbPromene.EmptyTable();
+        QVERIFY(resets.count() > 1);
+        QCOMPARE(model->rowCount(), 0);
+    }
+
     // Guards the narrow cell margins and the Tahoma metrics: the widths the grids give
     // hold a nine-character number, and a negative difference of eight characters.
     void numbersFitTheirColumnsWithoutElision() {
