@@ -5,6 +5,10 @@
 #include <QChartView>
 #include <vector>
 
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+
 #include "history/History.h"
 
 namespace app {
@@ -23,6 +27,20 @@ class HistoryChart : public QChartView {
     int thresholdSeriesCount() const { return thresholdSeries_; }
 
   private:
+    struct Axes {
+        QDateTimeAxis* time = nullptr;
+        QValueAxis* values = nullptr;
+        qreal first = 0;  // the first and last pages' times
+        qreal last = 0;
+    };
+
+    void clear();
+    Axes addAxes(const history::History& history, bool percent);
+    void addSeries(QLineSeries* series, const Axes& axes);
+    double addHolders(const history::History& history, const std::vector<std::uint32_t>& tracks,
+                      bool percent, const Axes& axes);
+    double addThresholds(const history::History& history, double highest, const Axes& axes);
+
     int holderSeries_ = 0;
     int thresholdSeries_ = 0;
 };
