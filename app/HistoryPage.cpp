@@ -41,7 +41,6 @@ std::int64_t dayNumber(const QDate& date) {
 
 }  // namespace
 
-// NOLINTNEXTLINE(readability-function-size): the page's widgets in reading order
 HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, QWidget* parent)
     : QWidget(parent),
       main_(main),
@@ -50,7 +49,14 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
       emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
+    createControls();
+    layOut();
+    connectControls();
+    rebuild();
+}
 
+// The page's controls, in reading order.
+void HistoryPage::createControls() {
     listFiles = new QListWidget;
     listFiles->setObjectName("listFiles");
     listFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -88,6 +94,21 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
     for (QWidget* reading : std::initializer_list<QWidget*>{progress, labelReading, btnCancel})
         reading->hide();
 
+    chart = new HistoryChart;
+    gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
+    gridIstorija->setObjectName("gridIstorija");
+    gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
+    gridDogadjaji->setObjectName("gridDogadjaji");
+    gridPages = new QTabWidget;
+    gridPages->setObjectName("gridPages");
+    gridPages->setTabPosition(QTabWidget::South);
+    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
+}
+
+// The list of pages and the date range beside the chart; the grids under them; the
+// reading's strip at the bottom.
+void HistoryPage::layOut() {
     auto* files = new QWidget;
     auto* filesLayout = new QVBoxLayout(files);
     filesLayout->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +124,6 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
     range->addWidget(editTo);
     filesLayout->addLayout(range);
 
-    chart = new HistoryChart;
     auto* chartBox = new QWidget;
     auto* chartLayout = new QVBoxLayout(chartBox);
     chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,16 +140,6 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
     top->addWidget(chartBox);
     top->setStretchFactor(1, 2);
 
-    gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
-    gridIstorija->setObjectName("gridIstorija");
-    gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
-    gridDogadjaji->setObjectName("gridDogadjaji");
-    gridPages = new QTabWidget;
-    gridPages->setObjectName("gridPages");
-    gridPages->setTabPosition(QTabWidget::South);
-    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
-    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
-
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(top);
     split->addWidget(gridPages);
@@ -145,7 +155,9 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(split, 1);
     layout->addLayout(readingStrip);
+}
 
+void HistoryPage::connectControls() {
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
@@ -170,7 +182,6 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
                 takePages(*read);
                 emit pagesAdded();
             });
-    rebuild();
 }
 
 HistoryPage::~HistoryPage() {

@@ -108,6 +108,9 @@ class HistoryPage : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void createControls();
+    void layOut();
+    void connectControls();
     void showReading(bool on);
     // Takes what the reading gave, in the window's thread.
     void takePages(workflow::PagesRead& read);
