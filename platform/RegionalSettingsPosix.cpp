@@ -14,7 +14,7 @@ std::string separatorInProgramCodePage(const char* localeSeparator) {
     const std::string raw = localeSeparator ? localeSeparator : "";
     if (raw.empty())
         return ".";
-    const std::string codeset = nl_langinfo(CODESET);
+    const std::string codeset = nl_langinfo(CODESET);  // NOLINT(concurrency-mt-unsafe): at start-up
     const std::u16string wide = codeset == "UTF-8" ? utf8ToUtf16(raw) : multiByteToWide(28591, raw);
     if (wide.find(u'\uFFFD') != std::u16string::npos)
         return ".";
@@ -26,7 +26,9 @@ std::string separatorInProgramCodePage(const char* localeSeparator) {
 
 }  // namespace
 
+// Called once as the program starts, before any thread of its own runs.
 void loadRegionalSettingsFromLocale() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe)
     setThousandsSeparator(separatorInProgramCodePage(std::localeconv()->thousands_sep));
 }
 

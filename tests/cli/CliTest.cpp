@@ -267,7 +267,7 @@ TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
         command += " --xls '" + c.target + "' ";
         command += pages;
         command += " >/dev/null 2>'" + errFile + "'";
-        const int status = std::system(command.c_str());
+        const int status = std::system(command.c_str());  // NOLINT(concurrency-mt-unsafe)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.target << " " << status;
         std::ifstream err(errFile);
         const std::string text(std::istreambuf_iterator<char>(err), {});

@@ -203,6 +203,7 @@ TEST(Save, ASaveEndedByASignalLeavesNoTemporaryFile) {
         if (child == 0) {
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
+            // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): held open while the signal comes
             const TcxExportProviderRef provider =
                 TcxExport::CreateProvider(kExportTypeXLS, target.string());
             ::raise(signalNumber);  // the save is under way: its temporary file exists
