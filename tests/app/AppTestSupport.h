@@ -28,6 +28,11 @@ const std::filesystem::path kScreenshots =
     std::filesystem::path(STANJOMER_BINARY_DIR) / "screenshots";
 
 // A register page with the given holders, in the shape the reader expects.
+// The version the window shows: "v", then project()'s major and minor numbers.
+inline QString shownVersion() {
+    return QStringLiteral("v%1.%2").arg(STANJOMER_VERSION_MAJOR).arg(STANJOMER_VERSION_MINOR);
+}
+
 inline std::string page(const std::vector<std::pair<std::string, int>>& holders) {
     std::string out = "<th>% od ukupne emisije</th>\n</tr>\n";
     out.reserve(holders.size() * 64 + 64);

@@ -126,8 +126,8 @@ class MainWindowTest : public QObject {
     void layoutTextsAndStartState() {
         Form form;
         form.showAndActivate();
-        QCOMPARE(form.windowTitle(),
-                 QString("Stanjomer v1.10 - Promene akcionara u Centralnom Registru HoV"));
+        QCOMPARE(form.windowTitle(), "Stanjomer " + apptest::shownVersion() +
+                                         " - Promene akcionara u Centralnom Registru HoV");
         QCOMPARE(form.size(), QSize(784, 492));
         QCOMPARE(form.minimumSize(), QSize(513, 344));
         QCOMPARE(form.font().family(), QString("Tahoma"));
@@ -186,7 +186,7 @@ class MainWindowTest : public QObject {
         QVERIFY(form.checkPregled->isChecked());
 
         // Status bar: "Stanjomer v1.10" centred in 112 pixels, then the notice.
-        QCOMPARE(form.statusVersion->text(), QString("Stanjomer v1.10"));
+        QCOMPARE(form.statusVersion->text(), "Stanjomer " + apptest::shownVersion());
         QCOMPARE(form.statusVersion->width(), 112);
         QCOMPARE(form.statusVersion->alignment(), Qt::AlignCenter);
         QCOMPARE(form.statusNotice->text(),

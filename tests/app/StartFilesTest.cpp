@@ -45,8 +45,7 @@ class StartFilesTest : public QObject {
     }
 
     void versionTextsNameTheProjectsMajorAndMinorVersion() {
-        const QString version =
-            QStringLiteral("v%1.%2").arg(STANJOMER_VERSION_MAJOR).arg(STANJOMER_VERSION_MINOR);
+        const QString version = apptest::shownVersion();
         Form form;
         QVERIFY2(form.windowTitle().startsWith("Stanjomer " + version + " "),
                  qPrintable(form.windowTitle()));

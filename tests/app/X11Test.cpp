@@ -91,7 +91,8 @@ class X11Test : public QObject {
         TformMain form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString caption = "Stanjomer v1.10 - Promene akcionara u Centralnom Registru HoV";
+        const QString caption = "Stanjomer " + apptest::shownVersion() +
+                                " - Promene akcionara u Centralnom Registru HoV";
         QCOMPARE(form.windowTitle(), caption);
         QCOMPARE(xWindowNames(form), (QStringList{"_NET_WM_NAME(UTF8_STRING) = \"" + caption + "\"",
                                                   "WM_NAME(STRING) = \"" + caption + "\""}));
