@@ -1,4 +1,5 @@
-# The README's commands. Every target installs what is missing first.
+# The README's commands. Every target first installs what is missing of the groups of
+# packages it needs (scripts/install-deps.sh); `make deps` installs all of them.
 MAKEFLAGS  += --no-print-directory
 BUILD      := build
 ASAN_BUILD := build/asan
@@ -18,15 +19,19 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+# One target per set of groups, so a target names what it needs.
+deps-%:
+	@bash scripts/install-deps.sh $(subst +, ,$*)
+
+build: deps-build+test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
-build-asan: deps
+build-asan: deps-build+test
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSTANJOMER_SANITIZE=ON > /dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 
-build-fuzz: deps
+build-fuzz: deps-build+test
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSTANJOMER_FUZZ=ON \
 	    -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
@@ -34,13 +39,13 @@ build-fuzz: deps
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
+package: build deps-package
 	@cd $(BUILD) && cpack -G DEB > /dev/null
 	@ls $(BUILD)/stanjomer_*_amd64.deb
 
 # The browser page: the core compiled by Emscripten (JavaScript-based exceptions, as its
 # prebuilt libraries have no others) and bundled into one HTML file.
-web: deps
+web: deps-web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_CXX_FLAGS=-fexceptions -DSTANJOMER_GUI=OFF -DSTANJOMER_TESTS=OFF \
 	    -DSTANJOMER_BENCH=OFF > /dev/null
@@ -52,10 +57,10 @@ demo: build web
 	@echo
 	@echo "The page (open it in a browser): $(CURDIR)/$(WEB_PAGE)"
 
-test: test-normal test-package test-web test-windows test-asan fuzz format-check tidy
+test: deps test-normal test-package test-web test-windows test-asan fuzz format-check tidy
 
 # The core, the tool and the core suites for Windows (MinGW-w64), tested under Wine.
-build-windows: deps
+build-windows: deps-windows
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	    -DCMAKE_BUILD_TYPE=Release > /dev/null
 	@cmake --build $(WIN_BUILD) -j$(JOBS)
@@ -90,20 +95,20 @@ fuzz: build-fuzz
 
 # The formatters and linters of every language in the tree (C++, JavaScript, Python, shell):
 # a finding fails. `make format` fixes what the formatters find, in place.
-format-check: deps
+format-check: deps-lint
 	@echo "== formatters and linters =="
 	@bash scripts/lint.sh
 
-format: deps
+format: deps-lint
 	@bash scripts/format.sh
 
-tidy: build
+tidy: build deps-lint
 	@echo "== clang-tidy =="
 	@bash scripts/clang-tidy.sh $(BUILD)
 	@echo "== naming =="
 	@/usr/bin/python3 tests/check_naming.py . $(BUILD)
 
-bench: build web
+bench: build web deps-bench
 	@bash bench/run.sh $(BUILD)
 	@echo
 	@STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin /usr/bin/python3 bench/web_bench.py

@@ -1,49 +1,84 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need, and only
-# those that are missing; then the JavaScript checkers, when package-lock.json has changed
-# since they were installed.
+# Installs the Debian packages a purpose needs, and only those that are missing:
+#   scripts/install-deps.sh [GROUP…]     (no group: all of them)
+# The groups: build (the window and the tool), web (the browser page), test (the test
+# programs' libraries, the readers, browsers and X server the tests use), lint (the
+# formatters and linters of every language), package (the Debian package and the
+# downloads), windows (the Windows build and its tests under Wine), bench (the benchmarks'
+# peers and meters). The lint group also installs the JavaScript checkers, when
+# package-lock.json has changed since they were installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Targets run side by side (make -j) may each call this: one apt-get or npm at a time.
+exec 9< "$0"
+flock 9
 
-packages=(
-  # build
-  build-essential cmake pkg-config
-  googletest libgtest-dev libgmock-dev
-  clang clang-format libclang-rt-14-dev          # libFuzzer targets and the sanitizer runtime
-  clang-tidy                                     # the static-analysis step of make test
-  python3-clang-14                               # its naming check (tests/check_naming.py)
-  qt6-base-dev qt6-svg-dev libgl-dev # the desktop program
-  qt6-charts-dev libqt6opengl6-dev   # the chart of the history page (Charts needs OpenGL's CMake files)
-  # the Debian package: icons drawn from the SVG, CPack's dependency list, its checks
-  librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
-  # the Windows build of the core and the tool, its tests under Wine (a Serbian UTF-8
-  # locale compiled from the "locales" sources)
-  g++-mingw-w64-x86-64-posix wine wine64 locales
-  # test readers of the workbooks we write
-  python3 python3-xlrd python3-olefile
-  libreoffice-calc-nogui
-  default-jdk-headless libapache-poi-java       # Apache POI, the strict Java reader (its checker is compiled)
-  # fonts the window asks for (Tahoma is replaced by a metric-alike where missing)
-  fonts-dejavu-core fonts-dejavu-extra
-  fonts-wine                                    # Wine's metric-compatible Tahoma
-  # the window's tests on a real X server: Xvfb, a window manager, xprop
-  xvfb openbox x11-utils
-  # benchmarks: peak memory, and the two peer writers
-  time python3-xlwt libspreadsheet-writeexcel-perl
-  strace                                        # the save's order of system calls
-  libole-storage-lite-perl                      # lets WriteExcel write files over 7 MB
-  # the browser page: the core compiled to WebAssembly, tested in headless Chromium
-  emscripten chromium chromium-driver python3-selenium
-  # the checks of the other languages (scripts/lint.sh): Python, shell scripts
-  black flake8 shellcheck
-)
-# Node.js and npm run ESLint and Prettier; a machine may have them from another source.
-if ! command -v npm > /dev/null; then
-  packages+=(nodejs npm)
-fi
+all_groups=(build web test lint package windows bench)
+
+group_packages() {
+  case "$1" in
+    build)
+      echo build-essential cmake pkg-config
+      echo qt6-base-dev qt6-svg-dev libgl-dev        # the desktop program
+      echo qt6-charts-dev libqt6opengl6-dev          # the history chart (Charts needs OpenGL's CMake files)
+      echo librsvg2-bin                              # the program's icons, drawn from the SVG
+      # fonts the window asks for (Tahoma is replaced by a metric-alike where missing)
+      echo fonts-dejavu-core fonts-dejavu-extra
+      echo fonts-wine                                # Wine's metric-compatible Tahoma
+      ;;
+    web)
+      # the core compiled to WebAssembly and bundled into one page
+      echo cmake make emscripten
+      ;;
+    test)
+      echo googletest libgtest-dev libgmock-dev
+      echo clang libclang-rt-14-dev                  # libFuzzer targets and the sanitizer runtime
+      # test readers of the workbooks we write; Apache POI, the strict Java reader
+      echo python3 python3-xlrd python3-olefile libreoffice-calc-nogui
+      echo default-jdk-headless libapache-poi-java
+      echo strace                                    # the save's order of system calls
+      echo xvfb openbox x11-utils                    # the window's tests on a real X server
+      echo chromium chromium-driver python3-selenium # the browser page's tests
+      ;;
+    lint)
+      echo clang-format clang-tidy
+      echo python3-clang-14                          # the naming check (tests/check_naming.py)
+      echo black flake8 shellcheck                   # Python, shell scripts
+      # Node.js and npm run ESLint and Prettier; a machine may have them from another source.
+      if ! command -v npm > /dev/null; then echo nodejs npm; fi
+      ;;
+    package)
+      # CPack's dependency list, the package's checks, the downloads' zip
+      echo dpkg-dev fakeroot lintian desktop-file-utils appstream man-db zip
+      ;;
+    windows)
+      # MinGW-w64, Wine, and a Serbian UTF-8 locale compiled from the "locales" sources
+      echo cmake g++-mingw-w64-x86-64-posix wine wine64 locales googletest
+      ;;
+    bench)
+      # peak memory, and the two peer writers (WriteExcel writes files over 7 MB with OLE::Storage_Lite)
+      echo time python3-xlwt libspreadsheet-writeexcel-perl libole-storage-lite-perl
+      ;;
+    *)
+      echo "install-deps: unknown group '$1' (groups: ${all_groups[*]})" >&2
+      return 1
+      ;;
+  esac
+}
+
+groups=("$@")
+if [ ${#groups[@]} -eq 0 ]; then groups=("${all_groups[@]}"); fi
+
+packages=()
+for group in "${groups[@]}"; do
+  listed=$(group_packages "$group")
+  read -r -d '' -a names <<< "$listed" || true  # all lines' names, not only the first's
+  packages+=("${names[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do
+  if [[ " ${missing[*]} " == *" $p "* ]]; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
@@ -60,9 +95,11 @@ fi
 
 # ESLint and Prettier, exactly as the lock file pins them; the copy of the lock file kept
 # beside them tells whether they are still the ones it names.
-installed_lock=node_modules/.installed-package-lock.json
-if ! cmp -s package-lock.json "$installed_lock"; then
-  echo "install-deps: installing the JavaScript checkers (npm ci)"
-  npm ci --no-audit --no-fund --loglevel=error
-  cp package-lock.json "$installed_lock"
+if [[ " ${groups[*]} " == *" lint "* ]]; then
+  installed_lock=node_modules/.installed-package-lock.json
+  if ! cmp -s package-lock.json "$installed_lock"; then
+    echo "install-deps: installing the JavaScript checkers (npm ci)"
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json "$installed_lock"
+  fi
 fi
