@@ -11,7 +11,7 @@ JOBS       := $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
+.PHONY: all deps build programs build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
         install package test-package build-windows test-windows
 
 all: build
@@ -24,8 +24,16 @@ deps-%:
 	@bash scripts/install-deps.sh $(subst +, ,$*)
 
 build: deps-build+test
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTANJOMER_TESTS=ON -DSTANJOMER_BENCH=ON > /dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
+
+# Only the window and the tool, for a first look: no test programs, benchmarks or fuzzers.
+# A build folder already configured (it may hold the tests too) is only built.
+programs: deps-build
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTANJOMER_TESTS=OFF -DSTANJOMER_BENCH=OFF > /dev/null; \
+	fi
+	@cmake --build $(BUILD) -j$(JOBS) --target stanjomer stanjomer-cli
 
 build-asan: deps-build+test
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSTANJOMER_SANITIZE=ON > /dev/null
@@ -36,10 +44,12 @@ build-fuzz: deps-build+test
 	    -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
-install: build
+install: programs
+	@cmake --build $(BUILD) -j$(JOBS)
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build deps-package
+package: programs deps-package
+	@cmake --build $(BUILD) -j$(JOBS)
 	@cd $(BUILD) && cpack -G DEB > /dev/null
 	@ls $(BUILD)/stanjomer_*_amd64.deb
 
@@ -52,10 +62,13 @@ web: deps-web
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j$(JOBS)
 	@mkdir -p $(dir $(WEB_PAGE)) && cp $(WASM_BUILD)/web/stanjomer.html $(WEB_PAGE)
 
-demo: build web
+demo: programs
 	@bash scripts/demo.sh $(BUILD)/bin
 	@echo
-	@echo "The page (open it in a browser): $(CURDIR)/$(WEB_PAGE)"
+	@echo "Next:"
+	@echo "  make gui    the window, to compare your own pages"
+	@echo "  make web    the same program as one page for the browser ($(WEB_PAGE))"
+	@echo "  make test   every test (installs the test tools first: Wine, LibreOffice, Chromium ...)"
 
 test: deps test-normal test-package test-web test-windows test-asan fuzz format-check tidy
 
@@ -113,7 +126,7 @@ bench: build web deps-bench
 	@echo
 	@STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin /usr/bin/python3 bench/web_bench.py
 
-gui: build
+gui: programs
 	@$(BUILD)/bin/stanjomer
 
 clean:
