@@ -17,6 +17,7 @@
 #include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 #include "tests/Unprivileged.h"
+#include "tests/UnprivilegedCopies.h"
 #include "tests/cli/ToolRun.h"
 
 namespace cli {
@@ -217,8 +218,13 @@ std::string unprivileged() {
 TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
     test::TempDir dir;
     test::handToUnprivileged(dir.path());
-    const std::string pages =
-        "'" + kSamples + "staro-stanje.htm' '" + kSamples + "novo-stanje.htm'";
+    const std::string oldPage = kSamples + "staro-stanje.htm";
+    const std::string newPage = kSamples + "novo-stanje.htm";
+    const std::string pages = "'" + oldPage + "' '" + newPage + "'";
+    // The unprivileged user runs copies it can reach, wherever the checkout is.
+    const test::UnprivilegedCopies copies({kTool, oldPage, newPage});
+    const std::string copiedPages =
+        "'" + copies.of(oldPage).string() + "' '" + copies.of(newPage).string() + "'";
     const std::string folder = dir.path().string();
     std::filesystem::create_directory(dir.path() / "folder.xls");
     std::filesystem::create_directory(dir.path() / "locked");
@@ -263,9 +269,13 @@ TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
     };
     const std::string errFile = (dir.path() / "stderr.txt").string();
     for (const Case& c : cases) {
-        std::string command = c.shell + "LC_ALL=C " + c.runAs + kTool;
+        const bool asOther = !c.runAs.empty();
+        if (asOther && !copies.unreachable().empty())
+            continue;
+        std::string command = c.shell + "LC_ALL=C " + c.runAs;
+        command += asOther ? copies.of(kTool).string() : kTool;
         command += " --xls '" + c.target + "' ";
-        command += pages;
+        command += asOther ? copiedPages : pages;
         command += " >/dev/null 2>'" + errFile + "'";
         const int status = std::system(command.c_str());  // NOLINT(concurrency-mt-unsafe)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.target << " " << status;
@@ -279,6 +289,8 @@ TEST(StanjomerCli, NamesTheWorkbookThatCannotBeSavedAndWhy) {
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"folder.xls", "locked", "stderr.txt"}));
+    if (!copies.unreachable().empty())
+        GTEST_SKIP() << "the locked folder was not tried: " << copies.unreachable();
 }
 
 TEST(StanjomerCli, RefusesADeviceGivenAsAPage) {
