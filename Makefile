@@ -1,5 +1,6 @@
 # The README's commands. Every target first installs what is missing of the groups of
-# packages it needs (scripts/install-deps.sh); `make deps` installs all of them.
+# packages it needs (scripts/install-deps.sh); `make deps` installs all of them. The builds
+# are CMakePresets.json's, whose folders are named here too.
 MAKEFLAGS  += --no-print-directory
 BUILD      := build
 ASAN_BUILD := build/asan
@@ -24,24 +25,23 @@ deps-%:
 	@bash scripts/install-deps.sh $(subst +, ,$*)
 
 build: deps-build+test
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTANJOMER_TESTS=ON -DSTANJOMER_BENCH=ON > /dev/null
+	@cmake --preset release > /dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Only the window and the tool, for a first look: no test programs, benchmarks or fuzzers.
 # A build folder already configured (it may hold the tests too) is only built.
 programs: deps-build
 	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTANJOMER_TESTS=OFF -DSTANJOMER_BENCH=OFF > /dev/null; \
+	    cmake --preset release -DSTANJOMER_TESTS=OFF -DSTANJOMER_BENCH=OFF > /dev/null; \
 	fi
 	@cmake --build $(BUILD) -j$(JOBS) --target stanjomer stanjomer-cli
 
 build-asan: deps-build+test
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSTANJOMER_SANITIZE=ON > /dev/null
+	@cmake --preset asan > /dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 build-fuzz: deps-build+test
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSTANJOMER_FUZZ=ON \
-	    -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --preset fuzz > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
 install: programs
@@ -56,10 +56,8 @@ package: programs deps-package
 # The browser page: the core compiled by Emscripten (JavaScript-based exceptions, as its
 # prebuilt libraries have no others) and bundled into one HTML file.
 web: deps-web
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_CXX_FLAGS=-fexceptions -DSTANJOMER_GUI=OFF -DSTANJOMER_TESTS=OFF \
-	    -DSTANJOMER_BENCH=OFF > /dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(WASM_BUILD) -j$(JOBS)
+	@cmake --preset wasm > /dev/null
+	@cmake --build --preset wasm -j$(JOBS)
 	@mkdir -p $(dir $(WEB_PAGE)) && cp $(WASM_BUILD)/web/stanjomer.html $(WEB_PAGE)
 
 demo: programs
@@ -74,13 +72,12 @@ test: deps test-normal test-package test-web test-windows test-asan fuzz format-
 
 # The core, the tool and the core suites for Windows (MinGW-w64), tested under Wine.
 build-windows: deps-windows
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	    -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --preset windows-cross > /dev/null
 	@cmake --build $(WIN_BUILD) -j$(JOBS)
 
 test-normal: build
 	@echo "== tests (release build) =="
-	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	@ctest --preset release -j$(JOBS)
 
 test-package: package
 	@echo "== package checks =="
@@ -94,14 +91,11 @@ test-web: build web
 
 test-windows: build-windows
 	@echo "== tests (Windows build under Wine) =="
-	@ctest --test-dir $(WIN_BUILD) --output-on-failure -j$(JOBS)
+	@ctest --preset windows-cross -j$(JOBS)
 
 test-asan: build-asan
 	@echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer) =="
-	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
+	@ctest --preset asan -j$(JOBS)
 
 fuzz: build-fuzz
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD)/bin $(FUZZ_SECONDS)
