@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
 .PHONY: all deps build programs build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
-        install package test-package build-windows test-windows
+        install package dist test-package build-windows test-windows
 
 all: build
 
@@ -120,8 +120,15 @@ bench: build web deps-bench
 	@echo
 	@STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin /usr/bin/python3 bench/web_bench.py
 
+# What a user downloads, in dist/: the Debian package, the browser page, and the Windows
+# tool zipped with its README; SHA256SUMS over the three.
+dist: package web deps-windows+package
+	@cmake --preset windows-cross > /dev/null
+	@cmake --build --preset windows-cross -j$(JOBS) --target stanjomer-cli
+	@bash scripts/dist.sh $(BUILD) $(WIN_BUILD)
+
 gui: programs
 	@$(BUILD)/bin/stanjomer
 
 clean:
-	rm -rf $(BUILD) out
+	rm -rf $(BUILD) out dist
