@@ -34,6 +34,8 @@ else
   fail "lintian reports errors"
 fi
 
+[ -s "$share/doc/stanjomer/uputstvo.md" ] || fail "the user's guide is not in the package"
+
 # The programs from the unpacked package, on the samples it ships.
 examples="$share/doc/stanjomer/examples"
 cli="$root/usr/bin/stanjomer-cli"
