@@ -15,6 +15,9 @@ PREFIX     ?= /usr/local
 .PHONY: all deps build programs build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
         install package dist test-package build-windows test-windows
 
+# One target at a time: several share the build folder, and each build is parallel itself.
+.NOTPARALLEL:
+
 all: build
 
 deps:
