@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/detail/NameText.h"
 
 namespace compare {
 
@@ -67,6 +68,7 @@ class RegisterPageScanner {
     std::uintmax_t pageSize_ = 0;  // 0: not known
     std::uintmax_t fedBytes_ = 0;
     bool reservedAtPace_ = false;
+    detail::Utf8Check utf8Check_;
     bool inside_ = false;
     bool haveItems_ = false;
     // The items of the row being collected; only the three cells read are kept. An item
