@@ -11,19 +11,22 @@
 namespace compare::detail {
 
 void Utf8Check::feed(std::string_view bytes) {
+    // The state in locals: written through `this`, it would be read again after every byte
+    // (a char may alias it).
     const char* const data = bytes.data();
     const size_t size = bytes.size();
+    int pending = pending_;
+    unsigned char low = low_;
+    unsigned char high = high_;
+    bool failed = failed_;
     size_t at = 0;
-    while (at < size && !failed_) {
+    while (at < size && !failed) {
         const auto byte = static_cast<unsigned char>(data[at]);
-        if (pending_ > 0) {
-            if (byte < low_ || byte > high_) {
-                failed_ = true;
-                break;
-            }
-            low_ = 0x80;
-            high_ = 0xBF;
-            --pending_;
+        if (pending > 0) {
+            failed = byte < low || byte > high;
+            low = 0x80;
+            high = 0xBF;
+            --pending;
             ++at;
             continue;
         }
@@ -35,19 +38,23 @@ void Utf8Check::feed(std::string_view bytes) {
         // The first continuation byte's range excludes overlong forms, surrogates and
         // code points past U+10FFFF.
         if (byte >= 0xC2 && byte <= 0xDF) {
-            pending_ = 1;
+            pending = 1;
         } else if (byte >= 0xE0 && byte <= 0xEF) {
-            pending_ = 2;
-            low_ = byte == 0xE0 ? 0xA0 : 0x80;
-            high_ = byte == 0xED ? 0x9F : 0xBF;
+            pending = 2;
+            low = byte == 0xE0 ? 0xA0 : 0x80;
+            high = byte == 0xED ? 0x9F : 0xBF;
         } else if (byte >= 0xF0 && byte <= 0xF4) {
-            pending_ = 3;
-            low_ = byte == 0xF0 ? 0x90 : 0x80;
-            high_ = byte == 0xF4 ? 0x8F : 0xBF;
+            pending = 3;
+            low = byte == 0xF0 ? 0x90 : 0x80;
+            high = byte == 0xF4 ? 0x8F : 0xBF;
         } else {
-            failed_ = true;
+            failed = true;
         }
     }
+    pending_ = pending;
+    low_ = low;
+    high_ = high;
+    failed_ = failed;
 }
 
 namespace {
@@ -193,13 +200,14 @@ std::string_view latinOfCyrillic(char32_t c) {
     return kCapitals[index];
 }
 
-// Windows-1250's byte for each code point, sorted for a search.
-const std::array<std::pair<char32_t, char>, 128>& cp1250Bytes() {
+// Windows-1250's byte for each code point up to the last it has (U+2122); 0 for none.
+constexpr char32_t kCp1250CodePoints = 0x2123;
+
+const std::array<char, kCp1250CodePoints>& cp1250Bytes() {
     static const auto table = [] {
-        std::array<std::pair<char32_t, char>, 128> bytes{};
-        for (size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = {platform::kCp1250AboveAscii[i], static_cast<char>(0x80 + i)};
-        std::sort(bytes.begin(), bytes.end());
+        std::array<char, kCp1250CodePoints> bytes{};
+        for (size_t i = 0; i < platform::kCp1250AboveAscii.size(); ++i)
+            bytes[platform::kCp1250AboveAscii[i]] = static_cast<char>(0x80 + i);
         return bytes;
     }();
     return table;
@@ -208,11 +216,8 @@ const std::array<std::pair<char32_t, char>, 128>& cp1250Bytes() {
 char cp1250ByteOf(char32_t c) {
     if (c < 0x80)
         return static_cast<char>(c);
-    const auto& table = cp1250Bytes();
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), c,
-        [](const std::pair<char32_t, char>& entry, char32_t key) { return entry.first < key; });
-    return found != table.end() && found->first == c ? found->second : '?';
+    const char byte = c < kCp1250CodePoints ? cp1250Bytes()[c] : '\0';
+    return byte != 0 ? byte : '?';
 }
 
 // Windows-1250's small letters as its capitals; every other byte stays.
@@ -254,6 +259,33 @@ void trimInPlace(std::string& text) {
     text.erase(0, start);
 }
 
+// ASCII and the five UTF-8 capitals only, without references, read alike in either kind of
+// page: upper-cased, with each capital as its byte. False, with `text` as it was, for other
+// text.
+bool replacedCapitalPairs(std::string& text) {
+    const char* const bytes = text.data();
+    const size_t size = text.size();
+    for (size_t at = platform::endOfAscii(bytes, 0, size); at < size;
+         at = platform::endOfAscii(bytes, at + 2, size)) {
+        if (at + 1 == size || capitalOfPair(static_cast<unsigned char>(bytes[at]),
+                                            static_cast<unsigned char>(bytes[at + 1])) == 0)
+            return false;
+    }
+    platform::upperCaseAscii(text.data(), size);
+    size_t write = 0;
+    for (size_t read = 0; read < size; ++read) {
+        const auto byte = static_cast<unsigned char>(text[read]);
+        if (byte < 0x80) {
+            text[write++] = text[read];
+        } else {
+            text[write++] = capitalOfPair(byte, static_cast<unsigned char>(text[read + 1]));
+            ++read;
+        }
+    }
+    text.resize(write);
+    return true;
+}
+
 }  // namespace
 
 DecodedReference decodeReference(std::string_view text) {
@@ -274,6 +306,8 @@ void makeName(std::string& text, bool pageIsUtf8) {
         platform::upperCaseAscii(text.data(), text.size());
         return;
     }
+    if (text.find('&') == std::string::npos && replacedCapitalPairs(text))
+        return;
     // In place: no character gives more bytes than it takes (a two-letter Latin capital
     // comes from a two-byte Cyrillic letter), so a huge name needs no second copy.
     const std::string_view saved = text;
@@ -289,7 +323,13 @@ void makeName(std::string& text, bool pageIsUtf8) {
         text[write++] = byte == '\xA0' ? ' ' : byte;
     };
     for (size_t read = 0; read < saved.size();) {
-        if (saved[read] == '&') {
+        const char byte = saved[read];
+        if (static_cast<unsigned char>(byte) < 0x80 && byte != '&') {
+            text[write++] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
+            ++read;
+            continue;
+        }
+        if (byte == '&') {
             const DecodedReference reference = decodeReference(saved.substr(read));
             if (reference.length > 0) {
                 read += reference.length;
