@@ -279,11 +279,18 @@ TMy_FirmaArray RegisterPageScanner::finish() {
     }
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
+    const bool itemsLeftOver = rowItemCount_ != 0;
     rowItemCount_ = 0;
     // How a name's bytes read depends on the whole page, known only now.
     const bool pageIsUtf8 = utf8Check_.valid();
-    for (TMy_FirmaRecord& entry : entries_)
+    size_t rowsWithoutPositionOrName = 0;
+    for (TMy_FirmaRecord& entry : entries_) {
         detail::makeName(entry.Name, pageIsUtf8);
+        if (entry.Ord == 0 || entry.Name.empty())
+            ++rowsWithoutPositionOrName;
+    }
+    readWhole_ = entries_.empty() || (!inside_ && !itemsLeftOver && !headingCollected_ &&
+                                      rowsWithoutPositionOrName * 2 <= entries_.size());
     return std::move(entries_);
 }
 
@@ -303,9 +310,20 @@ void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMark
     }
 }
 
+namespace {
+
+// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell.
+bool startsHeadingCell(std::string_view item) {
+    return item.size() > 3 && (item[1] | 0x20) == 't' && (item[2] | 0x20) == 'h' &&
+           (item[3] == '>' || isBlankOrControl(item[3]));
+}
+
+}  // namespace
+
 void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
+    headingCollected_ = headingCollected_ || startsHeadingCell(line);
     const size_t index = rowItemCount_;
     rowTexts_[index] = {};
     rowOwned_[index] = true;

@@ -40,6 +40,10 @@ class RegisterPageScanner {
     void feed(std::string_view bytes);
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();
+    // After finish(): false when a page with rows was not read whole: the file ended inside
+    // the table, items were left over after the last row of five, more than half of the
+    // rows have no position or no name, or a heading row was collected as items.
+    bool readWhole() const { return readWhole_; }
 
     // Also keeps the text of each row's fifth cell (the percentage of the issue), one per
     // entry in row order. What the three cells of an entry give does not change.
@@ -78,6 +82,8 @@ class RegisterPageScanner {
     std::array<bool, kItemsPerRow> rowOwned_{};
     std::array<std::string, kItemsPerRow> rowItems_;
     size_t rowItemCount_ = 0;
+    bool headingCollected_ = false;
+    bool readWhole_ = true;
     TMy_FirmaArray entries_;
     bool keepPercent_ = false;
     std::vector<std::string> percentCells_;
