@@ -82,7 +82,8 @@ double HistoryChart::addHolders(const history::History& history,
     for (std::uint32_t t : tracks) {
         const history::Track& track = history.tracks.at(t);
         auto* series = new QLineSeries;
-        series->setName(platform::qt::toQString(track.name));
+        // The legend reads a series' name as rich text: escaped, a name shows as it reads.
+        series->setName(platform::qt::toQString(track.name).toHtmlEscaped());
         // An absent holder holds nothing: the line goes to 0 and back.
         for (std::uint32_t s = 0; s < history.snapshots.size(); ++s) {
             const history::TrackCell* cell = history.cellAt(track, s);

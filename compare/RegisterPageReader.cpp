@@ -24,7 +24,6 @@ namespace compare {
 namespace {
 
 using platform::findEitherOfTwo;
-using platform::upperCaseAscii;
 
 // The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
 char capitalOfPair(unsigned char lead, unsigned char next) {
@@ -155,15 +154,6 @@ std::string_view cellTextOfNumber(std::string_view item) {
     return trimmedCellText(item);
 }
 
-// The name of a name cell: its cell text upper-cased. Upper-casing touches only a-z and
-// the mapping only bytes above 127, so their order does not matter.
-std::string nameOfCell(std::string_view item) {
-    std::string name(trimmedCellText(item));
-    upperCaseAscii(name.data(), name.size());
-    replaceCapitalPairs(name);
-    return name;
-}
-
 }  // namespace
 
 namespace {
@@ -226,6 +216,7 @@ void RegisterPageScanner::appendToPartialLine(std::string_view piece, bool lineE
 
 void RegisterPageScanner::feed(std::string_view bytes) {
     fedBytes_ += bytes.size();
+    utf8Check_.feed(bytes);
     // Where the next "[" of the piece is: only a line reaching it can hold the end marker,
     // so the lines before it are not searched for one.
     size_t nextBracket = 0;
@@ -288,7 +279,18 @@ TMy_FirmaArray RegisterPageScanner::finish() {
     }
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
+    const bool itemsLeftOver = rowItemCount_ != 0;
     rowItemCount_ = 0;
+    // How a name's bytes read depends on the whole page, known only now.
+    const bool pageIsUtf8 = utf8Check_.valid();
+    size_t rowsWithoutPositionOrName = 0;
+    for (TMy_FirmaRecord& entry : entries_) {
+        detail::makeName(entry.Name, pageIsUtf8);
+        if (entry.Ord == 0 || entry.Name.empty())
+            ++rowsWithoutPositionOrName;
+    }
+    readWhole_ = entries_.empty() || (!inside_ && !itemsLeftOver && !headingCollected_ &&
+                                      rowsWithoutPositionOrName * 2 <= entries_.size());
     return std::move(entries_);
 }
 
@@ -308,9 +310,20 @@ void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMark
     }
 }
 
+namespace {
+
+// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell.
+bool startsHeadingCell(std::string_view item) {
+    return item.size() > 3 && (item[1] | 0x20) == 't' && (item[2] | 0x20) == 'h' &&
+           (item[3] == '>' || isBlankOrControl(item[3]));
+}
+
+}  // namespace
+
 void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
+    headingCollected_ = headingCollected_ || startsHeadingCell(line);
     const size_t index = rowItemCount_;
     rowTexts_[index] = {};
     rowOwned_[index] = true;
@@ -365,10 +378,11 @@ void RegisterPageScanner::emitRow() {
     TMy_FirmaRecord entry;
     entry.Cnt = detail::parseInt32(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
     entry.Ord = parseDecimal<true>(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
+    // The name's text as saved; finish() makes the name of it.
     std::string& nameItem = rowItems_[kNameItem];
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
-        detail::makeCellText(nameItem);
+        detail::keepCellText(nameItem);
         // The line's room beyond the name (the rest of the page, the bytes the cell text
         // lost) is given back only where it is large: giving it back copies the name, which
         // is then held twice for a moment.
@@ -376,9 +390,8 @@ void RegisterPageScanner::emitRow() {
             nameItem.shrink_to_fit();
         entry.Name = std::move(nameItem);
         nameItem = std::string();
-        upperCaseAscii(entry.Name.data(), entry.Name.size());
     } else {
-        entry.Name = nameOfCell(rowTexts_[kNameItem]);
+        entry.Name = trimmedCellText(rowTexts_[kNameItem]);
     }
     entries_.push_back(std::move(entry));
     if (keepPercent_)
@@ -401,7 +414,7 @@ std::string GetCellText(std::string_view item) {
 
 namespace detail {
 
-void makeCellText(std::string& item) {
+void keepCellText(std::string& item) {
     const std::string_view kept = trimmedCellText(item);
     if (kept.empty()) {
         item.clear();
@@ -411,6 +424,10 @@ void makeCellText(std::string& item) {
     const size_t count = kept.size();
     item.erase(from + count);
     item.erase(0, from);
+}
+
+void makeCellText(std::string& item) {
+    keepCellText(item);
     replaceCapitalPairs(item);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/detail/NameText.h"
 
 namespace compare {
 
@@ -39,6 +40,10 @@ class RegisterPageScanner {
     void feed(std::string_view bytes);
     // Processes the last line (with or without a line break) and returns the entries.
     TMy_FirmaArray finish();
+    // After finish(): false when a page with rows was not read whole: the file ended inside
+    // the table, items were left over after the last row of five, more than half of the
+    // rows have no position or no name, or a heading row was collected as items.
+    bool readWhole() const { return readWhole_; }
 
     // Also keeps the text of each row's fifth cell (the percentage of the issue), one per
     // entry in row order. What the three cells of an entry give does not change.
@@ -67,6 +72,7 @@ class RegisterPageScanner {
     std::uintmax_t pageSize_ = 0;  // 0: not known
     std::uintmax_t fedBytes_ = 0;
     bool reservedAtPace_ = false;
+    detail::Utf8Check utf8Check_;
     bool inside_ = false;
     bool haveItems_ = false;
     // The items of the row being collected; only the three cells read are kept. An item
@@ -76,6 +82,8 @@ class RegisterPageScanner {
     std::array<bool, kItemsPerRow> rowOwned_{};
     std::array<std::string, kItemsPerRow> rowItems_;
     size_t rowItemCount_ = 0;
+    bool headingCollected_ = false;
+    bool readWhole_ = true;
     TMy_FirmaArray entries_;
     bool keepPercent_ = false;
     std::vector<std::string> percentCells_;

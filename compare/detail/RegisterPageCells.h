@@ -13,6 +13,9 @@ namespace compare::detail {
 // next "<"; nothing when no "<" follows.
 std::string_view textBetweenTags(std::string_view item);
 
+// Turns a collected item into its trimmed text between the tags in place, as saved.
+void keepCellText(std::string& item);
+
 // Turns a collected item into its cell text in place: what GetCellText gives, without a
 // second copy of a huge cell.
 void makeCellText(std::string& item);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -29,6 +30,7 @@
 #include "platform/RegionalSettings.h"
 #include "qtgrid/GridControl.h"
 #include "qtgrid/GridTableModel.h"
+#include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
 
 using app::HistoryPage;
@@ -297,6 +299,25 @@ class HistoryPageTest : public QObject {
         QVERIFY(chart.thresholdSeriesCount() >= 6);  // 5 ... 30 % around a holder of 27 %
         QCOMPARE(chart.chart()->series().size(),
                  chart.holderSeriesCount() + chart.thresholdSeriesCount());
+    }
+
+    // A holder's name that reads as markup is shown in the legend as the text it is.
+    void theLegendShowsNamesAsText() {
+        Form form;
+        test::TempDir dir;
+        const std::string page = test::registerPage({{"&lt;b&gt;X&lt;/b&gt;", 5}});
+        QVERIFY(addPages(form.page(), {str(dir.write("2026-01-01.htm", page)),
+                                       str(dir.write("2026-02-01.htm", page))}));
+        form.show();
+        form.page().gridIstorija->selectRow(0);
+        app::HistoryChart& chart = *form.page().chart;
+        QCOMPARE(chart.holderSeriesCount(), 1);
+        QApplication::processEvents();
+        QStringList shown;
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+                shown << text->toPlainText();
+        QVERIFY2(shown.contains("<B>X</B>"), qPrintable(shown.join('|')));
     }
 
     void clipboardAndExcelServeBothGrids() {

@@ -192,6 +192,29 @@ TEST(StanjomerCli, PrintsTheChosenGridAndReportsByExitStatus) {
     EXPECT_TRUE(usage.out.empty());
 }
 
+// Markup in a name, saved as character references, is shown as the text it reads as.
+TEST(StanjomerCli, ShowsMarkupInNamesAsText) {
+    test::TempDir dir;
+    const std::string bold = "&lt;b&gt;X&lt;/b&gt;";
+    const std::string image = "&lt;img src=x onerror=alert(1)&gt;";
+    const auto oldPage = dir.write("staro.htm", test::registerPage({{bold, 1}, {image, 2}}));
+    const auto newPage = dir.write("novo.htm", test::registerPage({{bold, 3}, {image, 5}}));
+    const std::string pages = "'" + oldPage.string() + "' '" + newPage.string() + "'";
+    Outcome text = runTool("--page ranking " + pages, dir);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\t<B>X</B>\t1\t3\t"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\t<IMG SRC=X ONERROR=ALERT(1)>\t2\t5\t"), std::string::npos)
+        << text.out;
+
+    const auto workbook = dir.path() / "oznake.xls";
+    Outcome saved = runTool("--xls '" + workbook.string() + "' " + pages, dir);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::ifstream in(workbook, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("<B>X</B>"), std::string::npos);
+    EXPECT_NE(bytes.find("<IMG SRC=X ONERROR=ALERT(1)>"), std::string::npos);
+}
+
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";

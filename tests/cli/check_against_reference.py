@@ -51,15 +51,15 @@ NAMES = [
     U("ŽARKOVIĆ STEVAN"),
     U("jovanović ana"),  # ASCII lower case becomes upper case
     U("Jovanović Ana"),  # pairs with the one above
-    U("šljivić žarko"),  # lower-case š ž stay two bytes
+    U("šljivić žarko"),  # lower-case š ž become capitals
     U("AKCIONARSKI FOND DUNAV A.D."),
     U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 1"),
     U("KASTODI RAČUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RAČUN 2"),
     b"MILAN  NIKOLIC",  # two blanks inside
     b"MILAN NIKOLIC",
-    b"STEFAN &amp; SINOVI",  # entities are not decoded
+    b"STEFAN &amp; SINOVI",  # character references are decoded
     b"BAJT \x81\x83\x88\x90\x98 ZNAK",  # the code page's undefined bytes
-    b"EVRO \x80 \x8a\x9a",  # bytes that are letters in the code page
+    b"EVRO \x80 \x8a\x9a",  # bytes that are letters in the code page (the page is not UTF-8)
     U("MÜLLER GMBH"),
     b"TAB\tUNUTRA",  # a tab inside a name is kept
 ]
@@ -486,6 +486,51 @@ def odd_shape_pairs(rng):
             ]
         ),
     )
+    # One holder saved with character references, Cyrillic letters or in Windows-1250 on one
+    # page and with Latin letters in UTF-8 on the other reads as the same name.
+    markup = [b"&lt;b&gt;X&lt;/b&gt;", b"&lt;img src=x onerror=alert(1)&gt;"]
+    add(
+        "names_references",
+        page(
+            [
+                (b"1.", b"&quot;Dunav&quot; a.d.", b"10"),
+                (b"2.", b"STEFAN &amp; SINOVI &copy &notit; &#x80;&#0;&#129;", b"20"),
+                (b"3.", b"Petrovi&#263; &Scaron;ana", b"30"),
+                (b"4.", U("Петровић Џаја Љиљана"), b"40"),
+                (b"5.", markup[0], b"50"),
+                (b"6.", markup[1], b"60"),
+            ]
+        ),
+        page(
+            [
+                (b"1.", b'"DUNAV" A.D.', b"11"),
+                (b"2.", U("Stefan & Sinovi © ¬it; €?\x81"), b"20"),
+                (b"3.", U("petrović šana"), b"33"),
+                (b"4.", U("PETROVIĆ DŽAJA LJILJANA"), b"44"),
+                (b"5.", b"&#60;b&#62;x&#x3C;/b&#x3e;", b"55"),
+                (b"6.", U("Körösi Éva\u00a0"), b"66"),
+            ]
+        ),
+    )
+    add(
+        "names_cp1250",
+        page(
+            [
+                (b"1.", "Körösi Éva".encode("cp1250"), b"10"),
+                (b"2.", "Petrović Šana".encode("cp1250"), b"20"),
+                (b"3.", U("ŽARKO ČAČAK"), b"30"),
+            ]
+        ),
+        page(
+            [
+                (b"1.", U("KÖRÖSI ÉVA"), b"10"),
+                (b"2.", U("Petrović Šana"), b"25"),
+                (b"3.", U("Žarko Čačak"), b"35"),
+            ]
+        ),
+    )
+    cut = page([(b"1.", U("Petrović Šana"), b"20"), (b"2.", U("žarko"), b"30")])
+    add("names_cut_inside_a_letter", cut + U("ž")[:1], page([(b"1.", U("PETROVIĆ ŠANA"), b"20")]))
     return out
 
 

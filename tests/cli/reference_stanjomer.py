@@ -15,6 +15,7 @@ Exit status: 0 success, 1 empty file argument / no such file / unreadable file,
 The thousands separator is always "." (the tool under LC_ALL=C).
 """
 
+import html.entities
 import os
 import sys
 
@@ -101,17 +102,129 @@ def to_int32(text):
     return value
 
 
-def cell_text(item):
+def text_between_tags(item):
     gt = item.find(b">")
     rest = item if gt < 0 else item[gt + 1 :]
     lt = rest.find(b"<")
     if lt < 0:
-        rest = b""
-    else:
-        rest = rest[:lt]
+        return b""
+    return rest[:lt]
+
+
+def cell_text(item):
+    rest = text_between_tags(item)
     for utf8, cp in LETTER_MAP:
         rest = rest.replace(utf8, cp)
     return trim_controls(rest)
+
+
+# ---------------------------------------------------------------- names
+
+
+def is_utf8(data):
+    try:
+        data.decode("utf-8", "strict")
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
+# Numeric references to C1 controls stand for Windows-1252's characters there (the HTML
+# standard's table); 0x81 0x8D 0x8F 0x90 0x9D stay.
+C1_REPLACEMENTS = {
+    b: bytes([b]).decode("cp1252")
+    for b in range(0x80, 0xA0)
+    if b not in (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+}
+
+HEX_DIGITS = "0123456789abcdefABCDEF"
+DEC_DIGITS = "0123456789"
+ALNUM = set("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
+
+
+def numeric_reference(text, at):
+    """text[at:] starts with "&#": (characters, end) or None when no digit follows."""
+    pos = at + 2
+    hexa = pos < len(text) and text[pos] in "xX"
+    if hexa:
+        pos += 1
+    digits = HEX_DIGITS if hexa else DEC_DIGITS
+    start = pos
+    while pos < len(text) and text[pos] in digits:
+        pos += 1
+    if pos == start:
+        return None
+    value = int(text[start:pos], 16 if hexa else 10)
+    if pos < len(text) and text[pos] == ";":
+        pos += 1
+    if value == 0 or value > 0x10FFFF or 0xD800 <= value <= 0xDFFF:
+        return "\ufffd", pos
+    return C1_REPLACEMENTS.get(value, chr(value)), pos
+
+
+def named_reference(text, at):
+    """The longest name of the standard's list that text[at + 1:] starts with."""
+    for length in range(min(32, len(text) - at - 1), 0, -1):
+        name = text[at + 1 : at + 1 + length]
+        if name in html.entities.html5:
+            return html.entities.html5[name], at + 1 + length
+    return None
+
+
+def decode_references(text):
+    out = []
+    pos = 0
+    while pos < len(text):
+        if text[pos] == "&" and pos + 1 < len(text):
+            if text[pos + 1] == "#":
+                found = numeric_reference(text, pos)
+            elif text[pos + 1] in ALNUM:
+                found = named_reference(text, pos)
+            else:
+                found = None
+            if found:
+                out.append(found[0])
+                pos = found[1]
+                continue
+        out.append(text[pos])
+        pos += 1
+    return "".join(out)
+
+
+SERBIAN_CYRILLIC = dict(
+    zip(
+        "АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ",
+        "A B V G D Đ E Ž Z I J K L LJ M N NJ O P R S T Ć U F H C Č DŽ Š".split(),
+    )
+)
+
+
+def latin_of_cyrillic(c):
+    return SERBIAN_CYRILLIC.get(c.upper() if c.upper() in SERBIAN_CYRILLIC else c, c)
+
+
+# Windows-1250's small letters and their capitals, beyond a-z.
+UPPER_CP1250 = {0x9A: 0x8A, 0x9C: 0x8C, 0x9D: 0x8D, 0x9E: 0x8E, 0x9F: 0x8F, 0xB3: 0xA3}
+UPPER_CP1250.update({0xB9: 0xA5, 0xBA: 0xAA, 0xBE: 0xBC, 0xBF: 0xAF})
+UPPER_CP1250.update({b: b - 0x20 for b in range(0xE0, 0xFF) if b != 0xF7})
+UPPER_CP1250.update({b: b - 0x20 for b in range(0x61, 0x7B)})
+
+
+def name_of_cell(text, page_is_utf8):
+    """A name cell's text between its tags, as saved, to the name in Windows-1250."""
+    if page_is_utf8:
+        chars = text.decode("utf-8")
+    else:
+        for utf8, cp in LETTER_MAP:
+            text = text.replace(utf8, cp)
+        chars = "".join(CP1250[b] for b in text)
+    chars = "".join(latin_of_cyrillic(c) for c in decode_references(chars))
+    out = bytearray()
+    for c in chars:
+        b = CP1250_BYTES.get(c, ord("?"))
+        b = UPPER_CP1250.get(b, b)
+        out.append(0x20 if b == 0xA0 else b)
+    return trim_controls(bytes(out))
 
 
 class Holder:
@@ -129,6 +242,7 @@ def read_holders(path):
     with open(path, "rb") as f:
         data = f.read()
     items = []
+    raw_items = []  # the same items as saved, for the names
     inside = False
     for raw in split_lines(data):
         line = upper_ascii(raw)
@@ -141,13 +255,16 @@ def read_holders(path):
             inside = False
         elif line[:1] == b"<" and line[:2] != b"</":
             items.append(line)
+            raw_items.append(trim_controls(raw))
         elif items:
             items[-1] = items[-1] + line
+            raw_items[-1] = raw_items[-1] + trim_controls(raw)
+    page_is_utf8 = is_utf8(data)
     holders = []
     for k in range(len(items) // 5):
         cnt = to_int32(cell_text(items[5 * k + 3]))
         ord_ = to_int32(cell_text(items[5 * k + 1]).replace(b".", b""))
-        name = cell_text(items[5 * k + 2])
+        name = name_of_cell(text_between_tags(raw_items[5 * k + 2]), page_is_utf8)
         holders.append(Holder(ord_, name, cnt))
     return holders
 
@@ -348,6 +465,7 @@ def _build_cp1250_table():
 
 
 CP1250 = _build_cp1250_table()
+CP1250_BYTES = {c: b for b, c in enumerate(CP1250)}
 
 
 def to_output(text):

@@ -174,6 +174,42 @@ TEST(RegisterPageScanner, ReadsRowsBetweenTheMarkers) {
         EXPECT_EQ(describe(scan(c.page)), c.expected) << c.what;
 }
 
+TEST(RegisterPageScanner, TellsAPageNotReadWhole) {
+    const std::string rows = row("1.", "A", "1") + row("2.", "B", "2") + row("3.", "C", "3");
+    struct Case {
+        const char* what;
+        std::string page;
+        bool whole;
+    } cases[] = {
+        {"a whole table", kHead + rows + "[Povratak]\n", true},
+        {"no rows", "<p>nema tabele</p>\n", true},
+        {"no rows, cut inside", kHead, true},
+        {"the file ends inside the table", kHead + rows, false},
+        {"items left over", kHead + rows + "<tr>\n<td>4.</td>\n[Povratak]\n", false},
+        {"most rows without a position",
+         kHead + row("x", "A", "1") + row("", "B", "2") + row("3.", "C", "3") + "[Povratak\n",
+         false},
+        {"half the rows without a name",
+         kHead + row("1.", "<b>A</b>", "1") + row("2.", "B", "2") + "[Povratak\n", true},
+        {"most rows without a name",
+         kHead + row("1.", "&nbsp;", "1") + "<tr>\n<td>2.</td>\n<td>B\n<td>2</td>\n<td>1</td>\n" +
+             row("3.", "C", "3") + "[Povratak\n",
+         false},
+        {"a heading row in the table",
+         kHead + "<TR>\n<Th class=x>Ime</th>\n<th>Broj</th>\n<th>A</th>\n<tH>B</th>\n" + rows +
+             "[Povratak\n",
+         false},
+        {"a cell whose tag only starts with th",
+         kHead + "<thead>\n<td>1.</td>\n<td>A</td>\n<td>1</td>\n<td>1</td>\n[Povratak\n", true},
+    };
+    for (const auto& c : cases) {
+        RegisterPageScanner scanner;
+        scanner.feed(c.page);
+        scanner.finish();
+        EXPECT_EQ(scanner.readWhole(), c.whole) << c.what;
+    }
+}
+
 TEST(RegisterPageScanner, IgnoresItemsAfterTheLastFullRow) {
     // 23 items: four rows, three items left over.
     std::string page = kHead;

@@ -1,0 +1,40 @@
+#pragma once
+// How the text of a name cell, as the page saved it, becomes a holder's name: characters
+// (UTF-8 when the whole page is valid UTF-8, else Windows-1250 with the five UTF-8
+// capitals), HTML character references, Serbian Cyrillic as Latin capitals, Windows-1250
+// with "?" for what it lacks, upper case, a no-break space as a space, trimmed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace compare::detail {
+
+// Tells whether bytes fed in pieces of any size are, together, strictly valid UTF-8 (no
+// overlong forms, surrogates or code points past U+10FFFF; none cut at the end).
+class Utf8Check {
+  public:
+    void feed(std::string_view bytes);
+    bool valid() const { return !failed_ && pending_ == 0; }
+
+  private:
+    bool failed_ = false;
+    int pending_ = 0;           // continuation bytes still due
+    unsigned char low_ = 0x80;  // the range of the next continuation byte
+    unsigned char high_ = 0xBF;
+};
+
+// Turns the trimmed text of a name cell into the name, in place.
+void makeName(std::string& text, bool pageIsUtf8);
+
+// The code points the character reference at the start of `text` (which begins with "&")
+// stands for, as the HTML standard reads text, and how many bytes it takes;
+// `length` 0 when the "&" starts none.
+struct DecodedReference {
+    char32_t first = 0;
+    char32_t second = 0;  // 0: one code point
+    size_t length = 0;
+};
+DecodedReference decodeReference(std::string_view text);
+
+}  // namespace compare::detail
