@@ -12,6 +12,7 @@
 
 #include "compare/CRHoV_Util.h"
 #include "compare/PageFile.h"
+#include "compare/PageHead.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
 #include "compare/detail/RegisterPageCells.h"
@@ -155,6 +156,10 @@ std::string_view cellTextOfNumber(std::string_view item) {
     return trimmedCellText(item);
 }
 
+}  // namespace
+
+namespace detail {
+
 // The name of a name cell: its cell text upper-cased. Upper-casing touches only a-z and
 // the mapping only bytes above 127, so their order does not matter.
 std::string nameOfCell(std::string_view item) {
@@ -164,7 +169,7 @@ std::string nameOfCell(std::string_view item) {
     return name;
 }
 
-}  // namespace
+}  // namespace detail
 
 namespace {
 
@@ -378,7 +383,7 @@ void RegisterPageScanner::emitRow() {
         nameItem = std::string();
         upperCaseAscii(entry.Name.data(), entry.Name.size());
     } else {
-        entry.Name = nameOfCell(rowTexts_[kNameItem]);
+        entry.Name = detail::nameOfCell(rowTexts_[kNameItem]);
     }
     entries_.push_back(std::move(entry));
     if (keepPercent_)
@@ -418,19 +423,27 @@ void makeCellText(std::string& item) {
 
 namespace {
 
-TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
+TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head) {
     RegisterPageScanner scanner;
     readPageFile(
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
-        [&](std::string_view piece) { scanner.feed(piece); });
+        [&](std::string_view piece) {
+            scanner.feed(piece);
+            if (head)
+                head->feed(piece);
+        });
     return scanner.finish();
 }
 
 }  // namespace
 
 TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
+    return ReadFirmaArray(fileName, nullptr);
+}
+
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head) {
     try {
-        return readPage(fileName);
+        return readPage(fileName, head);
     } catch (const std::bad_alloc&) {
         // The entries made of a page too large for the memory: named like a failed read.
         throw platform::EInOutError(

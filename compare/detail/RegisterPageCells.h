@@ -17,6 +17,9 @@ std::string_view textBetweenTags(std::string_view item);
 // second copy of a huge cell.
 void makeCellText(std::string& item);
 
+// The holder's name a name cell's item gives (its cell text, upper-cased).
+std::string nameOfCell(std::string_view item);
+
 // Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
 std::optional<std::int32_t> parseInt32(std::string_view text);
 
