@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "platform/qt/Shell.h"
 #include "qtgrid/GridControl.h"
 #include "workflow/Messages.h"
+#include "workflow/PageChecks.h"
 
 namespace app {
 
@@ -86,6 +88,14 @@ QString folderPart(const QString& name) {
         std::max({name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char(':')),
                   name.lastIndexOf(QLatin1Char('/'))});
     return end < 0 ? QString() : name.left(end + 1);
+}
+
+// A tooltip shows text that looks like markup as rich text: such text is shown escaped.
+QString plainToolTip(const std::string& programText) {
+    QString text = toQString(programText);
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>";
 }
 
 QPushButton* button(const QString& caption, const char* hint, const char* icon) {
@@ -194,10 +204,15 @@ QWidget* TformMain::createTopStrip() {
         field->onButtonClick = [this, field] { editFile_ButtonClick(*field); };
         field->onDblClick = [this, field] { editFile_DblClick(*field); };
     }
-    connect(editFile1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { workflow_.editFile1 = toPath(text); });
-    connect(editFile2, &QLineEdit::textChanged, this,
-            [this](const QString& text) { workflow_.editFile2 = toPath(text); });
+    // A field's tooltip tells what the page last compared from it says of itself.
+    connect(editFile1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        workflow_.editFile1 = toPath(text);
+        editFile1->setToolTip({});
+    });
+    connect(editFile2, &QLineEdit::textChanged, this, [this](const QString& text) {
+        workflow_.editFile2 = toPath(text);
+        editFile2->setToolTip({});
+    });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
 
@@ -441,7 +456,14 @@ void TformMain::editFile_DblClick(ButtonEdit& field) {
 }
 
 void TformMain::btnOkClick() {
-    runCommand([this] { workflow_.btnOkClick(); });
+    runCommand([this] {
+        if (!workflow_.btnOkClick().ran())
+            return;
+        editFile1->setToolTip(
+            plainToolTip(workflow::pageIdentityText(workflow_.lastRun().oldPage)));
+        editFile2->setToolTip(
+            plainToolTip(workflow::pageIdentityText(workflow_.lastRun().newPage)));
+    });
 }
 
 void TformMain::btnWebClick() {

@@ -11,9 +11,12 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
     // The pages are read at once, each on its own; the old page's failure is the one told.
     TMy_FirmaArray oldList;
     TMy_FirmaArray newList;
-    platform::runSideBySide([&] { oldList = ReadFirmaArray(oldFile); },
-                            [&] { newList = ReadFirmaArray(newFile); });
-    const ComparisonSummary summary{oldList.size(), newList.size()};
+    PageHead oldHead;
+    PageHead newHead;
+    platform::runSideBySide([&] { oldList = ReadFirmaArray(oldFile, &oldHead); },
+                            [&] { newList = ReadFirmaArray(newFile, &newHead); });
+    ComparisonSummary summary{oldList.size(), newList.size(), oldHead.identity(),
+                              newHead.identity()};
     fillResultTables(std::move(oldList), std::move(newList), dbPromene, dbRedosled);
     return summary;
 }

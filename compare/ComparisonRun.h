@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "compare/CRHoV_Util.h"
+#include "compare/PageHead.h"
 #include "grid/MemData.h"
 
 namespace compare {
@@ -12,6 +13,8 @@ namespace compare {
 struct ComparisonSummary {
     size_t oldHolders = 0;
     size_t newHolders = 0;
+    PageIdentity oldPage;
+    PageIdentity newPage;
 };
 
 // Appends to the (emptied) tables; a read failure passes on and leaves them as they were.

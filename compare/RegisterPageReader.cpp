@@ -12,6 +12,7 @@
 
 #include "compare/CRHoV_Util.h"
 #include "compare/PageFile.h"
+#include "compare/PageHead.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
 #include "compare/detail/RegisterPageCells.h"
@@ -155,6 +156,17 @@ std::string_view cellTextOfNumber(std::string_view item) {
 }
 
 }  // namespace
+
+namespace detail {
+
+// The name a name cell's item gives, read as the page's characters are (see makeName).
+std::string nameOfCell(std::string_view item, bool pageIsUtf8) {
+    std::string name(trimmedCellText(item));
+    makeName(name, pageIsUtf8);
+    return name;
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -435,19 +447,27 @@ void makeCellText(std::string& item) {
 
 namespace {
 
-TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
+TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head) {
     RegisterPageScanner scanner;
     readPageFile(
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
-        [&](std::string_view piece) { scanner.feed(piece); });
+        [&](std::string_view piece) {
+            scanner.feed(piece);
+            if (head)
+                head->feed(piece);
+        });
     return scanner.finish();
 }
 
 }  // namespace
 
 TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
+    return ReadFirmaArray(fileName, nullptr);
+}
+
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head) {
     try {
-        return readPage(fileName);
+        return readPage(fileName, head);
     } catch (const std::bad_alloc&) {
         // The entries made of a page too large for the memory: named like a failed read.
         throw platform::EInOutError(

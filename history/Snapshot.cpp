@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "compare/PageFile.h"
+#include "compare/PageHead.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
-#include "history/PageHead.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
@@ -143,7 +143,7 @@ compare::TMy_FirmaArray Snapshot::firmaArray() const {
 
 struct SnapshotBuilder::State {
     compare::RegisterPageScanner scanner;
-    PageHead head;
+    compare::PageHead head;
     ByteHash hash;
     std::uintmax_t byteCount = 0;
 };

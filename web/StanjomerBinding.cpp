@@ -25,6 +25,7 @@
 #include "workflow/ExportStartUp.h"
 #include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
+#include "workflow/PageChecks.h"
 
 namespace web {
 namespace {
@@ -153,12 +154,22 @@ class Stanjomer {
     val btnOkClick() {
         host_.clear();
         linkChosenPages();
+        bool ran = false;
         try {
-            main_.btnOkClick();
+            ran = main_.btnOkClick().ran();
         } catch (const std::exception& error) {
             host_.showMessage(workflow::MessageKind::Error, error.what());
         }
-        return report();
+        val result = report();
+        if (ran) {
+            // What each page says of itself, for the line under its field.
+            val pages = val::array();
+            for (const compare::PageIdentity* page :
+                 {&main_.lastRun().oldPage, &main_.lastRun().newPage})
+                pages.call<void>("push", platform::cp1250ToUtf8(workflow::pageIdentityText(*page)));
+            result.set("pages", pages);
+        }
+        return result;
     }
 
     // "Clipboard": the text the desktop would place, as UTF-8 with its CR LF line ends.

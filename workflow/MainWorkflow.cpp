@@ -14,6 +14,7 @@
 #include "platform/ScopeExit.h"
 #include "platform/SystemErrorText.h"
 #include "workflow/Messages.h"
+#include "workflow/PageChecks.h"
 #include "workflow/WorkbookSave.h"
 
 namespace workflow {
@@ -116,6 +117,8 @@ void MainWorkflow::reportRunResult() {
             missingTable = true;
         }
     }
+    for (const std::string& warning : pageCheckWarnings(lastRun_.oldPage, lastRun_.newPage))
+        host_.showMessage(MessageKind::Warning, warning);
     if (!missingTable && dbPromene.StoredRowCount() == 0) {
         host_.showMessage(MessageKind::Information, messages::kNoDifferences);
     }

@@ -60,7 +60,7 @@ class MainWorkflow {
     grid::TdxMemData dbRedosled;
     ResultGrids grids;
 
-    // The holder counts of the last comparison run.
+    // The holder counts of the last comparison run and what its pages say of themselves.
     const compare::ComparisonSummary& lastRun() const { return lastRun_; }
 
     WorkflowHost& host() { return host_; }

@@ -11,6 +11,12 @@ inline constexpr const char* kCompareFailed =
     "Gre\x9a"
     "ka pri pore\xf0"
     "enju datoteka";
+// Followed by the old page's issuer, " i " and the new page's.
+inline constexpr const char* kDifferentIssuers =
+    "Stranice su razli\xe8"
+    "itih emitenata: ";
+// Followed by the old page's date, " i " and the new page's.
+inline constexpr const char* kOldPageNewer = "Staro stanje je novije od novog: ";
 inline constexpr const char* kCopiedToClipboard = "Informacije su iskopirane na clipboard.";
 // The workbook names proposed by "Excel", in the program's folder.
 inline constexpr const char* kDefaultPromeneWorkbook = "Promena broja akcija.xls";

@@ -20,6 +20,9 @@ void keepCellText(std::string& item);
 // second copy of a huge cell.
 void makeCellText(std::string& item);
 
+// The holder's name a name cell's item gives, on a page that is or is not valid UTF-8.
+std::string nameOfCell(std::string_view item, bool pageIsUtf8);
+
 // Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
 std::optional<std::int32_t> parseInt32(std::string_view text);
 

@@ -418,6 +418,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.gridRedosled->model()->rowCount(), 39);
     }
 
+    // Pages of two issuers, or the newer page given as the old one, gave made-up changes.
+    void eachFieldTellsItsPagesIssuerAndDateAndTheChecksWarn() {
+        Form form;
+        form.showAndActivate();
+        form.compare(apptest::kNewSample,
+                     std::filesystem::path(STANJOMER_SOURCE_DIR) / "tests/pages/drugi-emitent.htm");
+        QCOMPARE(form.editFile1->toolTip(),
+                 QString("Emitent: PRIMER INDUSTRIJA A.D. NOVI SAD, stanje na dan 01.12.2026."));
+        QCOMPARE(form.editFile2->toolTip(),
+                 QString("Emitent: DRUGI EMITENT A.D. BEOGRAD, stanje na dan 01.11.2026."));
+        QCOMPARE(form.messages,
+                 (QStringList{QString::fromUtf8("warning: Stranice su različitih emitenata: "
+                                                "PRIMER INDUSTRIJA A.D. NOVI SAD i DRUGI EMITENT "
+                                                "A.D. BEOGRAD"),
+                              "warning: Staro stanje je novije od novog: 01.12.2026. i "
+                              "01.11.2026."}));
+        // Another file in a field: its tooltip no longer tells of the page compared.
+        form.editFile2->setText(str(apptest::kOldSample));
+        QCOMPARE(form.editFile2->toolTip(), QString());
+        QCOMPARE(form.editFile1->toolTip(),
+                 QString("Emitent: PRIMER INDUSTRIJA A.D. NOVI SAD, stanje na dan 01.12.2026."));
+    }
+
     void onlyChangedRowsStayAcrossARunWithTheFocusInTheRankingGrid() {
         Form form;
         form.showAndActivate();

@@ -215,6 +215,29 @@ TEST(StanjomerCli, ShowsMarkupInNamesAsText) {
     EXPECT_NE(bytes.find("<IMG SRC=X ONERROR=ALERT(1)>"), std::string::npos);
 }
 
+// Pages of two issuers, or the newer page given as the old one, gave made-up changes.
+TEST(StanjomerCli, WarnsOfTwoIssuersAndOfPagesInTheWrongOrderWithTheStatusUnchanged) {
+    test::TempDir dir;
+    const std::string oldFile = "'" + kSamples + "staro-stanje.htm'";
+    const std::string newFile = "'" + kSamples + "novo-stanje.htm'";
+    const std::string otherIssuer =
+        "'" + std::string(STANJOMER_SOURCE_DIR) + "/tests/pages/drugi-emitent.htm'";
+
+    Outcome both = runTool(newFile + " " + otherIssuer, dir);
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.err,
+              "stanjomer-cli: Stranice su razli\xc4\x8ditih emitenata: PRIMER INDUSTRIJA A.D. NOVI "
+              "SAD i DRUGI EMITENT A.D. BEOGRAD\n"
+              "stanjomer-cli: Staro stanje je novije od novog: 01.12.2026. i 01.11.2026.\n");
+    EXPECT_FALSE(both.out.empty());
+
+    Outcome reversedSame = runTool(newFile + " " + newFile, dir);
+    EXPECT_EQ(reversedSame.err, "stanjomer-cli: Nema razlika izmedju starog i novog stanja.\n");
+
+    Outcome inOrder = runTool(oldFile + " " + newFile, dir);
+    EXPECT_EQ(inOrder.err, "");
+}
+
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";

@@ -287,8 +287,8 @@ def mutate(rng, old, names, holdings):
     return new
 
 
-def plain_page(rng, holders, odd=False, eol=b"\n"):
-    p = Page(rng)
+def plain_page(rng, holders, odd=False, eol=b"\n", title=b"PRIMER A.D."):
+    p = Page(rng, title)
     p.start(rng.randrange(4) if odd else 0)
     for i, (name, cnt) in enumerate(holders):
         ord_text = str(i + 1).encode() + b"."
@@ -359,6 +359,33 @@ def generated_pairs(seed, count):
 
     pairs += odd_shape_pairs(random.Random(seed + 2))
     return pairs
+
+
+# The issuer and date lines of pairs that may be of two issuers or in the wrong order.
+HEAD_TITLES = [
+    (b"PRIMER A.D.", b"DRUGI A.D."),
+    (b"PRIMER A.D., stanje na dan 01.12.2026", b"PRIMER A.D., stanje na dan 01.10.2026"),
+    (b"PRIMER A.D., stanje na dan 1.3.2026", b"DRUGI A.D.</b>, na dan <i>1.2.2026</i>"),
+    (b"Primer a.d.</b>, stanje na dan 01.10.2026", b"PRIMER A.D., stanje na dan 01.12.2026"),
+    (b'Ciric <i title="a,d">a</i> sabac', b"CIRIC A SABAC"),
+    (U("ŠABAC A.D."), U("ŽABAC A.D.")),
+    (b"PRIMER, na dan 31.02.2026", b"DRUGI, na dan 01.01.2026"),
+    (b"</b>", b"DRUGI A.D."),
+]
+
+
+def page_head_pairs(rng):
+    """Pairs whose pages name their issuer and date in the ways the checks read."""
+    holders = [[b"ANA", 100], [b"BOBAN", 200]]
+    changed = [[b"ANA", 150], [b"BOBAN", 200]]
+    return [
+        (
+            "head%d" % k,
+            plain_page(rng, holders, title=old),
+            plain_page(rng, changed, title=new),
+        )
+        for k, (old, new) in enumerate(HEAD_TITLES)
+    ]
 
 
 def odd_shape_pairs(rng):
@@ -564,14 +591,30 @@ def first_difference(a, b):
     return "no line differs"
 
 
+# The warnings both print in the same words (the tool after its name).
+CHECKED_WARNINGS = (
+    "Stranice su različitih emitenata: ".encode(),
+    b"Staro stanje je novije od novog: ",
+)
+
+
+def checked_warnings(err):
+    lines = [line.removeprefix(b"stanjomer-cli: ").rstrip(b"\r") for line in err.split(b"\n")]
+    return [line for line in lines if line.startswith(CHECKED_WARNINGS)]
+
+
 def check(tool, label, args):
     t_status, t_out, t_err = run_tool(tool, args)
-    r_status, r_out, _ = run_reference(args)
+    r_status, r_out, r_err = run_reference(args)
     problems = []
     if t_status != r_status:
         problems.append("exit status: tool %d, reference %d" % (t_status, r_status))
     if t_out != r_out:
         problems.append("stdout differs, " + first_difference(t_out, r_out))
+    if checked_warnings(t_err) != checked_warnings(r_err):
+        problems.append(
+            "warnings: tool %r, reference %r" % (checked_warnings(t_err), checked_warnings(r_err))
+        )
     if t_status in (1, 2, 3) and not t_err:
         problems.append("exit status %d with an empty stderr" % t_status)
     return label, args, problems
@@ -622,7 +665,9 @@ def main():
                 count = wanted
         jobs = []
         pair_files = {}
-        for name, old, new in generated_pairs(seed, count):
+        # The head pairs stay out of generated_pairs, whose cases the recorded outputs hold.
+        head_pairs = page_head_pairs(random.Random(seed + 3))
+        for name, old, new in generated_pairs(seed, count) + head_pairs:
             op = os.path.join(work, name + "-old.htm")
             np_ = os.path.join(work, name + "-new.htm")
             with open(op, "wb") as f:

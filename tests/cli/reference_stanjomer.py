@@ -269,6 +269,124 @@ def read_holders(path):
     return holders
 
 
+# ------------------------------------------------------ what a page says
+
+
+HEAD_LIMIT = 1 << 20
+ISSUER_MARKER = b"EMITENT:"
+DATE_MARKER = b"NA DAN"
+
+
+def page_head(data):
+    """The page before the table's last column heading, at most HEAD_LIMIT bytes."""
+    head = data[:HEAD_LIMIT]
+    at = upper_ascii(head).find(START_MARKER)
+    return head if at < 0 else head[:at]
+
+
+def valid_date(year, month, day):
+    if not (1900 <= year <= 2999 and 1 <= month <= 12 and day >= 1):
+        return None
+    leap = year % 4 == 0 and (year % 100 != 0 or year % 400 == 0)
+    days = [31, 29 if leap else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][month - 1]
+    return (year, month, day) if day <= days else None
+
+
+def digit_run(text, at):
+    end = at
+    while end < len(text) and 0x30 <= text[end] <= 0x39:
+        end += 1
+    return text[at:end]
+
+
+def leading_date(text):
+    """day.month.year at the start of text, as (year, month, day), or None."""
+    day = digit_run(text, 0)
+    if not 1 <= len(day) <= 2 or text[len(day) : len(day) + 1] != b".":
+        return None
+    month = digit_run(text, len(day) + 1)
+    year_at = len(day) + len(month) + 2
+    if not 1 <= len(month) <= 2 or text[year_at - 1 : year_at] != b".":
+        return None
+    year = digit_run(text, year_at)
+    if len(year) != 4:
+        return None
+    return valid_date(int(year), int(month), int(day))
+
+
+def stated_date(head):
+    up = upper_ascii(head)
+    at = up.find(DATE_MARKER)
+    while at >= 0:
+        if not (at > 0 and 0x41 <= up[at - 1] <= 0x5A):
+            nxt = at + len(DATE_MARKER)
+            while nxt < len(up):
+                if up[nxt] <= 32:
+                    nxt += 1
+                elif up[nxt : nxt + 1] == b"<" and up.find(b">", nxt) >= 0:
+                    nxt = up.find(b">", nxt) + 1
+                else:
+                    break
+            date = leading_date(up[nxt:])
+            if date:
+                return date
+        at = up.find(DATE_MARKER, at + 1)
+    return None
+
+
+def issuer(head):
+    at = upper_ascii(head).find(ISSUER_MARKER)
+    if at < 0:
+        return None
+    line = head[at + len(ISSUER_MARKER) :]
+    for end in (b"\r", b"\n"):
+        if end in line:
+            line = line[: line.find(end)]
+    text = b""
+    while line:
+        lt = line.find(b"<")
+        if lt < 0:
+            text += line
+            break
+        text += line[:lt]
+        gt = line.find(b">", lt)
+        line = b"" if gt < 0 else line[gt + 1 :]
+    if b"," in text:
+        text = text[: text.find(b",")]
+    name = name_of_cell(trim_controls(text), is_utf8(head))
+    return name or None
+
+
+def page_identity(path):
+    with open(path, "rb") as f:
+        head = page_head(f.read())
+    return issuer(head), stated_date(head)
+
+
+def date_label(date):
+    year, month, day = date
+    return b"%02d.%02d.%04d." % (day, month, year)
+
+
+def page_check_lines(old_path, new_path):
+    """The warnings of two pages of different issuers or in the wrong order."""
+    old_issuer, old_date = page_identity(old_path)
+    new_issuer, new_date = page_identity(new_path)
+    lines = []
+    if old_issuer and new_issuer and old_issuer != new_issuer:
+        text = "Stranice su razli\u010ditih emitenata: ".encode("cp1250")
+        lines.append(to_output(text + old_issuer + b" i " + new_issuer))
+    if old_date and new_date and old_date > new_date:
+        lines.append(
+            b"Staro stanje je novije od novog: "
+            + date_label(old_date)
+            + b" i "
+            + date_label(new_date)
+            + b"\n"
+        )
+    return lines
+
+
 # ------------------------------------------------------------- comparing
 
 
@@ -548,6 +666,8 @@ def run(argv, out, err):
             "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(new_path) + b"\n"
         )
         status = 3
+    for line in page_check_lines(old_path, new_path):
+        err.write(line)
     if status == 0 and not changes:
         err.write(b"Nema razlika izmedju starog i novog stanja.\n")
 

@@ -10,6 +10,7 @@ import unittest
 from browser import Browser, NEW_SAMPLE, OLD_SAMPLE, cli, console_text, desktop_grids, page_path
 
 NO_TABLE = pathlib.Path(__file__).parent / "fixtures" / "bez-tabele.htm"
+OTHER_ISSUER = pathlib.Path(__file__).parents[1] / "pages" / "drugi-emitent.htm"
 
 
 class SerbianPageTest(unittest.TestCase):
@@ -149,6 +150,41 @@ class SerbianPageTest(unittest.TestCase):
                     self.browser.screenshot("poruka")
                 self.assertEqual(self.browser.messages_shown(), messages)
                 self.assertEqual(self.browser.js("return document.activeElement.id"), focused)
+
+    def identity_lines(self):
+        return self.browser.js(
+            "return [...document.querySelectorAll('.page-identity')]"
+            ".map((line) => (line.hidden ? null : line.textContent))"
+        )
+
+    def test_pages_of_two_issuers_or_in_the_wrong_order_are_said(self):
+        # Pages of two issuers, or the newer page given as the old one, gave made-up changes.
+        self.assertEqual(self.identity_lines(), [None, None])
+        self.browser.choose(1, NEW_SAMPLE)
+        self.browser.choose(2, OTHER_ISSUER)
+        self.browser.run()
+        self.assertEqual(
+            self.browser.messages_shown(),
+            [
+                (
+                    "warning",
+                    "Stranice su različitih emitenata: PRIMER INDUSTRIJA A.D. NOVI SAD i "
+                    "DRUGI EMITENT A.D. BEOGRAD",
+                ),
+                ("warning", "Staro stanje je novije od novog: 01.12.2026. i 01.11.2026."),
+            ],
+        )
+        self.assertEqual(
+            self.identity_lines(),
+            [
+                "Emitent: PRIMER INDUSTRIJA A.D. NOVI SAD, stanje na dan 01.12.2026.",
+                "Emitent: DRUGI EMITENT A.D. BEOGRAD, stanje na dan 01.11.2026.",
+            ],
+        )
+        # Another file in a field: its line no longer tells of the page compared.
+        self.browser.choose(2, OLD_SAMPLE)
+        self.browser.wait_for(lambda: self.identity_lines()[1] is None)
+        self.assertEqual(self.identity_lines()[0][:8], "Emitent:")
 
     def test_dropped_pages_are_compared_as_chosen_ones(self):
         for slot, path in ((1, OLD_SAMPLE), (2, NEW_SAMPLE)):

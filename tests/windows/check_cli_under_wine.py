@@ -5,12 +5,14 @@ The same generated register page pairs, option combinations and error cases as
 tests/cli/check_against_reference.py, but every run of the Windows tool goes into one
 batch file that a single Wine start executes (a Wine start costs far more than a run).
 Wine runs as a Serbian user (code page 1250, "." between thousands), as the reference
-assumes. Standard output is compared after removing the CR of CR LF line ends.
+assumes. Standard output is compared after removing the CR of CR LF line ends, and so are
+the warnings both print on standard error.
 
 Usage: check_cli_under_wine.py PATH/TO/stanjomer-cli.exe WINE-COMMAND...
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -40,7 +42,8 @@ def main():
     work = tempfile.mkdtemp(prefix="stanjomer-wine-")
     try:
         jobs = []
-        for name, old, new in checks.generated_pairs(20261001, PAIRS):
+        head_pairs = checks.page_head_pairs(random.Random(20261001 + 3))
+        for name, old, new in checks.generated_pairs(20261001, PAIRS) + head_pairs:
             files = []
             for side, data in (("old", old), ("new", new)):
                 path = os.path.join(work, "%s-%s.htm" % (name, side))
@@ -113,7 +116,7 @@ def main():
             base = os.path.join(work, "run%d" % i)
             # The reference sees the names the Windows tool was given.
             args = opts + [windows_path(f) if f else "" for f in files]
-            ref_status, ref_out, _ = checks.run_reference(opts + files)
+            ref_status, ref_out, ref_err = checks.run_reference(opts + files)
             try:
                 with open(base + ".rc") as f:
                     status = int(f.read().strip())
@@ -131,6 +134,11 @@ def main():
                 problems.append("stdout differs, " + checks.first_difference(out, ref_out))
             if status in (1, 2, 3) and not err:
                 problems.append("exit status %d with an empty stderr" % status)
+            if checks.checked_warnings(err) != checks.checked_warnings(ref_err):
+                problems.append(
+                    "warnings: tool %r, reference %r"
+                    % (checks.checked_warnings(err), checks.checked_warnings(ref_err))
+                )
             if problems:
                 failures.append((label, args, problems))
         for label, args, problems in failures[:20]:

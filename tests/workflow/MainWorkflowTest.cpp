@@ -12,6 +12,7 @@
 #include "tests/TempDir.h"
 #include "workflow/MainWorkflow.h"
 #include "workflow/Messages.h"
+#include "workflow/PageChecks.h"
 
 namespace workflow {
 namespace {
@@ -207,6 +208,84 @@ TEST_F(MainWorkflowTest, ReportsAPageWithoutAShareholderTable) {
     EXPECT_TRUE(newOnly.newPageWithoutTable);
     EXPECT_EQ(host.events.back(), warning);
     EXPECT_FALSE(run(kOldSample, kNewSample).pageWithoutTable());
+}
+
+const std::filesystem::path kOtherIssuer =
+    std::filesystem::path(STANJOMER_SOURCE_DIR) / "tests/pages/drugi-emitent.htm";
+
+struct PageCheckCase {
+    const char* label;
+    std::filesystem::path oldFile;
+    std::filesystem::path newFile;
+    Events warnings;
+};
+
+void PrintTo(const PageCheckCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class PageChecksOfARun : public MainWorkflowTest,
+                         public ::testing::WithParamInterface<PageCheckCase> {};
+
+// Pages of two issuers, or the newer page given as the old one, gave made-up changes.
+TEST_P(PageChecksOfARun, WarnsOfTwoIssuersAndOfPagesInTheWrongOrder) {
+    EXPECT_TRUE(run(GetParam().oldFile, GetParam().newFile).ran());
+    Events warnings;
+    for (const std::string& event : host.events) {
+        if (event.starts_with("warning: "))
+            warnings.push_back(event);
+    }
+    EXPECT_EQ(warnings, GetParam().warnings);
+}
+
+const std::string kIssuers = "warning: Stranice su razli\xe8itih emitenata: ";
+const std::string kOrder = "warning: Staro stanje je novije od novog: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageChecksOfARun,
+    ::testing::Values(
+        PageCheckCase{"InOrder", kOldSample, kNewSample, {}},
+        PageCheckCase{"SamePage", kNewSample, kNewSample, {}},
+        PageCheckCase{"Reversed", kNewSample, kOldSample, {kOrder + "01.12.2026. i 01.10.2026."}},
+        PageCheckCase{"TwoIssuers",
+                      kOldSample,
+                      kOtherIssuer,
+                      {kIssuers + "PRIMER INDUSTRIJA A.D. NOVI SAD i DRUGI EMITENT A.D. BEOGRAD"}},
+        PageCheckCase{"Both",
+                      kNewSample,
+                      kOtherIssuer,
+                      {kIssuers + "PRIMER INDUSTRIJA A.D. NOVI SAD i DRUGI EMITENT A.D. BEOGRAD",
+                       kOrder + "01.12.2026. i 01.11.2026."}}),
+    [](const ::testing::TestParamInfo<PageCheckCase>& row) {
+        return std::string(row.param.label);
+    });
+
+TEST_F(MainWorkflowTest, ChecksPagesOnlyOnWhatBothGiveAfterTheMissingTable) {
+    const auto noTable = dir.write("bez.htm", "<p>Emitent: DRUGI, stanje na dan 02.12.2026</p>");
+    const auto undated =
+        dir.write("bez-datuma.htm", "<p>Emitent: PRIMER</p>\n" + registerPage({{"ANA", 1}}));
+    run(kNewSample, noTable);
+    EXPECT_EQ(host.events.back(),
+              "warning: Stranice su razli\xe8itih emitenata: PRIMER INDUSTRIJA A.D. NOVI SAD i "
+              "DRUGI");
+    EXPECT_EQ(host.events.end()[-2],
+              "warning: Datoteka ne sadr\x9ei tabelu akcionara: " + noTable.string());
+    EXPECT_EQ(main.lastRun().newPage,
+              (compare::PageIdentity{"DRUGI", compare::CalendarDate{2026, 12, 2}}));
+    host.events.clear();
+    run(kNewSample, undated);
+    EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
+                            [](const std::string& e) { return e.starts_with("warning: "); }),
+              1);
+}
+
+TEST(PageIdentityText, NamesWhatThePageGives) {
+    const compare::CalendarDate date{2026, 10, 1};
+    EXPECT_EQ(pageIdentityText({"PRIMER A.D.", date}),
+              "Emitent: PRIMER A.D., stanje na dan 01.10.2026.");
+    EXPECT_EQ(pageIdentityText({"PRIMER A.D.", std::nullopt}), "Emitent: PRIMER A.D.");
+    EXPECT_EQ(pageIdentityText({std::nullopt, date}), "Stanje na dan 01.10.2026.");
+    EXPECT_EQ(pageIdentityText({}), "");
 }
 
 TEST_F(MainWorkflowTest, CopiesTheFirstTwelveRowsOfWhatTheGridShowsAndThenShowsAllAgain) {

@@ -1,7 +1,7 @@
 // The window's commands: "Prikaži promene", "Clipboard" and "Excel", and what follows
 // each (messages, the focus, the grids drawn again).
 /* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
-   showMessages, timeRunForTests */
+   showMessages, showPageIdentities, timeRunForTests */
 /* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick */
 
 const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
@@ -46,6 +46,7 @@ async function btnOkClick() {
   try {
     core.setActivePage(activePage());
     result = core.btnOkClick();
+    if (result.pages) showPageIdentities(result.pages);
     if (result.commandsEnabled) {
       refreshGrids();
       setCommandsEnabled(true);

@@ -1,7 +1,7 @@
 // "Staro stanje" and "Novo stanje": each field chosen through its picker, by the keyboard
 // or by dropping a file on it; the chosen file goes to the core as it is read.
 /* global $, core, markForTests */
-/* exported fields, reading, setUpFileField */
+/* exported fields, reading, setUpFileField, showPageIdentities */
 
 const fields = {};
 
@@ -9,7 +9,7 @@ function setUpFileField(field) {
   const slot = Number(field.dataset.slot);
   const text = $('input[type="text"]', field);
   const picker = $('.picker', field);
-  fields[slot] = { text };
+  fields[slot] = { text, identity: $('.page-identity', field) };
   const open = () => picker.click();
   $('.browse', field).addEventListener('click', open);
   text.addEventListener('dblclick', open);
@@ -40,8 +40,21 @@ function setUpFileField(field) {
 const reading = {};
 function choose(slot, file) {
   fields[slot].text.value = file.name;
+  showPageIdentity(slot, '');
   reading[slot] = file.arrayBuffer().then((buffer) => {
     core.setFile(slot, file.name, new Uint8Array(buffer));
   });
   markForTests(document.body, 'chosen', Object.keys(reading).join(','));
+}
+
+// The line under a field tells what the page last compared from it says of itself.
+function showPageIdentity(slot, text) {
+  const line = fields[slot] && fields[slot].identity;
+  if (!line) return;
+  line.textContent = text;
+  line.hidden = !text;
+}
+
+function showPageIdentities(pages) {
+  pages.forEach((text, index) => showPageIdentity(index + 1, text));
 }

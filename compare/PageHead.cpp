@@ -1,13 +1,17 @@
-#include "history/PageHead.h"
+#include "compare/PageHead.h"
 
 #include <algorithm>
 
-namespace history {
+#include "compare/detail/NameText.h"
+#include "compare/detail/RegisterPageCells.h"
+
+namespace compare {
 namespace {
 
 // The table's last column heading, as the register page reader finds it.
 constexpr std::string_view kTableStart = "% OD UKUPNE EMISIJE";
 constexpr std::string_view kStatedOn = "NA DAN";
+constexpr std::string_view kIssuer = "EMITENT:";
 
 char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -27,12 +31,14 @@ void PageHead::feed(std::string_view bytes) {
     const size_t room = kMaxHeadBytes - upperHead_.size();
     const std::string_view taken = bytes.substr(0, room);
     const size_t oldSize = upperHead_.size();
+    head_.append(taken);
     upperHead_.resize(oldSize + taken.size());
     std::transform(taken.begin(), taken.end(), upperHead_.begin() + static_cast<long>(oldSize),
                    upperAscii);
     const size_t tableAt = upperHead_.find(kTableStart, searchFrom);
     if (tableAt != std::string::npos) {
         upperHead_.resize(tableAt);
+        head_.resize(tableAt);
         done_ = true;
     } else if (upperHead_.size() >= kMaxHeadBytes) {
         done_ = true;
@@ -66,4 +72,31 @@ std::optional<CalendarDate> PageHead::statedDate() const {
     return std::nullopt;
 }
 
-}  // namespace history
+// Tags are taken out before the cut at ",", so a "," inside a tag does not end the name.
+std::optional<std::string> PageHead::issuer() const {
+    const size_t at = upperHead_.find(kIssuer);
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::string_view line = std::string_view(head_).substr(at + kIssuer.size());
+    line = line.substr(0, line.find_first_of("\r\n"));
+    std::string text;
+    while (!line.empty()) {
+        const size_t open = line.find('<');
+        text.append(line.substr(0, open));
+        if (open == std::string_view::npos)
+            break;
+        const size_t close = line.find('>', open);
+        line = close == std::string_view::npos ? std::string_view() : line.substr(close + 1);
+    }
+    text.resize(std::min(text.size(), text.find(',')));
+    // Framed as a cell's item ("> text <"): the text holds no "<" of its own. Its
+    // characters are read as UTF-8 when the text above the table is valid UTF-8.
+    detail::Utf8Check utf8;
+    utf8.feed(head_);
+    std::string name = detail::nameOfCell(">" + text + "<", utf8.valid());
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+}  // namespace compare
