@@ -210,6 +210,9 @@ class IcxExportProvider {
     virtual void DefineRowHeight(int row, int pixels) = 0;                              // 18
     virtual void PutPicture(int column, int row, const TcxExportPicture* picture) = 0;  // 19
     virtual bool CanPutPicture() = 0;                                                   // 20
+    // Starts a further sheet of the same document, after the one filled so far; it has its
+    // own PrepareSheet, column widths, row heights and merges, and shares the styles.
+    virtual void AddSheet() = 0;  // 21
 
   protected:
     virtual ~IcxExportProvider() = default;

@@ -32,9 +32,9 @@ int roundHalfEven(double value) {
 }  // namespace
 
 bool TcxXLSExportProvider::CellCheck(int column, int row) const {
-    if (sheetColumns_ < 0)
+    if (sheet_.Columns < 0)
         throw EcxExportData(MessageLookup(TcxExportMessage::InvalidCellDimension));
-    return column >= 0 && column < sheetColumns_ && row >= 0 && row < sheetRows_;
+    return column >= 0 && column < sheet_.Columns && row >= 0 && row < sheet_.Rows;
 }
 
 void TcxXLSExportProvider::CheckStyleIndex(int styleIndex) const {
@@ -42,7 +42,7 @@ void TcxXLSExportProvider::CheckStyleIndex(int styleIndex) const {
 }
 
 void TcxXLSExportProvider::PrepareSheet(int columnCount, int rowCount, bool showGridLines) {
-    if (sheetColumns_ >= 0)
+    if (sheet_.Columns >= 0)
         throw EcxExportData(MessageLookup(TcxExportMessage::SheetAlreadyPrepared));
     if (columnCount > kMaxSheetColumns) {
         throw EcxExportData(FormatExportMessage(TcxExportMessage::TooManySheetColumns,
@@ -59,16 +59,16 @@ void TcxXLSExportProvider::PrepareSheet(int columnCount, int rowCount, bool show
                                                 std::to_string(columnCount),
                                                 std::to_string(rowCount)));
     }
-    sheetColumns_ = columnCount;
-    sheetRows_ = rowCount;
-    gridLinesShown_ = showGridLines;
-    cellStore_.Prepare(columnCount, rowCount);
+    sheet_.Columns = columnCount;
+    sheet_.Rows = rowCount;
+    sheet_.GridLinesShown = showGridLines;
+    sheet_.Cells.Prepare(columnCount, rowCount);
 }
 
 void TcxXLSExportProvider::PutNumber(int column, int row, double value) {
     if (!CellCheck(column, row))
         return;
-    cellStore_.SetNumber(cellStore_.IndexOf(column, row), value);
+    sheet_.Cells.SetNumber(sheet_.Cells.IndexOf(column, row), value);
 }
 
 void TcxXLSExportProvider::PutInteger(int column, int row, std::int32_t value) {
@@ -86,13 +86,13 @@ void TcxXLSExportProvider::PutCellText(int column, int row, std::string_view tex
                                        std::size_t length) {
     if (!CellCheck(column, row) || length == 0)
         return;
-    const std::size_t cell = cellStore_.IndexOf(column, row);
+    const std::size_t cell = sheet_.Cells.IndexOf(column, row);
     if (!HasNonAsciiChar(text)) {
         if (length <= kMaxLabel8Chars) {
-            cellStore_.SetLabel8(cell, detail::HeadWithoutCR(text, kMaxLabel8Chars));
+            sheet_.Cells.SetLabel8(cell, detail::HeadWithoutCR(text, kMaxLabel8Chars));
         } else {
             const std::string bytes = detail::HeadWithoutCR(text, detail::kSstMaxChars);
-            cellStore_.SetSharedString(
+            sheet_.Cells.SetSharedString(
                 cell, sharedStrings_.AddString(std::u16string(bytes.begin(), bytes.end())));
         }
         return;
@@ -100,7 +100,7 @@ void TcxXLSExportProvider::PutCellText(int column, int row, std::string_view tex
     // The text is read in the code page of the cell's font, so styles come first.
     const std::int32_t charset = StyleOfCell(column, row)->CharacterSet;
     if (length <= kMaxLabel16Chars) {
-        cellStore_.SetLabel16(
+        sheet_.Cells.SetLabel16(
             cell, AnsiToWideByCharset(detail::HeadWithoutCR(text, kMaxLabel16Chars), charset));
         return;
     }
@@ -108,18 +108,18 @@ void TcxXLSExportProvider::PutCellText(int column, int row, std::string_view tex
     // before it, and an invalid sequence anywhere changes how all of it is read.
     const std::size_t kept =
         detail::CharsetIsSingleByte(charset) ? detail::kSstMaxChars : std::string_view::npos;
-    cellStore_.SetSharedString(cell, sharedStrings_.AddString(AnsiToWideByCharset(
-                                         detail::HeadWithoutCR(text, kept), charset)));
+    sheet_.Cells.SetSharedString(cell, sharedStrings_.AddString(AnsiToWideByCharset(
+                                           detail::HeadWithoutCR(text, kept), charset)));
 }
 
 void TcxXLSExportProvider::PutWideText(int column, int row, std::u16string_view text) {
     if (!CellCheck(column, row) || text.empty())
         return;
-    const std::size_t cell = cellStore_.IndexOf(column, row);
+    const std::size_t cell = sheet_.Cells.IndexOf(column, row);
     if (text.size() <= kMaxLabel16Chars) {
-        cellStore_.SetLabel16(cell, detail::HeadWithoutCR(text, kMaxLabel16Chars));
+        sheet_.Cells.SetLabel16(cell, detail::HeadWithoutCR(text, kMaxLabel16Chars));
     } else {
-        cellStore_.SetSharedString(
+        sheet_.Cells.SetSharedString(
             cell, sharedStrings_.AddString(detail::HeadWithoutCR(text, detail::kSstMaxChars)));
     }
 }
@@ -138,14 +138,14 @@ void TcxXLSExportProvider::PutDateTime(int column, int row, double value) {
     } else if (value - std::trunc(value) == 0) {
         kind = detail::TcxCellKind::PendingDate;
     }
-    cellStore_.SetPending(cellStore_.IndexOf(column, row), kind, value);
+    sheet_.Cells.SetPending(sheet_.Cells.IndexOf(column, row), kind, value);
 }
 
 void TcxXLSExportProvider::PutCurrency(int column, int row, double amount) {
     if (!CellCheck(column, row))
         return;
-    cellStore_.SetPending(cellStore_.IndexOf(column, row), detail::TcxCellKind::PendingCurrency,
-                          amount);
+    sheet_.Cells.SetPending(sheet_.Cells.IndexOf(column, row), detail::TcxCellKind::PendingCurrency,
+                            amount);
 }
 
 void TcxXLSExportProvider::PutValue(int column, int row, const TcxExportValue& value) {
@@ -183,7 +183,7 @@ void TcxXLSExportProvider::PutValue(int column, int row, const TcxExportValue& v
             break;
         case TcxVarType::Boolean:
             if (CellCheck(column, row)) {
-                cellStore_.SetBoolean(cellStore_.IndexOf(column, row), value.AsInteger() != 0);
+                sheet_.Cells.SetBoolean(sheet_.Cells.IndexOf(column, row), value.AsInteger() != 0);
             }
             break;
         case TcxVarType::Bcd: {
@@ -204,10 +204,10 @@ void TcxXLSExportProvider::PutValue(int column, int row, const TcxExportValue& v
 const TcxExportCellStyle* TcxXLSExportProvider::StyleOfCell(int column, int row) {
     if (!CellCheck(column, row))
         return nullptr;
-    const std::size_t cell = cellStore_.IndexOf(column, row);
-    const detail::TcxXLSCell& record = cellStore_.At(cell);
+    const std::size_t cell = sheet_.Cells.IndexOf(column, row);
+    const detail::TcxXLSCell& record = sheet_.Cells.At(cell);
     if (record.Merged)
-        return &styleRegistry_->Entry(cellStore_.MergedStyle(cell));
+        return &styleRegistry_->Entry(sheet_.Cells.MergedStyle(cell));
     const int index =
         record.Format <= detail::kStyleFormatBase ? 0 : record.Format - detail::kStyleFormatBase;
     return &styleRegistry_->Entry(index);
@@ -229,7 +229,7 @@ void TcxXLSExportProvider::ApplyStyle(int column, int row, int styleIndex) {
     if (!CellCheck(column, row))
         return;
     CheckStyleIndex(styleIndex);
-    detail::TcxXLSCell& cell = cellStore_.At(cellStore_.IndexOf(column, row));
+    detail::TcxXLSCell& cell = sheet_.Cells.At(sheet_.Cells.IndexOf(column, row));
     if (cell.Merged)
         return;
     cell.Format = static_cast<std::uint16_t>(styleIndex + detail::kStyleFormatBase);
@@ -255,10 +255,10 @@ void TcxXLSExportProvider::AddMerge(int column, int row, int rowCount, int colum
     }
     columnCount = std::min(columnCount, kMaxSheetColumns - column);
     rowCount = std::min(rowCount, kMaxSheetRows - row);
-    mergedRanges_.push_back({static_cast<std::uint16_t>(row),
-                             static_cast<std::uint16_t>(row + rowCount - 1),
-                             static_cast<std::uint16_t>(column & 0xFF),
-                             static_cast<std::uint16_t>((column + columnCount - 1) & 0xFF)});
+    sheet_.MergedRanges.push_back({static_cast<std::uint16_t>(row),
+                                   static_cast<std::uint16_t>(row + rowCount - 1),
+                                   static_cast<std::uint16_t>(column & 0xFF),
+                                   static_cast<std::uint16_t>((column + columnCount - 1) & 0xFF)});
 }
 
 // A merged range stays inside the prepared sheet: cells outside it are never touched and
@@ -270,17 +270,18 @@ void TcxXLSExportProvider::MergeWithStyle(int column, int row, int rowCount, int
     if (!CellCheck(column, row) || rowCount < 1 || columnCount < 1)
         return;
     CheckStyleIndex(styleIndex);
-    columnCount = std::min({columnCount, kMaxSheetColumns - column, sheetColumns_ - column});
-    rowCount = std::min({rowCount, kMaxSheetRows - row, sheetRows_ - row});
+    columnCount = std::min({columnCount, kMaxSheetColumns - column, sheet_.Columns - column});
+    rowCount = std::min({rowCount, kMaxSheetRows - row, sheet_.Rows - row});
     if (rowCount == 1 && columnCount == 1) {
         ApplyStyle(column, row, styleIndex);
         return;
     }
     AddMerge(column, row, rowCount, columnCount);
-    const std::uint16_t xf = XfForCell(styleIndex, cellStore_.IndexOf(column, row), true);
+    const std::uint16_t xf =
+        XfForCell(styleIndex, sheet_.Cells, sheet_.Cells.IndexOf(column, row), true);
     for (int c = column; c < column + columnCount; ++c) {
         for (int r = row; r < row + rowCount; ++r) {
-            cellStore_.MarkMerged(cellStore_.IndexOf(c, r), styleIndex, xf);
+            sheet_.Cells.MarkMerged(sheet_.Cells.IndexOf(c, r), styleIndex, xf);
         }
     }
 }
@@ -292,7 +293,7 @@ void TcxXLSExportProvider::DefineColumnWidth(int column, int pixels) {
                                  kMaxColumnWidth);
     const auto data =
         detail::ColInfoData(static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(width));
-    columnRecords_.Append(data.data(), data.size());
+    sheet_.ColumnRecords.Append(data.data(), data.size());
 }
 
 void TcxXLSExportProvider::DefineRowHeight(int row, int pixels) {
@@ -303,9 +304,22 @@ void TcxXLSExportProvider::DefineRowHeight(int row, int pixels) {
                    kMaxRowHeight);
     const auto data =
         detail::RowData(static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(height));
-    rowRecords_.Append(data.data(), data.size());
+    sheet_.RowRecords.Append(data.data(), data.size());
 }
 
 void TcxXLSExportProvider::PutPicture(int, int, const TcxExportPicture*) {}
+
+// The sheet filled so far is kept as it is; the next one is named after the first and
+// waits for its PrepareSheet.
+void TcxXLSExportProvider::AddSheet() {
+    if (sheet_.Columns < 0)
+        throw EcxExportData(MessageLookup(TcxExportMessage::InvalidCellDimension));
+    const std::u16string& firstTitle =
+        earlierSheets_.empty() ? sheet_.Title : earlierSheets_.front().Title;
+    std::u16string title = detail::FurtherSheetTitle(firstTitle, earlierSheets_.size() + 1);
+    earlierSheets_.push_back(std::move(sheet_));
+    sheet_ = detail::TcxXLSSheet{};
+    sheet_.Title = std::move(title);
+}
 
 }  // namespace cx

@@ -78,7 +78,8 @@ std::u16string SheetTitleOf(std::string_view fileName) {
 }
 
 TcxXLSExportProvider::TcxXLSExportProvider(std::string_view fileName)
-    : TcxCustomExportProvider(fileName), sheetTitle_(SheetTitleOf(fileName)) {
+    : TcxCustomExportProvider(fileName) {
+    sheet_.Title = SheetTitleOf(fileName);
     outputFile_ = std::make_unique<detail::TcxXLSOutputFile>(detail::NativePathOf(OutputFileName()),
                                                              std::string(fileName));
     styleRegistry_ = TcxExportStyleManager::Acquire(fileName);
@@ -89,22 +90,34 @@ TcxXLSExportProvider::~TcxXLSExportProvider() {
         styleRegistry_->Release();
 }
 
+const detail::TcxXLSSheet& TcxXLSExportProvider::Sheet(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return at < earlierSheets_.size() ? earlierSheets_.at(at) : sheet_;
+}
+
+// Each further sheet adds its TABID entry and its BOUNDSHEET record.
 std::uint64_t TcxXLSExportProvider::GlobalsSize() const {
-    return detail::kGlobalsFixedSize + 2 * sheetTitle_.size() + fontRecords_.RecordsSize() +
-           formatRecords_.RecordsSize() + sharedStrings_.TableSize();
+    std::uint64_t size = detail::kGlobalsFixedSize + fontRecords_.RecordsSize() +
+                         formatRecords_.RecordsSize() + sharedStrings_.TableSize();
+    for (int i = 0; i < SheetCount(); ++i)
+        size += 2 * Sheet(i).Title.size();
+    const auto further = static_cast<std::uint64_t>(SheetCount() - 1);
+    return size + further * (detail::kTabIdLength + detail::Framed(detail::kBoundSheetFixedLength));
 }
 
 std::uint64_t TcxXLSExportProvider::StreamSize() const {
-    return GlobalsSize() + detail::kSheetFixedSize + columnRecords_.RecordsSize() +
-           rowRecords_.RecordsSize() + cellStore_.RecordsSize() +
-           detail::MergedCellsSize(mergedRanges_.size());
+    std::uint64_t size = GlobalsSize();
+    for (int i = 0; i < SheetCount(); ++i)
+        size += Sheet(i).Size();
+    return size;
 }
 
 void TcxXLSExportProvider::WriteGlobals(detail::TcxByteStream& out, std::uint64_t streamStart) {
     using namespace detail;
-    const auto sheetPosition = static_cast<std::uint32_t>(GlobalsSize());
+    const auto sheetCount = static_cast<std::uint16_t>(SheetCount());
+    const std::uint64_t globalsSize = GlobalsSize();
     WriteBof(out, kBofWorkbookGlobals);
-    WriteTabId(out);
+    WriteTabIds(out, sheetCount);
     WriteWindow1(out);
     for (int i = 0; i < kDefaultFontCount; ++i)
         WriteDefaultFont(out);
@@ -114,37 +127,27 @@ void TcxXLSExportProvider::WriteGlobals(detail::TcxByteStream& out, std::uint64_
     formatRecords_.WriteRecords(out);
     WritePalette(out, palette_.Colors());
     WriteBuiltInStyles(out);
-    WriteBoundSheet(out, sheetPosition, sheetTitle_);
+    // Every BOUNDSHEET holds the offset of its worksheet's BOF, known before it is written.
+    std::uint64_t sheetPosition = globalsSize;
+    for (int i = 0; i < sheetCount; ++i) {
+        WriteBoundSheet(out, static_cast<std::uint32_t>(sheetPosition), Sheet(i).Title);
+        sheetPosition += Sheet(i).Size();
+    }
     sharedStrings_.WriteTable(out, static_cast<std::uint32_t>(out.Position() - streamStart));
-    WriteSupBook(out);
+    WriteSupBookOfSheets(out, sheetCount);
     WriteExternSheet(out);
     WriteEof(out);
-    // BOUNDSHEET holds the offset of the worksheet's BOF, known before it was written.
-    if (out.Position() - streamStart != sheetPosition) {
+    if (out.Position() - streamStart != globalsSize) {
         throw std::logic_error("workbook globals differ from their computed size");
     }
-}
-
-void TcxXLSExportProvider::WriteSheet(detail::TcxByteStream& out) {
-    using namespace detail;
-    WriteBof(out, kBofWorksheet);
-    // An unprepared sheet has no cells: 0 rows and 0 columns.
-    WriteDimensions(out, std::max(sheetRows_, 0), std::max(sheetColumns_, 0));
-    columnRecords_.WriteRecords(out);
-    rowRecords_.WriteRecords(out);
-    cellStore_.WriteRecords(out);
-    // The sheet's window settings follow the cell table: strict readers (Apache POI)
-    // refuse a sheet whose WINDOW2 comes before it.
-    WriteWindow2(out, gridLinesShown_);
-    WriteMergedCells(out, mergedRanges_);
-    WriteEof(out);
 }
 
 void TcxXLSExportProvider::WriteWorkbookStream(detail::TcxByteStream& out) {
     FormatCells();
     const std::uint64_t start = out.Position();
     WriteGlobals(out, start);
-    WriteSheet(out);
+    for (int i = 0; i < SheetCount(); ++i)
+        Sheet(i).Write(out, i == 0);
     if (out.Position() - start != StreamSize()) {
         throw std::logic_error("workbook stream differs from its computed size");
     }

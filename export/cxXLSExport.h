@@ -2,10 +2,17 @@
 // The Excel 97-2003 workbook writer (export type 1): what the program needs to start it.
 // The provider class itself is in export/detail/cxXLSExportProvider.h.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace cx {
+
+// Rows and columns one worksheet holds.
+constexpr int kMaxSheetRows = 65536;
+constexpr int kMaxSheetColumns = 256;
+// Characters of a sheet name.
+constexpr std::size_t kMaxSheetNameLength = 31;
 
 // Registers the provider class with TcxExport and measures the screen scale. Runs once
 // at start-up; calling it again only measures again.

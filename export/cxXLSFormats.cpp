@@ -126,9 +126,10 @@ std::uint16_t TcxXLSExportProvider::MakeXf(const TcxExportCellStyle& style,
 // Making an XF for a style changes the palette only the first time (its colours then sit
 // above the palette cursor for good), so the answer for a style and number format can be
 // reused for every further cell.
-std::uint16_t TcxXLSExportProvider::XfForCell(int styleIndex, std::size_t cellIndex, bool merged) {
-    const std::uint16_t numberFormat = detail::PendingNumberFormat(cellStore_.At(cellIndex).Kind);
-    cellStore_.ResolvePending(cellIndex);
+std::uint16_t TcxXLSExportProvider::XfForCell(int styleIndex, detail::TcxXLSCellsData& cells,
+                                              std::size_t cellIndex, bool merged) {
+    const std::uint16_t numberFormat = detail::PendingNumberFormat(cells.At(cellIndex).Kind);
+    cells.ResolvePending(cellIndex);
     const TcxExportCellStyle& style = styleRegistry_->Entry(styleIndex);
     if (merged)
         return MakeXf(style, numberFormat, true);
@@ -142,17 +143,23 @@ std::uint16_t TcxXLSExportProvider::XfForCell(int styleIndex, std::size_t cellIn
     return static_cast<std::uint16_t>(cached);
 }
 
-// Every unmerged cell gets its final XF, in storage order (column by column).
+// Every unmerged cell gets its final XF, sheet by sheet in storage order (column by column).
 void TcxXLSExportProvider::FormatCells() {
     if (formatted_)
         return;
     formatted_ = true;
-    for (std::size_t i = 0; i < cellStore_.Count(); ++i) {
-        detail::TcxXLSCell& cell = cellStore_.At(i);
+    for (detail::TcxXLSSheet& sheet : earlierSheets_)
+        FormatCellsOf(sheet.Cells);
+    FormatCellsOf(sheet_.Cells);
+}
+
+void TcxXLSExportProvider::FormatCellsOf(detail::TcxXLSCellsData& cells) {
+    for (std::size_t i = 0; i < cells.Count(); ++i) {
+        detail::TcxXLSCell& cell = cells.At(i);
         if (cell.Merged || cell.Format < detail::kStyleFormatBase)
             continue;
         const int styleIndex = cell.Format - detail::kStyleFormatBase;
-        cell.Format = XfForCell(styleIndex, i, false);
+        cell.Format = XfForCell(styleIndex, cells, i, false);
     }
 }
 

@@ -59,8 +59,14 @@ void WriteBof(TcxByteStream& out, std::uint16_t kind) {
 
 // TABID: the id of the one sheet.
 void WriteTabId(TcxByteStream& out) {
-    WriteRecordHeader(out, 0x013D, kTabIdLength);
-    out.U16(0);
+    WriteTabIds(out, 1);
+}
+
+// TABID: one id per sheet, in sheet order; a sheet's id is its index.
+void WriteTabIds(TcxByteStream& out, std::uint16_t sheetCount) {
+    WriteRecordHeader(out, 0x013D, static_cast<std::uint16_t>(kTabIdLength * sheetCount));
+    for (std::uint16_t id = 0; id < sheetCount; ++id)
+        out.U16(id);
 }
 
 namespace {
@@ -197,10 +203,14 @@ void WriteBoundSheet(TcxByteStream& out, std::uint32_t sheetPosition, std::u16st
 
 // SUPBOOK: this workbook, with one sheet.
 void WriteSupBook(TcxByteStream& out) {
-    constexpr std::uint16_t kSheetCount = 1;
+    WriteSupBookOfSheets(out, 1);
+}
+
+// SUPBOOK: this workbook and the number of its sheets.
+void WriteSupBookOfSheets(TcxByteStream& out, std::uint16_t sheetCount) {
     constexpr std::uint16_t kOwnWorkbook = 0x0401;  // marks the workbook itself, not a link
     WriteRecordHeader(out, 0x01AE, kSupBookLength);
-    out.U16(kSheetCount);
+    out.U16(sheetCount);
     out.U16(kOwnWorkbook);
 }
 
@@ -228,10 +238,28 @@ void WriteDimensions(TcxByteStream& out, std::int32_t rows, std::int32_t columns
     out.U16(0);
 }
 
+namespace {
+
+constexpr std::uint16_t kWindow2GridLines = 0x0002;
+constexpr std::uint16_t kWindow2Headers = 0x0004;  // row and column headings
+constexpr std::uint16_t kWindow2Zeros = 0x0010;
+constexpr std::uint16_t kWindow2DefaultGridColor = 0x0020;
+constexpr std::uint16_t kWindow2Outline = 0x0080;
+constexpr std::uint16_t kWindow2Selected = 0x0200;
+constexpr std::uint16_t kWindow2Shown = 0x0400;  // the sheet on display
+
+}  // namespace
+
 // WINDOW2: the sheet window; grid lines on or off, grid in the automatic colour.
-void WriteWindow2(TcxByteStream& out, bool gridLinesShown) {
+void WriteWindow2(TcxByteStream& out, bool gridLinesShown, bool selected) {
     WriteRecordHeader(out, 0x023E, kWindow2Length);
-    out.U16(gridLinesShown ? 0x06B6 : 0x06B4);
+    std::uint16_t flags =
+        kWindow2Headers | kWindow2Zeros | kWindow2DefaultGridColor | kWindow2Outline;
+    if (gridLinesShown)
+        flags |= kWindow2GridLines;
+    if (selected)
+        flags |= kWindow2Selected | kWindow2Shown;
+    out.U16(flags);
     out.U16(0);   // top row
     out.U16(0);   // left column
     out.U16(64);  // grid line colour index

@@ -137,9 +137,20 @@ int TcxGridBandedTableViewExport::SheetRowCount() {
     return bandedView_.ColumnsInDisplayOrder().empty() ? 1 : CountRows();
 }
 
+int TcxGridBandedTableViewExport::HeaderRows() {
+    return (bandedView_.OptionsView.BandHeaders ? bandedView_.BandHeaderRowCount() : 0) +
+           TcxGridTableViewExport::HeaderRows();
+}
+
 void TcxGridBandedTableViewExport::ExportBody() {
     if (!StartBody())
         return;
+    do {
+        ExportSheet();
+    } while (StartNextSheet());
+}
+
+void TcxGridBandedTableViewExport::ExportSheet() {
     int row = 0;
     ExportBandHeaders(row);
     if (bandedView_.ColumnsInDisplayOrder().empty())

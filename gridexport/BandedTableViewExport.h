@@ -50,6 +50,7 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
     void ExportLine(int row, size_t recordIndex, LineKind kind, int level) override;
     int LinesPerRecord() override { return bandedView_.ColumnRowCount(); }
     int CountRows() override;
+    int HeaderRows() override;
     void ExportBody() override;
     bool HasExportColumns() const override { return !bottomBands_.empty(); }
     // Bands without columns still take their caption line.
@@ -57,6 +58,8 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
 
     // Writes the band captions and moves `row` below them.
     void ExportBandHeaders(int& row);
+    // One sheet: band captions, the column header background, the rows.
+    void ExportSheet();
 
     void BandHeaderStyle(const grid::TcxGridBand& band, TcxExportCellStyle& style);
     void BandBackgroundStyle(int bandPosition, TcxExportCellStyle& style);

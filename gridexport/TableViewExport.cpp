@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/cxXLSExport.h"
 #include "gridexport/ExportStyles.h"
 #include "gridexport/cxExportGrid4Link.h"
 #include "platform/ScopeExit.h"
@@ -128,26 +129,67 @@ void TcxGridTableViewExport::RegisterDefaultStyle() {
     Provider().AddBaseStyle(style);
 }
 
-int TcxGridTableViewExport::CountRows() {
+int TcxGridTableViewExport::HeaderRows() {
+    return tableView_.OptionsView.Header ? LinesPerRecord() : 0;
+}
+
+int TcxGridTableViewExport::RecordRows(const Record& record) {
     const int lines = LinesPerRecord();
-    int rows = tableView_.OptionsView.Header ? lines : 0;
-    for (const auto& [index, flag] : RecordsToExport()) {
-        const Record& record = records_[index];
-        switch (record.Kind) {
-            case TcxGridRecordKind::Group:
-                rows += 1 + (GroupFooterShown(record) ? lines : 0);
-                break;
-            case TcxGridRecordKind::Master:
-                rows += lines + (PreviewShown() ? 1 : 0) + (record.Expanded ? 1 : 0);
-                break;
-            case TcxGridRecordKind::Data:
-                rows += lines + (PreviewShown() ? 1 : 0);
-                break;
-        }
+    switch (record.Kind) {
+        case TcxGridRecordKind::Group:
+            return 1 + (GroupFooterShown(record) ? lines : 0);
+        case TcxGridRecordKind::Master:
+            return lines + (PreviewShown() ? 1 : 0) + (record.Expanded ? 1 : 0);
+        case TcxGridRecordKind::Data:
+            return lines + (PreviewShown() ? 1 : 0);
     }
-    if (ExportAllRows && tableView_.OptionsView.Footer)
-        rows += lines;
-    return rows;
+    return lines;
+}
+
+int TcxGridTableViewExport::FooterRows() {
+    return ExportAllRows && tableView_.OptionsView.Footer ? LinesPerRecord() : 0;
+}
+
+int TcxGridTableViewExport::CountRows() {
+    int rows = tableView_.OptionsView.Header ? LinesPerRecord() : 0;
+    for (const auto& [index, flag] : RecordsToExport())
+        rows += RecordRows(records_[index]);
+    return rows + FooterRows();
+}
+
+// A group's footer lines go with its group row, onto the sheet that row is on.
+void TcxGridTableViewExport::PlanSheets(int rows) {
+    const size_t count = RecordsToExport().size();
+    sheets_.clear();
+    sheet_ = 0;
+    if (rows <= kMaxSheetRows || columnCount_ <= 0) {
+        sheets_.push_back({0, count, rows, true});
+        return;
+    }
+    const auto records = RecordsToExport();
+    const int header = HeaderRows();
+    SheetPart part{0, 0, header, false};
+    for (size_t i = 0; i < records.size(); ++i) {
+        const int recordRows = RecordRows(records_[records[i].first]);
+        if (part.End > part.First && part.Rows + recordRows > kMaxSheetRows) {
+            sheets_.push_back(part);
+            part = {i, i, header, false};
+        }
+        part.End = i + 1;
+        part.Rows += recordRows;
+    }
+    if (part.End > part.First && part.Rows + FooterRows() > kMaxSheetRows) {
+        sheets_.push_back(part);
+        part = {count, count, header, false};
+    }
+    part.Rows += FooterRows();
+    part.Footer = true;
+    sheets_.push_back(part);
+}
+
+void TcxGridTableViewExport::DefineColumnWidths() {
+    for (int c = 0; c < map_.ColumnCount(); ++c)
+        Provider().DefineColumnWidth(c, map_.ColumnWidth(c));
 }
 
 bool TcxGridTableViewExport::StartBody() {
@@ -161,18 +203,35 @@ bool TcxGridTableViewExport::StartBody() {
         return false;
     }
     columnCount_ = map_.ColumnCount();
-    rowCount_ = SheetRowCount();
+    PlanSheets(SheetRowCount());
+    rowCount_ = sheets_.front().Rows;
     if (columnCount_ > 0 && rowCount_ > 0)
         Provider().PrepareSheet(columnCount_, rowCount_, false);
-    for (int c = 0; c < map_.ColumnCount(); ++c)
-        Provider().DefineColumnWidth(c, map_.ColumnWidth(c));
+    DefineColumnWidths();
     // Columns of no width, or no line at all: the sheet was not prepared, nothing fits it.
     return columnCount_ > 0 && rowCount_ > 0;
 }
 
+bool TcxGridTableViewExport::StartNextSheet() {
+    if (sheet_ + 1 >= sheets_.size())
+        return false;
+    // Export closes the last sheet's right edge, after the body.
+    if (VerticalLines())
+        CloseRightEdge();
+    ++sheet_;
+    Provider().AddSheet();
+    rowCount_ = sheets_[sheet_].Rows;
+    Provider().PrepareSheet(columnCount_, rowCount_, false);
+    DefineColumnWidths();
+    return true;
+}
+
 void TcxGridTableViewExport::ExportBody() {
-    if (StartBody())
+    if (!StartBody())
+        return;
+    do {
         ExportRows(0);
+    } while (StartNextSheet());
 }
 
 void TcxGridTableViewExport::ExportRows(int startRow) {
@@ -182,7 +241,10 @@ void TcxGridTableViewExport::ExportRows(int startRow) {
         ExportLine(row, 0, LineKind::Header, 0);
         row += LinesPerRecord();
     }
-    for (const auto& [index, flag] : RecordsToExport()) {
+    const SheetPart& part = sheets_[sheet_];
+    const auto records = RecordsToExport();
+    for (size_t n = part.First; n < part.End; ++n) {
+        const size_t index = records[n].first;
         switch (records_[index].Kind) {
             case TcxGridRecordKind::Group:
                 ExportGroupRow(row, index);
@@ -196,7 +258,7 @@ void TcxGridTableViewExport::ExportRows(int startRow) {
         }
     }
     WritePendingFooters(row, pendingFooters_.size());
-    if (ExportAllRows && tableView_.OptionsView.Footer) {
+    if (part.Footer && ExportAllRows && tableView_.OptionsView.Footer) {
         ExportLine(row, 0, LineKind::Footer, 0);
         row += 1;
     }

@@ -51,14 +51,23 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     void RegisterDefaultStyle() override;
     int CountRows() override;
     void ExportBody() override;
-    // The start every body shares: the default style, the selection, the sheet's size and
-    // its column widths. False when nothing more is to be written.
+    // The start every body shares: the default style, the selection, the first sheet's size
+    // and its column widths. False when nothing more is to be written.
     bool StartBody();
+    // After a sheet is written: closes its right edge and prepares the next sheet, when the
+    // records go on; false after the last sheet.
+    bool StartNextSheet();
     virtual bool HasExportColumns() const { return tableView_.VisibleColumnCount() > 0; }
     virtual int SheetRowCount() { return CountRows(); }
 
-    // The row walker: header, records, group footers, footer, closing bottom edge.
+    // The row walker: header, the current sheet's records, group footers, footer (on the
+    // last sheet), closing bottom edge.
     void ExportRows(int startRow);
+    // Lines above the records, repeated on every sheet.
+    virtual int HeaderRows();
+    // Lines a record takes, its group footer, preview and detail line included.
+    int RecordRows(const Record& record);
+    int FooterRows();
     std::string CellDisplayText(const Column& column, const Record& record) const;
     TcxExportValue CellTypedValue(const Column& column, const Record& record) const;
     void CollectSelection();
@@ -124,10 +133,23 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
 
     TcxGridExportTableMap map_;
     int columnCount_ = 0;
-    int rowCount_ = 0;
+    int rowCount_ = 0;  // of the current sheet
     std::vector<Record> records_;
 
   private:
+    // A sheet's share of the records to export: [First, End) and its rows, with the
+    // header lines, and the footer on the last sheet.
+    struct SheetPart {
+        size_t First = 0;
+        size_t End = 0;
+        int Rows = 0;
+        bool Footer = false;
+    };
+    // Cuts the records into sheets of at most the rows a sheet holds; one sheet of
+    // `rows` rows when they fit.
+    void PlanSheets(int rows);
+    void DefineColumnWidths();
+
     void ExportGroupRow(int& row, size_t recordIndex);
     void ExportMasterRow(int& row, size_t recordIndex);
     void ExportDataRow(int& row, size_t recordIndex);
@@ -140,6 +162,8 @@ class TcxGridTableViewExport : public TcxGridCustomExport {
     bool DetailHasSelection(const Record& record) const;
 
     grid::TcxCustomGridTableView& tableView_;
+    std::vector<SheetPart> sheets_;
+    size_t sheet_ = 0;                                    // the sheet being written
     std::vector<std::pair<int, size_t>> pendingFooters_;  // (level, record index)
     std::vector<bool> collected_;
 };

@@ -18,16 +18,12 @@
 #include "export/detail/cxXLSPalette.h"
 #include "export/detail/cxXLSRecords.h"
 #include "export/detail/cxXLSSharedStrings.h"
+#include "export/detail/cxXLSSheet.h"
 
 namespace cx {
 
 class TcxExportStyleManager;
 
-// Rows and columns one worksheet holds.
-constexpr int kMaxSheetRows = 65536;
-constexpr int kMaxSheetColumns = 256;
-// Characters of a sheet name.
-constexpr std::size_t kMaxSheetNameLength = 31;
 // Largest column width in 1/256 of a character (255 characters).
 constexpr int kMaxColumnWidth = 65280;
 // Largest row height in twips (409.5 points).
@@ -64,23 +60,29 @@ class TcxXLSExportProvider final : public TcxCustomExportProvider {
     void DefineRowHeight(int row, int pixels) override;
     void PutPicture(int column, int row, const TcxExportPicture* picture) override;
     bool CanPutPicture() override { return false; }
+    void AddSheet() override;
 
-    // Inspection (tests and the benchmark).
-    const std::u16string& SheetTitle() const { return sheetTitle_; }
-    int SheetColumns() const { return sheetColumns_; }
-    int SheetRows() const { return sheetRows_; }
+    // Inspection (tests and the benchmark); the sheet being filled, unless said otherwise.
+    const std::u16string& SheetTitle() const { return sheet_.Title; }
+    int SheetColumns() const { return sheet_.Columns; }
+    int SheetRows() const { return sheet_.Rows; }
+    int SheetCount() const { return static_cast<int>(earlierSheets_.size()) + 1; }
+    // The sheet at `index`, 0 the first.
+    const detail::TcxXLSSheet& Sheet(int index) const;
     // The workbook stream's size for the records as they stand (S).
     std::uint64_t StreamSize() const;
     // Runs the cell-format pass and writes the workbook stream (without container).
     void WriteWorkbookStream(detail::TcxByteStream& out);
-    const detail::TcxXLSCellsData& CellStore() const { return cellStore_; }
+    const detail::TcxXLSCellsData& CellStore() const { return sheet_.Cells; }
     const detail::TcxXLSRecordsList& FontRecords() const { return fontRecords_; }
     const detail::TcxXLSRecordsList& FormatRecords() const { return formatRecords_; }
-    const detail::TcxXLSRecordsList& ColumnRecords() const { return columnRecords_; }
-    const detail::TcxXLSRecordsList& RowRecords() const { return rowRecords_; }
+    const detail::TcxXLSRecordsList& ColumnRecords() const { return sheet_.ColumnRecords; }
+    const detail::TcxXLSRecordsList& RowRecords() const { return sheet_.RowRecords; }
     const detail::TcxXLSPalette& Palette() const { return palette_; }
     detail::TcxXLSPalette& Palette() { return palette_; }
-    const std::vector<detail::TcxXLSMergedRange>& MergedRanges() const { return mergedRanges_; }
+    const std::vector<detail::TcxXLSMergedRange>& MergedRanges() const {
+        return sheet_.MergedRanges;
+    }
     const detail::TcxXLSSharedStringTable& SharedStrings() const { return sharedStrings_; }
     TcxExportStyleManager& StyleRegistry() { return *styleRegistry_; }
     // FONT and XF making (Finish does it for every cell).
@@ -94,26 +96,22 @@ class TcxXLSExportProvider final : public TcxCustomExportProvider {
     bool CellCheck(int column, int row) const;
     void CheckStyleIndex(int styleIndex) const;
     // The XF of a cell given a style: resolves a pending kind, reuses earlier answers.
-    std::uint16_t XfForCell(int styleIndex, std::size_t cellIndex, bool merged);
+    std::uint16_t XfForCell(int styleIndex, detail::TcxXLSCellsData& cells, std::size_t cellIndex,
+                            bool merged);
     void FormatCells();
+    void FormatCellsOf(detail::TcxXLSCellsData& cells);
     void PutCellText(int column, int row, std::string_view text, std::size_t length);
     void PutDateTime(int column, int row, double value);
     void PutCurrency(int column, int row, double amount);
     void WriteGlobals(detail::TcxByteStream& out, std::uint64_t streamStart);
-    void WriteSheet(detail::TcxByteStream& out);
     std::uint64_t GlobalsSize() const;
 
-    std::u16string sheetTitle_;
     std::unique_ptr<detail::TcxXLSOutputFile> outputFile_;
-    detail::TcxXLSCellsData cellStore_;
+    // The sheets finished by AddSheet, and the one the cell operations fill.
+    std::vector<detail::TcxXLSSheet> earlierSheets_;
+    detail::TcxXLSSheet sheet_;
     detail::TcxXLSRecordsList fontRecords_{detail::kRecordFont};
     detail::TcxXLSRecordsList formatRecords_{detail::kRecordXf};
-    detail::TcxXLSRecordsList columnRecords_{detail::kRecordColInfo};
-    detail::TcxXLSRecordsList rowRecords_{detail::kRecordRow};
-    int sheetColumns_ = -1;
-    int sheetRows_ = -1;
-    bool gridLinesShown_ = false;
-    std::vector<detail::TcxXLSMergedRange> mergedRanges_;
     detail::TcxXLSPalette palette_;
     TcxExportStyleManager* styleRegistry_ = nullptr;
     detail::TcxXLSSharedStringTable sharedStrings_;

@@ -26,7 +26,7 @@ constexpr std::uint16_t kBofWorksheet = 0x0010;
 
 // Data lengths of the fixed records.
 constexpr std::size_t kBofLength = 16;
-constexpr std::size_t kTabIdLength = 2;
+constexpr std::size_t kTabIdLength = 2;  // per sheet
 constexpr std::size_t kWindow1Length = 18;
 constexpr std::size_t kDefaultFontLength = 26;
 constexpr std::size_t kXfLength = 20;
@@ -97,6 +97,8 @@ std::size_t MergedCellsSize(std::size_t count);
 
 void WriteBof(TcxByteStream& out, std::uint16_t kind);
 void WriteTabId(TcxByteStream& out);
+// TABID of a workbook of `sheetCount` sheets.
+void WriteTabIds(TcxByteStream& out, std::uint16_t sheetCount);
 void WriteWindow1(TcxByteStream& out);
 void WriteDefaultFont(TcxByteStream& out);
 void WriteFixedXf(TcxByteStream& out, int index);
@@ -105,10 +107,14 @@ void WritePalette(TcxByteStream& out, const std::array<std::int32_t, kPaletteSiz
 void WriteBuiltInStyles(TcxByteStream& out);
 void WriteBoundSheet(TcxByteStream& out, std::uint32_t sheetPosition, std::u16string_view name);
 void WriteSupBook(TcxByteStream& out);
+// SUPBOOK of a workbook of `sheetCount` sheets.
+void WriteSupBookOfSheets(TcxByteStream& out, std::uint16_t sheetCount);
 void WriteExternSheet(TcxByteStream& out);
 void WriteEof(TcxByteStream& out);
 void WriteDimensions(TcxByteStream& out, std::int32_t rows, std::int32_t columns);
-void WriteWindow2(TcxByteStream& out, bool gridLinesShown);
+// `selected`: the sheet the workbook opens on (the first); the others are neither
+// selected nor shown.
+void WriteWindow2(TcxByteStream& out, bool gridLinesShown, bool selected = true);
 void WriteMergedCells(TcxByteStream& out, const std::vector<TcxXLSMergedRange>& ranges);
 
 // The data of XF 15, the sheet's default cell format, which every user XF starts from.

@@ -803,7 +803,8 @@ class MainWindowTest : public QObject {
     }
 
     // Guards the language of the export's messages: the library's texts come in Serbian.
-    void anExportLimitIsReportedInSerbian() {
+    // A ranking longer than one sheet is saved, not refused.
+    void aLongRankingIsSavedAndExportErrorsAreReportedInSerbian() {
         std::vector<std::pair<std::string, int>> holders;
         holders.reserve(65536);
         for (int i = 0; i < 65536; ++i)
@@ -821,12 +822,19 @@ class MainWindowTest : public QObject {
             QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         });
         QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QVERIFY2(form.messages.isEmpty(), qPrintable(form.messages.join("; ")));
+        QVERIFY(std::filesystem::exists(dir.path() / "svi.xls"));
+
+        apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+            dialog.editFile->setText(str(dir.path() / "nema-foldera" / "x.xls"));
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
         QCOMPARE(form.messages.size(), 1);
-        QVERIFY2(form.messages.front().startsWith("error: Tabela bi imala 6553"),
+        QVERIFY2(form.messages.front().startsWith("error: Excel datoteka"),
                  qPrintable(form.messages.front()));
-        QVERIFY2(form.messages.front().endsWith(QString::fromUtf8("prima najviše 65536")),
+        QVERIFY2(form.messages.front().contains(QString::fromUtf8("ne može da se napravi")),
                  qPrintable(form.messages.front()));
-        QVERIFY(!std::filesystem::exists(dir.path() / "svi.xls"));
     }
 
     // Guards the language of Qt's own open-file dialog: Serbian captions, labels, buttons,

@@ -121,6 +121,64 @@ TEST_F(ProviderTest, RejectsSheetOver65536Rows) {
     EXPECT_EQ(p->SheetRows(), -1);
 }
 
+// A further sheet has its own cells, widths and merges and shares the workbook's formats;
+// every BOUNDSHEET points at its sheet's BOF, and the measured stream is the one written.
+TEST_F(ProviderTest, FurtherSheetsAreWrittenAfterTheFirstWithTheirOwnRecords) {
+    Provider p(File("Lista.xls"));
+    TcxExportCellStyle base = xlstest::BaseStyle();
+    p->AddBaseStyle(base);
+    p->PrepareSheet(2, 3, false);
+    p->PutText(0, 0, "first");
+    p->DefineColumnWidth(0, 64);
+    p->AddSheet();
+    EXPECT_EQ(p->SheetRows(), -1);
+    EXPECT_THROW(p->PutText(0, 0, "x"), EcxExportData);  // the new sheet is not prepared yet
+    p->PrepareSheet(3, 2, false);
+    p->PutText(2, 1, "second");
+    TcxExportCellStyle merged = xlstest::BaseStyle();
+    merged.Alignment = 2;
+    p->MergeWithStyle(0, 0, 1, 2, p->AddStyle(merged));
+    p->AddSheet();
+    p->PrepareSheet(1, 1, false);
+    ASSERT_EQ(p->SheetCount(), 3);
+    EXPECT_EQ(p->Sheet(1).Title, u"Lista (2)");
+    EXPECT_EQ(p->SheetTitle(), u"Lista (3)");
+
+    const Bytes stream = Stream(p);
+    EXPECT_EQ(stream.size(), p->StreamSize());
+    const auto records = xlstest::ParseRecords(stream);
+    const auto* tabId = Find(records, 0x013D);
+    ASSERT_NE(tabId, nullptr);
+    EXPECT_EQ(Hex(tabId->data), "00 00 01 00 02 00");
+    EXPECT_EQ(Hex(Find(records, 0x01AE)->data), "03 00 01 04");
+    const std::u16string names[] = {u"Lista", u"Lista (2)", u"Lista (3)"};
+    const int dimensions[][2] = {{3, 2}, {2, 3}, {1, 1}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* sheet = Find(records, 0x0085, i);
+        ASSERT_NE(sheet, nullptr) << i;
+        const std::uint32_t position = xlstest::U32At(sheet->data, 0);
+        ASSERT_LT(position + 8, stream.size()) << i;
+        EXPECT_EQ(Hex(stream, position, 8), "09 08 10 00 00 06 10 00") << i;
+        EXPECT_EQ(sheet->data[6], names[i].size()) << i;
+        const auto* dimension = Find(records, 0x0200, i);
+        EXPECT_EQ(xlstest::U32At(dimension->data, 4), static_cast<std::uint32_t>(dimensions[i][0]));
+        EXPECT_EQ(xlstest::U16At(dimension->data, 10), dimensions[i][1]);
+        EXPECT_EQ(xlstest::U16At(Find(records, 0x023E, i)->data, 0), i == 0 ? 0x06B4 : 0x00B4);
+    }
+    EXPECT_EQ(Find(records, 0x0085, 3), nullptr);
+    EXPECT_NE(Find(records, 0x007D, 0), nullptr);
+    EXPECT_EQ(Find(records, 0x007D, 1), nullptr);  // the width was the first sheet's
+    const auto* merges = Find(records, 0x00E5);
+    ASSERT_NE(merges, nullptr);
+    EXPECT_GT(merges->offset, xlstest::U32At(Find(records, 0x0085, 1)->data, 0));
+    EXPECT_LT(merges->offset, xlstest::U32At(Find(records, 0x0085, 2)->data, 0));
+}
+
+TEST_F(ProviderTest, AddSheetBeforePrepareSheetRaisesInvalidCellDimension) {
+    Provider p(File("a.xls"));
+    EXPECT_THROW(p->AddSheet(), EcxExportData);
+}
+
 TEST_F(ProviderTest, RejectsSheetOver256Columns) {
     Provider p(File("a.xls"));
     try {

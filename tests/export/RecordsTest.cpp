@@ -6,6 +6,7 @@
 #include "export/detail/cxXLSPalette.h"
 #include "export/detail/cxXLSRecords.h"
 #include "export/detail/cxXLSSharedStrings.h"
+#include "export/detail/cxXLSSheet.h"
 #include "platform/FileSystem.h"
 #include "platform/ScreenScale.h"
 #include "tests/export/XlsTestSupport.h"
@@ -83,6 +84,39 @@ TEST(FixedRecords, BoundSheetDimensionsWindow2) {
     EXPECT_EQ(Written([](auto& o) { WriteWindow2(o, false); }),
               "3E 02 12 00 B4 06 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00");
 }
+
+// A workbook of several sheets: one id each, their count in SUPBOOK, and only the first
+// sheet selected and shown.
+TEST(FixedRecords, TabIdSupBookAndWindow2OfSeveralSheets) {
+    EXPECT_EQ(Written([](auto& o) { WriteTabIds(o, 3); }), "3D 01 06 00 00 00 01 00 02 00");
+    EXPECT_EQ(Written([](auto& o) { WriteSupBookOfSheets(o, 3); }), "AE 01 04 00 03 00 01 04");
+    EXPECT_EQ(Written([](auto& o) { WriteWindow2(o, false, false); }),
+              "3E 02 12 00 B4 00 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Written([](auto& o) { WriteWindow2(o, true, false); }),
+              "3E 02 12 00 B6 00 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00");
+}
+
+struct SheetTitleCase {
+    std::u16string first;
+    std::size_t index;
+    std::u16string expected;
+};
+class FurtherSheetTitleTest : public ::testing::TestWithParam<SheetTitleCase> {};
+
+TEST_P(FurtherSheetTitleTest, IsTheFirstNameCutToFitItsNumber) {
+    EXPECT_EQ(FurtherSheetTitle(GetParam().first, GetParam().index), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FurtherSheetTitleTest,
+    ::testing::Values(
+        SheetTitleCase{u"Promena redosleda", 0, u"Promena redosleda"},
+        SheetTitleCase{u"Promena redosleda", 1, u"Promena redosleda (2)"},
+        SheetTitleCase{u"Promena redosleda", 2, u"Promena redosleda (3)"},
+        // 27 + 4 characters: nothing is cut.
+        SheetTitleCase{u"abcdefghijklmnopqrstuvwxyz0", 1, u"abcdefghijklmnopqrstuvwxyz0 (2)"},
+        SheetTitleCase{u"abcdefghijklmnopqrstuvwxyz01", 1, u"abcdefghijklmnopqrstuvwxyz0 (2)"},
+        SheetTitleCase{u"abcdefghijklmnopqrstuvwxyz01234", 9, u"abcdefghijklmnopqrstuvwxyz (10)"}));
 
 TEST(FixedRecords, PaletteIsRedGreenBlueZero) {
     const std::string hex =

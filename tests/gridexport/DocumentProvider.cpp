@@ -71,6 +71,8 @@ DocumentProvider::~DocumentProvider() {
 
 void DocumentProvider::Finish() {
     document_.finished = true;
+    for (Document& sheet : document_.earlierSheets)
+        sheet.styles = document_.styles;
     document_.calls.push_back("Finish");
 }
 
@@ -182,6 +184,24 @@ void DocumentProvider::PrepareSheet(int columnCount, int rowCount, bool) {
 }
 
 void DocumentProvider::DefineRowHeight(int, int) {}
+
+void DocumentProvider::AddSheet() {
+    Document sheet;
+    sheet.cells = std::move(document_.cells);
+    sheet.merges = std::move(document_.merges);
+    sheet.widths = std::move(document_.widths);
+    sheet.columns = document_.columns;
+    sheet.rows = document_.rows;
+    sheet.outOfSheet = document_.outOfSheet;
+    document_.earlierSheets.push_back(std::move(sheet));
+    document_.cells.clear();
+    document_.merges.clear();
+    document_.widths.clear();
+    document_.columns = -1;
+    document_.rows = -1;
+    document_.outOfSheet = 0;
+    document_.calls.push_back("AddSheet");
+}
 
 void DocumentProvider::PutPicture(int, int, const cx::TcxExportPicture*) {}
 

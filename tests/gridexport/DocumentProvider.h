@@ -33,6 +33,9 @@ struct Document {
     bool finished = false;
     int outOfSheet = 0;  // cell operations outside the prepared sheet (ignored, as a writer does)
     std::vector<std::string> calls;
+    // The sheets before this one (AddSheet), each with its own cells, merges, widths and
+    // size, and the document's styles.
+    std::vector<Document> earlierSheets;
 
     const Cell* at(int column, int row) const {
         auto it = cells.find({column, row});
@@ -83,6 +86,7 @@ class DocumentProvider : public cx::TcxCustomExportProvider {
     void DefineRowHeight(int row, int pixels) override;
     void PutPicture(int column, int row, const cx::TcxExportPicture* picture) override;
     bool CanPutPicture() override { return false; }
+    void AddSheet() override;
 
     // The document of the last provider that finished or was released.
     static Document& last();

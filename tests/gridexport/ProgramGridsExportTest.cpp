@@ -198,23 +198,21 @@ TEST_F(ProgramGridsExportTest, ExcelCommandCancelledEmptyOrFailingLeavesTheGridW
     EXPECT_EQ(host.events.size(), 1u);  // only the dialog: an unchecked box opens nothing
 }
 
-// A sheet holds 65,536 rows: 65,536 records and their header do not fit.
-TEST_F(ProgramGridsExportTest, TooManyRowsFailWithAClearErrorAndLeaveNoFile) {
+// A sheet holds 65,536 rows: 65,536 records and their header are saved on two sheets.
+TEST_F(ProgramGridsExportTest, RowsPastOneSheetAreSavedOnAFurtherSheet) {
     showRankingOf(
         65536, [](int) { return std::string("H"); }, [](int) { return 0.0; });
-    saveAs("big.xls");
-    try {
-        main.btnExcelClick();
-        ADD_FAILURE() << "65,537 rows were accepted";
-    } catch (const cx::EcxExportData& error) {
-        const std::string text = error.what();
-        EXPECT_NE(text.find("65537"), std::string::npos) << text;
-        EXPECT_NE(text.find("65536"), std::string::npos) << text;
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "big.xls"));
+    const auto workbook = saveAs("big.xls");
+    EXPECT_NO_THROW(main.btnExcelClick());
+    EXPECT_TRUE(std::filesystem::exists(workbook));
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        EXPECT_EQ(entry.path().extension(), ".htm") << entry.path();  // no partial file either
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();  // no temporary left
     }
+    const Document& doc = exportPage(Page::Redosled);
+    ASSERT_EQ(doc.earlierSheets.size(), 1u);
+    EXPECT_EQ(doc.earlierSheets.front().rows, 65536);
+    EXPECT_EQ(doc.rows, 2);
+    EXPECT_EQ(doc.text(2, 1), "H");
 }
 
 // A workbook the memory cannot hold is reported by its name, as any workbook that cannot

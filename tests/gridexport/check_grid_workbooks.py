@@ -206,23 +206,152 @@ def register_page(path, holders):
 
 
 def check_sheet_limit(tool, work):
-    """65,535 records and a header fill a sheet; one record more fails and leaves no file."""
+    """65,535 records and a header fill a sheet; one record more goes on a second sheet."""
     results = {}
     for count in (65535, 65536):
         page = os.path.join(work, "holders-%d.htm" % count)
         register_page(page, [("HOLDER %d" % i, 100000 - i) for i in range(count)])
         target = os.path.join(work, "limit-%d.xls" % count)
         results[count] = cli(tool, "--page", "ranking", "--xls", target, page, page)
-    check(results[65535].returncode == 0, "65,535 records: %s" % results[65535].stderr)
-    big = results[65536]
+    for count, result in results.items():
+        check(result.returncode == 0, "%d records: %s" % (count, result.stderr))
+    book = open_book(os.path.join(work, "limit-65535.xls"))
+    check(book.sheet_names() == ["limit-65535"], "65,535 records: %r" % book.sheet_names())
+    book = open_book(os.path.join(work, "limit-65536.xls"))
     check(
-        big.returncode == 1 and "65537" in big.stderr and "65536" in big.stderr,
-        "65,536 records: exit %d, %r" % (big.returncode, big.stderr),
+        book.sheet_names() == ["limit-65536", "limit-65536 (2)"]
+        and book.sheet_by_index(1).nrows == 2
+        and book.sheet_by_index(1).cell_value(1, 2) == "HOLDER 65535",
+        "65,536 records: %r" % book.sheet_names(),
     )
-    check(not os.path.exists(os.path.join(work, "limit-65536.xls")), "65,536 records left a file")
     leftovers = [n for n in os.listdir(work) if n.endswith(".tmp")]
     check(not leftovers, "temporary files left: %r" % leftovers)
     return os.path.join(work, "limit-65535.xls")
+
+
+SPLIT_HOLDERS = 150000
+
+
+def split_workbooks(tool, work):
+    """Both grids of 150,000 holders who all bought, the first the most: the ranking (a
+    header line and 150,000 records) and the changes (band captions, column captions and
+    150,000 buyers)."""
+    old = os.path.join(work, "split-old.htm")
+    new = os.path.join(work, "split-new.htm")
+    register_page(old, [("HOLDER %d" % i, 1000000 - 2 * i) for i in range(SPLIT_HOLDERS)])
+    register_page(
+        new, [("HOLDER %d" % i, 1000000 - 2 * i + SPLIT_HOLDERS - i) for i in range(SPLIT_HOLDERS)]
+    )
+    paths = []
+    for name, options in (("Rang.xls", ["--page", "ranking"]), ("Kupci.xls", [])):
+        path = os.path.join(work, name)
+        result = cli(tool, *options, "--xls", path, old, new)
+        check(result.returncode == 0, "%s: exit %d %s" % (name, result.returncode, result.stderr))
+        paths.append(path)
+    return paths
+
+
+def check_split(path, header_lines, captions):
+    """Every sheet: at most 65,536 rows, the header lines of the first sheet, then whole
+    records continuing where the sheet before ended; the names cut to fit their number."""
+    check_container(path)
+    book = open_book(path)
+    base = os.path.splitext(os.path.basename(path))[0]
+    per_sheet = 65536 - header_lines
+    sheets = -(-SPLIT_HOLDERS // per_sheet)
+    names = [base] + ["%s (%d)" % (base, n) for n in range(2, sheets + 1)]
+    check(book.sheet_names() == names, "%s sheets %r" % (base, book.sheet_names()))
+    first = book.sheet_by_index(0)
+    name_column = 2 if header_lines == 1 else 0
+    for index in range(book.nsheets):
+        sh = book.sheet_by_index(index)
+        records = min(per_sheet, SPLIT_HOLDERS - index * per_sheet)
+        check(sh.nrows == header_lines + records, "%s sheet %d: %d rows" % (base, index, sh.nrows))
+        check(
+            [sh.row_values(r) for r in range(header_lines)]
+            == [first.row_values(r) for r in range(header_lines)],
+            "%s sheet %d header %r" % (base, index, sh.row_values(0)),
+        )
+        check(sh.row_values(header_lines - 1)[:4] == captions, "%s captions" % base)
+        check(
+            sorted(m for m in sh.merged_cells if m[0] < header_lines)
+            == sorted(m for m in first.merged_cells if m[0] < header_lines),
+            "%s sheet %d merges" % (base, index),
+        )
+        check(
+            sh.colinfo_map.keys() == first.colinfo_map.keys(), "%s sheet %d widths" % (base, index)
+        )
+        top = index * per_sheet
+        check(
+            sh.cell_value(header_lines, name_column) == "HOLDER %d" % top
+            and sh.cell_value(sh.nrows - 1, name_column) == "HOLDER %d" % (top + records - 1),
+            "%s sheet %d records %r..%r"
+            % (
+                base,
+                index,
+                sh.cell_value(header_lines, name_column),
+                sh.cell_value(sh.nrows - 1, name_column),
+            ),
+        )
+        # The closing edges: the last row's bottom edge and the last column's right edge.
+        last_xf = book.xf_list[sh.cell_xf_index(sh.nrows - 1, sh.ncols - 1)]
+        check(
+            last_xf.border.bottom_line_style != 0 and last_xf.border.right_line_style != 0,
+            "%s sheet %d closing edges" % (base, index),
+        )
+    return sheets
+
+
+def libreoffice_sheets(work, path):
+    """Every sheet of a workbook as LibreOffice reads it: {sheet name: rows}."""
+    out = os.path.join(work, "csv-all")
+    subprocess.run(
+        [
+            "soffice",
+            "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+            "--headless",
+            "--infilter=MS Excel 97",
+            "--convert-to",
+            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+            "--outdir",
+            out,
+            path,
+        ],
+        check=True,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+        timeout=600,
+    )
+    base = os.path.splitext(os.path.basename(path))[0]
+    result = {}
+    for name in sorted(os.listdir(out)):
+        if name.startswith(base + "-") and name.endswith(".csv"):
+            with open(os.path.join(out, name), encoding="utf-8", newline="") as f:
+                result[name[len(base) + 1 : -4]] = list(csv.reader(f))
+    return result
+
+
+def check_split_with_libreoffice(work, path, header_lines):
+    sheets = libreoffice_sheets(work, path)
+    base = os.path.splitext(os.path.basename(path))[0]
+    name_column = 2 if header_lines == 1 else 0
+    total = 0
+    for name, rows in sheets.items():
+        records = rows[header_lines:]
+        total += len(records)
+        check(len(rows) <= 65536, "LO %s: %d rows" % (name, len(rows)))
+        check(
+            rows[:header_lines] == next(iter(sheets.values()))[:header_lines], "LO %s header" % name
+        )
+    check(
+        len(sheets) > 1 and total == SPLIT_HOLDERS,
+        "LO %s: %d sheets, %d records" % (base, len(sheets), total),
+    )
+    last = sheets.get(base + " (3)", [[""] * 3])
+    check(
+        last[-1][name_column] == "HOLDER %d" % (SPLIT_HOLDERS - 1),
+        "LO %s last record %r" % (base, last[-1][:3]),
+    )
 
 
 def main():
@@ -234,6 +363,11 @@ def main():
         check_changes(tool, work)
         check_ranking(tool, work)
         limit = check_sheet_limit(tool, work)
+        ranking_split, changes_split = split_workbooks(tool, work)
+        check_split(ranking_split, 1, ["Stari red.br.", "Novi red.br.", "Akcionar", "Staro stanje"])
+        check_split(changes_split, 2, ["Akcionar", "Staro", "Novo", "Razlika"])
+        check_split_with_libreoffice(work, ranking_split, 1)
+        check_split_with_libreoffice(work, changes_split, 2)
         changes = os.path.join(work, "Promena broja akcija.xls")
         ranking = os.path.join(work, "Promena redosleda.xls")
         check_with_poi([changes, ranking])
