@@ -1,6 +1,7 @@
 """What the reader checks of our workbooks share: collected failures, opening a workbook
-with xlrd (any warning it logs is a failure), the strict compound-file check and Apache
-POI's reading compared with xlrd's."""
+with xlrd (any warning it logs is a failure), the strict compound-file check, LibreOffice's
+reading as CSV and Apache POI's reading compared with xlrd's."""
+import csv
 import io
 import os
 import re
@@ -26,6 +27,65 @@ def open_book(path):
         if "WARNING ***" in line:
             failures.append("%s: xlrd: %s" % (os.path.basename(path), line))
     return book
+
+
+# LibreOffice's CSV filter: comma, double quote, UTF-8, from row 1; the longer form adds
+# "every sheet, each to a file of its own" (the last field, -1).
+_CSV_FIRST_SHEET = "csv:Text - txt - csv (StarCalc):44,34,76,1"
+_CSV_EVERY_SHEET = _CSV_FIRST_SHEET + ",,0,false,true,false,false,false,-1"
+
+
+def _libreoffice_csv(work, out, paths, every_sheet):
+    subprocess.run(
+        [
+            "soffice",
+            "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+            "--headless",
+            "--infilter=MS Excel 97",
+            "--convert-to",
+            _CSV_EVERY_SHEET if every_sheet else _CSV_FIRST_SHEET,
+            "--outdir",
+            out,
+        ]
+        + list(paths),
+        check=True,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+        timeout=600,
+    )
+
+
+def _csv_rows(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.reader(f))
+
+
+def libreoffice_rows(work, paths):
+    """The first sheet of each workbook as LibreOffice reads it: {path: rows}; a workbook
+    LibreOffice wrote nothing for is a failure and has no rows."""
+    out = os.path.join(work, "csv")
+    _libreoffice_csv(work, out, paths, every_sheet=False)
+    result = {}
+    for path in paths:
+        name = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".csv")
+        if not os.path.exists(name):
+            failures.append("LibreOffice wrote no %s" % name)
+            result[path] = []
+            continue
+        result[path] = _csv_rows(name)
+    return result
+
+
+def libreoffice_sheets(work, path):
+    """Every sheet of a workbook as LibreOffice reads it: {sheet name: rows}."""
+    out = os.path.join(work, "csv-all")
+    _libreoffice_csv(work, out, [path], every_sheet=True)
+    base = os.path.splitext(os.path.basename(path))[0]
+    result = {}
+    for name in sorted(os.listdir(out)):
+        if name.startswith(base + "-") and name.endswith(".csv"):
+            result[name[len(base) + 1 : -4]] = _csv_rows(os.path.join(out, name))
+    return result
 
 
 def check_container(path):

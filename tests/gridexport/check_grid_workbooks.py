@@ -3,7 +3,6 @@
 
     check_grid_workbooks.py <stanjomer-cli> <samples folder>
 """
-import csv
 import os
 import shutil
 import subprocess
@@ -15,7 +14,15 @@ import xlrd
 GREEN, RED, BUTTON_FACE = (0, 160, 0), (160, 0, 0), (240, 240, 240)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xls_readers import check, check_container, check_with_poi, failures, open_book  # noqa: E402
+from xls_readers import (  # noqa: E402
+    check,
+    check_container,
+    check_with_poi,
+    failures,
+    libreoffice_rows,
+    libreoffice_sheets,
+    open_book,
+)
 
 
 def font_and_fill(book, sheet, r, c):
@@ -163,37 +170,6 @@ def check_ranking(tool, work):
     )
 
 
-def libreoffice_rows(work, paths):
-    out = os.path.join(work, "csv")
-    subprocess.run(
-        [
-            "soffice",
-            "-env:UserInstallation=file://" + os.path.join(work, "profile"),
-            "--headless",
-            "--infilter=MS Excel 97",
-            "--convert-to",
-            "csv:Text - txt - csv (StarCalc):44,34,76,1",
-            "--outdir",
-            out,
-        ]
-        + paths,
-        check=True,
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-        timeout=600,
-    )
-    result = {}
-    for path in paths:
-        name = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".csv")
-        if not os.path.exists(name):
-            failures.append("LibreOffice wrote no %s" % name)
-            result[path] = []
-            continue
-        with open(name, encoding="utf-8", newline="") as f:
-            result[path] = list(csv.reader(f))
-    return result
-
-
 def register_page(path, holders):
     with open(path, "w", encoding="utf-8") as f:
         f.write("<table>\n<tr><th>Naziv</th><th>% od ukupne emisije</th>\n</tr>\n")
@@ -300,35 +276,6 @@ def check_split(path, header_lines, captions):
             "%s sheet %d closing edges" % (base, index),
         )
     return sheets
-
-
-def libreoffice_sheets(work, path):
-    """Every sheet of a workbook as LibreOffice reads it: {sheet name: rows}."""
-    out = os.path.join(work, "csv-all")
-    subprocess.run(
-        [
-            "soffice",
-            "-env:UserInstallation=file://" + os.path.join(work, "profile"),
-            "--headless",
-            "--infilter=MS Excel 97",
-            "--convert-to",
-            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
-            "--outdir",
-            out,
-            path,
-        ],
-        check=True,
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-        timeout=600,
-    )
-    base = os.path.splitext(os.path.basename(path))[0]
-    result = {}
-    for name in sorted(os.listdir(out)):
-        if name.startswith(base + "-") and name.endswith(".csv"):
-            with open(os.path.join(out, name), encoding="utf-8", newline="") as f:
-                result[name[len(base) + 1 : -4]] = list(csv.reader(f))
-    return result
 
 
 def check_split_with_libreoffice(work, path, header_lines):

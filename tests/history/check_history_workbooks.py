@@ -3,7 +3,6 @@
 
     check_history_workbooks.py <stanjomer-cli> <folder of pages>
 """
-import csv
 import glob
 import os
 import subprocess
@@ -13,7 +12,7 @@ import tempfile
 import xlrd
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xls_readers import check, check_container, failures, open_book  # noqa: E402
+from xls_readers import check, check_container, failures, libreoffice_rows, open_book  # noqa: E402
 
 
 def cli(tool, *arguments):
@@ -90,33 +89,12 @@ def main():
         events, event_rows, _, _ = check_grid(tool, work, pages, "Dogadjaji.xls", "--events")
         check_grid(tool, work, pages, "Promene.xls", "--changed-only", "--first-12")
 
-        out = os.path.join(work, "csv")
-        subprocess.run(
-            [
-                "soffice",
-                "-env:UserInstallation=file://" + os.path.join(work, "profile"),
-                "--headless",
-                "--infilter=MS Excel 97",
-                "--convert-to",
-                "csv:Text - txt - csv (StarCalc):44,34,76,1",
-                "--outdir",
-                out,
-                history,
-                events,
-            ],
-            check=True,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-            timeout=600,
-        )
+        read = libreoffice_rows(work, [history, events])
         for path, expected in ((history, rows), (events, event_rows)):
-            name = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".csv")
-            if not os.path.exists(name):
-                failures.append("LibreOffice wrote no %s" % name)
+            got = read[path]
+            check(len(got) == len(expected), "LibreOffice: %d rows of %s" % (len(got), path))
+            if not got:
                 continue
-            with open(name, encoding="utf-8", newline="") as f:
-                got = list(csv.reader(f))
-            check(len(got) == len(expected), "LibreOffice: %d rows of %s" % (len(got), name))
             check(got[0] == expected[0], "LibreOffice captions %r" % got[0])
             names = [row[1 if path == events else 0] for row in got[1:]]
             check(
