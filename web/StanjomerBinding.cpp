@@ -268,6 +268,14 @@ class Stanjomer {
         return result;
     }
 
+    // Per column, the longest text of the page's grid in a number column ("" for the others).
+    val widestTexts(int page) {
+        val result = val::array();
+        for (const std::string& text : web::widestTexts(view(page)))
+            result.call<void>("push", text);
+        return result;
+    }
+
     // ---- "Istorija" ----
 
     // Takes a page into the history's list; returns what was left out, as messages.
@@ -426,6 +434,7 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("layout", &web::Stanjomer::layout)
         .function("rowCount", &web::Stanjomer::rowCount)
         .function("rows", &web::Stanjomer::rows)
+        .function("widestTexts", &web::Stanjomer::widestTexts)
         .function("historyAddPage", &web::Stanjomer::historyAddPage)
         .function("historyRemovePage", &web::Stanjomer::historyRemovePage)
         .function("historyBuild", &web::Stanjomer::historyBuild)
