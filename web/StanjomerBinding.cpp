@@ -14,12 +14,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "compare/NameSearch.h"
 #include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
 #include "platform/RegionalSettings.h"
 #include "web/GridRows.h"
+#include "web/GridSearch.h"
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "workflow/ExportStartUp.h"
@@ -276,6 +278,12 @@ class Stanjomer {
         return result;
     }
 
+    // The row of a page's grid, from `from` on by `step` (+1 or -1) and round, whose name
+    // holds the typed text; -1 when none does.
+    int findName(int page, const std::string& typed, int from, int step) {
+        return findNameRow(view(page), compare::nameSearchText(typed), from, step);
+    }
+
     // ---- "Istorija" ----
 
     // Takes a page into the history's list; returns what was left out, as messages.
@@ -435,6 +443,7 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("rowCount", &web::Stanjomer::rowCount)
         .function("rows", &web::Stanjomer::rows)
         .function("widestTexts", &web::Stanjomer::widestTexts)
+        .function("findName", &web::Stanjomer::findName)
         .function("historyAddPage", &web::Stanjomer::historyAddPage)
         .function("historyRemovePage", &web::Stanjomer::historyRemovePage)
         .function("historyBuild", &web::Stanjomer::historyBuild)

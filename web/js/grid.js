@@ -260,13 +260,19 @@ class VirtualGrid {
     });
   }
 
-  select(index) {
+  // Selects a row and scrolls it into view: to the nearer edge, or, for a row found
+  // (`centred`), to the middle.
+  select(index, centred = false) {
     if (!this.rowCount) return;
     this.selected = Math.max(0, Math.min(this.rowCount - 1, index));
     const headerHeight = this.header.offsetHeight;
     const top = this.selected * this.rowHeight;
     const viewport = this.element.clientHeight - headerHeight;
-    if (top < this.element.scrollTop) this.element.scrollTop = top;
+    const outside =
+      top < this.element.scrollTop || top + this.rowHeight > this.element.scrollTop + viewport;
+    if (centred && outside) {
+      this.element.scrollTop = Math.max(0, top - Math.floor((viewport - this.rowHeight) / 2));
+    } else if (top < this.element.scrollTop) this.element.scrollTop = top;
     else if (top + this.rowHeight > this.element.scrollTop + viewport) {
       this.element.scrollTop = top + this.rowHeight - viewport;
     }
