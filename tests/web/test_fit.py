@@ -84,6 +84,15 @@ class GridFitTest(unittest.TestCase):
                     scanned = self.browser.js(SCAN, grid_id, name_column)
                     self.assertGreater(len(scanned["names"]), 500)
                     self.assertEqual(scanned["overflowing"], [])
+                    cut_captions = self.browser.js(
+                        """
+                        return Array.from(document.querySelectorAll(
+                            '#' + arguments[0] + ' .grid-header-row:last-child > *'))
+                          .filter((cell) => cell.scrollWidth > cell.clientWidth)
+                          .map((cell) => cell.textContent);""",
+                        grid_id,
+                    )
+                    self.assertEqual(cut_captions, [])
 
     def test_cut_names_carry_their_whole_text_as_tooltip(self):
         # At a phone's width the name columns have no width to spare: long names are cut.

@@ -3,11 +3,16 @@
 /* global core */
 /* exported VirtualGrid */
 
+// The core's colours keep their meaning in the page's own shades (the stylesheet's, light
+// or dark, readable on the grid's background): green a purchase or a rise, red a sale or
+// a fall.
+const kPageColors = { '#00a000': 'var(--rise)', '#a00000': 'var(--fall)' };
+
 class VirtualGrid {
   constructor(element, page) {
     this.element = element;
     this.page = page;
-    this.rowHeight = 20;
+    this.rowHeight = parseFloat(getComputedStyle(element).getPropertyValue('--row-height')) || 20;
     this.overscan = 8;
     this.rowCount = 0;
     this.selected = 0;
@@ -39,6 +44,18 @@ class VirtualGrid {
       this.applyWidths();
       this.schedule();
     }).observe(element);
+  }
+
+  // The page's shade of a colour of the core.
+  pageColor(color) {
+    return (color && kPageColors[color]) || color || '';
+  }
+
+  // The core's colour of a cell stays on it as data-color, the meaning the shade shows.
+  paint(cell, color) {
+    cell.style.color = this.pageColor(color);
+    if (color) cell.dataset.color = color;
+    else delete cell.dataset.color;
   }
 
   setLayout(layout) {
@@ -115,19 +132,27 @@ class VirtualGrid {
   }
 
   // A number column is as wide as the widest value of the grid (told by the core once per
-  // fill), measured in a cell of the grid's own style; never narrower than its layout.
+  // fill) and its caption, each measured in a cell of the grid's own style; never narrower
+  // than its layout.
   fitNumberColumns() {
     if (!this.layout) return;
     const widest = core.widestTexts(this.page);
-    const probe = document.createElement('div');
-    probe.className = 'grid-cell grid-probe';
-    document.body.append(probe);
-    this.widths = this.layout.columns.map((c, index) => {
-      if (!widest[index]) return this.widths[index];
-      probe.textContent = widest[index];
-      return Math.max(c.width, Math.ceil(probe.getBoundingClientRect().width) + 2);
+    const probes = ['grid-cell', 'grid-header-cell'].map((kind) => {
+      const probe = document.createElement('div');
+      probe.className = kind + ' grid-probe';
+      document.body.append(probe);
+      return probe;
     });
-    probe.remove();
+    const measure = (probe, text) => {
+      probe.textContent = text;
+      return Math.ceil(probe.getBoundingClientRect().width) + 2;
+    };
+    this.widths = this.layout.columns.map((c, index) => {
+      if (c.align === 'left') return this.widths[index];
+      const value = widest[index] ? measure(probes[0], widest[index]) : 0;
+      return Math.max(c.width, value, measure(probes[1], c.caption));
+    });
+    probes.forEach((probe) => probe.remove());
     this.applyWidths();
   }
 
@@ -183,7 +208,7 @@ class VirtualGrid {
     const cell = document.createElement('div');
     cell.className = 'grid-header-cell';
     cell.style.width = width + 'px';
-    if (color) cell.style.color = color;
+    this.paint(cell, color);
     cell.textContent = text;
     return cell;
   }
@@ -255,7 +280,7 @@ class VirtualGrid {
       const cell = row.children[c];
       cell.className = 'grid-cell ' + columns[c].align + (c === this.nameColumn ? ' name' : '');
       cell.style.width = this.shown[c] + 'px';
-      cell.style.color = color || '';
+      this.paint(cell, color);
       cell.textContent = text;
     });
   }
