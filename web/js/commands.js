@@ -2,7 +2,7 @@
 // each (messages, the focus, the grids drawn again).
 /* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
    showMessages, showPageIdentities, timeRunForTests */
-/* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick,
+/* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick, setUpCopyKey,
    setUpFileFolding */
 
 const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
@@ -101,6 +101,20 @@ function btnExcelClick() {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
   showMessages(result.messages);
+}
+
+// Ctrl+C in a grid copies its selected row as "Clipboard" writes it, without the captions.
+function setUpCopyKey(grid) {
+  grid.element.addEventListener('keydown', async (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== 'c') return;
+    if (!grid.rowCount) return;
+    event.preventDefault();
+    try {
+      await copyText(core.rowClipboardText(grid.page, grid.selected));
+    } catch (error) {
+      showMessages([{ kind: 'error', text: String((error && error.message) || error) }]);
+    }
+  });
 }
 
 // At a phone's width the files fold away after a run (the stylesheet hides them) and
