@@ -39,6 +39,7 @@ group_packages() {
       echo strace                                    # the save's order of system calls
       echo xvfb openbox x11-utils                    # the window's tests on a real X server
       echo chromium chromium-driver python3-selenium # the browser page's tests
+      echo poppler-utils                             # the browser page's print, read as text
       ;;
     lint)
       echo clang-format clang-tidy

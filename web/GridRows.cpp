@@ -85,4 +85,23 @@ std::vector<std::vector<GridCell>> gridRows(TcxCustomGridTableView& view, size_t
     return result;
 }
 
+std::vector<std::string> widestTexts(TcxCustomGridTableView& view) {
+    const std::vector<const TcxGridColumn*> columns = view.ColumnsInDisplayOrder();
+    std::vector<std::string> widest(columns.size());
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const TcxGridColumn& column = *columns[c];
+        if (column.Properties->Alignment.Horz == TAlignment::taLeftJustify)
+            continue;
+        // Lengths in Windows-1250 bytes are lengths in characters.
+        std::string longest;
+        for (const size_t tableRow : view.DataController.ViewRows()) {
+            std::string text = column.ShownText(tableRow);
+            if (text.size() > longest.size())
+                longest = std::move(text);
+        }
+        widest[c] = platform::cp1250ToUtf8(longest);
+    }
+    return widest;
+}
+
 }  // namespace web

@@ -44,4 +44,9 @@ GridLayout gridLayout(const grid::TcxCustomGridTableView& view);
 std::vector<std::vector<GridCell>> gridRows(grid::TcxCustomGridTableView& view, size_t first,
                                             size_t count);
 
+// Per column in display order, the longest text the view's rows show in it (UTF-8), for the
+// columns not aligned left (the numbers); empty for the others. The page sizes its number
+// columns by them once per fill, instead of measuring every row it draws.
+std::vector<std::string> widestTexts(grid::TcxCustomGridTableView& view);
+
 }  // namespace web

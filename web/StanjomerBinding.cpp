@@ -13,13 +13,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
 
+#include "compare/NameSearch.h"
+#include "compare/PageHead.h"
 #include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
 #include "platform/RegionalSettings.h"
 #include "web/GridRows.h"
+#include "web/GridSearch.h"
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
 #include "workflow/ExportStartUp.h"
@@ -268,6 +274,48 @@ class Stanjomer {
         return result;
     }
 
+    // Per column, the longest text of the page's grid in a number column ("" for the others).
+    val widestTexts(int page) {
+        val result = val::array();
+        for (const std::string& text : web::widestTexts(view(page)))
+            result.call<void>("push", text);
+        return result;
+    }
+
+    // The row of a page's grid, from `from` on by `step` (+1 or -1) and round, whose name
+    // holds the typed text; -1 when none does.
+    int findName(int page, const std::string& typed, int from, int step) {
+        return findNameRow(view(page), compare::nameSearchText(typed), from, step);
+    }
+
+    // What "Clipboard" writes for one row of a page's grid, without the captions' line:
+    // the text Ctrl+C copies for the selected row (UTF-8, no line end).
+    std::string rowClipboardText(int page, int viewRow) {
+        grid::TcxCustomGridTableView& grid = view(page);
+        const std::vector<size_t>& rows = grid.DataController.ViewRows();
+        if (viewRow < 0 || static_cast<size_t>(viewRow) >= rows.size())
+            return {};
+        auto& selected = grid.DataController.SelectedRecords;
+        bool& captions = grid.OptionsBehavior.CopyCaptionsToClipboard;
+        const std::vector<size_t> savedSelection = std::exchange(selected, {rows[viewRow]});
+        const bool savedCaptions = std::exchange(captions, false);
+        std::string text = grid.ClipboardText(false);
+        selected = savedSelection;
+        captions = savedCaptions;
+        return platform::cp1250ToUtf8(text);
+    }
+
+    // The date a page states ("stanje na dan ..."), in days since 1970; null when it states
+    // none. Two pages dropped together go into the fields by it.
+    val statedDay(const val& bytes) {
+        const std::vector<unsigned char> data =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        compare::PageHead head;
+        head.feed(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+        const std::optional<compare::CalendarDate> date = head.statedDate();
+        return date ? val(static_cast<double>(date->dayNumber())) : val::null();
+    }
+
     // ---- "Istorija" ----
 
     // Takes a page into the history's list; returns what was left out, as messages.
@@ -426,6 +474,10 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("layout", &web::Stanjomer::layout)
         .function("rowCount", &web::Stanjomer::rowCount)
         .function("rows", &web::Stanjomer::rows)
+        .function("widestTexts", &web::Stanjomer::widestTexts)
+        .function("findName", &web::Stanjomer::findName)
+        .function("rowClipboardText", &web::Stanjomer::rowClipboardText)
+        .function("statedDay", &web::Stanjomer::statedDay)
         .function("historyAddPage", &web::Stanjomer::historyAddPage)
         .function("historyRemovePage", &web::Stanjomer::historyRemovePage)
         .function("historyBuild", &web::Stanjomer::historyBuild)

@@ -155,10 +155,18 @@ class Browser:
         self.driver.save_screenshot(str(SCREENSHOTS / f"web-{name}.png"))
 
     def grid(self, grid_id):
-        """Every row of a grid as drawn: the grid is scrolled through, page by page."""
+        """Every row of a grid as drawn: the grid is scrolled through, page by page. Each cell's
+        colour is the core's (as the desktop shows it), kept on the cell beside its shade."""
         return self.js(
             """
             const grid = document.getElementById(arguments[0]);
+            // The core's colour of a cell, which the page shows in a shade of its own.
+            const coreColor = (cell) => {
+              const hex = cell.dataset.color;
+              if (!hex) return null;
+              const [r, g, b] = [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+              return `rgb(${r}, ${g}, ${b})`;
+            };
             const rows = new Map();
             const step = Math.max(1, grid.clientHeight - 60);
             for (let top = 0; ; top += step) {
@@ -167,13 +175,13 @@ class Browser:
               await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
               for (const row of grid.querySelectorAll('.grid-row')) {
                 rows.set(Number(row.dataset.index), Array.from(row.children).map((cell) =>
-                  [cell.textContent, cell.style.color || null]));
+                  [cell.textContent, coreColor(cell)]));
               }
               if (top + grid.clientHeight >= grid.scrollHeight) break;
             }
             grid.scrollTop = 0;
             const header = Array.from(grid.querySelectorAll('.grid-header-row')).map((row) =>
-              Array.from(row.children).map((cell) => [cell.textContent, cell.style.color || null]));
+              Array.from(row.children).map((cell) => [cell.textContent, coreColor(cell)]));
             const indices = Array.from(rows.keys()).sort((a, b) => a - b);
             return {header, rows: indices.map((i) => rows.get(i))};
         """,

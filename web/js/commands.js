@@ -2,7 +2,8 @@
 // each (messages, the focus, the grids drawn again).
 /* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
    showMessages, showPageIdentities, timeRunForTests */
-/* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick */
+/* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick, setUpCopyKey,
+   setUpFileFolding */
 
 const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
 
@@ -50,6 +51,7 @@ async function btnOkClick() {
     if (result.commandsEnabled) {
       refreshGrids();
       setCommandsEnabled(true);
+      foldFiles(true);
     }
   } finally {
     document.body.classList.remove('busy');
@@ -99,4 +101,32 @@ function btnExcelClick() {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
   showMessages(result.messages);
+}
+
+// Ctrl+C in a grid copies its selected row as "Clipboard" writes it, without the captions.
+function setUpCopyKey(grid) {
+  grid.element.addEventListener('keydown', async (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== 'c') return;
+    if (!grid.rowCount) return;
+    event.preventDefault();
+    try {
+      await copyText(core.rowClipboardText(grid.page, grid.selected));
+    } catch (error) {
+      showMessages([{ kind: 'error', text: String((error && error.message) || error) }]);
+    }
+  });
+}
+
+// At a phone's width the files fold away after a run (the stylesheet hides them) and
+// "Datoteke" brings them back.
+function foldFiles(folded) {
+  document.body.classList.add('ran');
+  document.body.classList.toggle('files-open', !folded);
+  $('#btnFiles').setAttribute('aria-expanded', String(!folded));
+}
+
+function setUpFileFolding() {
+  $('#btnFiles').addEventListener('click', () =>
+    foldFiles(document.body.classList.contains('files-open')),
+  );
 }

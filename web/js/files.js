@@ -31,9 +31,21 @@ function setUpFileField(field) {
   field.addEventListener('drop', (event) => {
     event.preventDefault();
     field.classList.remove('drop-target');
-    const files = event.dataTransfer.files;
-    if (files.length) choose(slot, files[0]);
+    const files = Array.from(event.dataTransfer.files);
+    if (files.length >= 2) chooseBoth(files[0], files[1]);
+    else if (files.length) choose(slot, files[0]);
   });
+}
+
+// Two pages dropped on one field fill both: the older, by the dates the pages state, is
+// "Staro stanje"; without two different dates, the order they were dropped in.
+async function chooseBoth(first, second) {
+  const days = await Promise.all(
+    [first, second].map(async (file) => core.statedDay(new Uint8Array(await file.arrayBuffer()))),
+  );
+  const swap = days[0] !== null && days[1] !== null && days[1] < days[0];
+  choose(1, swap ? second : first);
+  choose(2, swap ? first : second);
 }
 
 // Reading a file is asynchronous; "Prikaži promene" waits for what is still being read.

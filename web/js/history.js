@@ -44,6 +44,10 @@ function resetDateRange() {
 function rebuildHistory() {
   const from = $('#editFrom').value ? dayOf($('#editFrom')) : 1;
   const to = $('#editTo').value ? dayOf($('#editTo')) : 0;
+  if ($('#editFrom').value && $('#editTo').value && from > to) {
+    showMessages([{ kind: 'warning', text: 'Datum „Od“ je posle datuma „do“.' }]);
+    return;
+  }
   const built = core.historyBuild(from, to);
   $('#historyNotice').hidden = built;
   for (const page of [kIstorija, kDogadjaji]) {

@@ -4,7 +4,8 @@
 /* global $, core:writable, grids, fields, kPromena, kRedosled, kIstorija, kDogadjaji,
    createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
    setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
-   setCommandsEnabled, markForTests */
+   setCommandsEnabled, markForTests, setUpSearch, setUpPrinting, setUpFileFolding,
+   setUpCopyKey */
 
 // The group symbol of the browser's locale; the core groups every number in threes
 // itself, since some locales leave four-digit numbers ungrouped.
@@ -24,6 +25,10 @@ async function start() {
   for (const page of [kPromena, kRedosled, kIstorija, kDogadjaji]) {
     grids[page].setLayout(core.layout(page));
   }
+  document.querySelectorAll('.grid-search').forEach(setUpSearch);
+  Object.values(grids).forEach(setUpCopyKey);
+  setUpPrinting();
+  setUpFileFolding();
   document.querySelectorAll('.file-field').forEach(setUpFileField);
   document.querySelectorAll('[role="tablist"]').forEach(setUpTabs);
   setUpHistory();
