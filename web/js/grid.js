@@ -28,7 +28,7 @@ class VirtualGrid {
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', (event) => {
       const row = event.target.closest('.grid-row');
-      if (row) this.select(Number(row.dataset.index));
+      if (row) this.select(Number(row.dataset.index), event);
     });
     new ResizeObserver(() => this.schedule()).observe(element);
   }
@@ -148,7 +148,8 @@ class VirtualGrid {
     });
   }
 
-  select(index) {
+  // `event`, the mouse press that chose the row, if one did.
+  select(index, event) {
     if (!this.rowCount) return;
     this.selected = Math.max(0, Math.min(this.rowCount - 1, index));
     const headerHeight = this.header.offsetHeight;
@@ -159,7 +160,7 @@ class VirtualGrid {
       this.element.scrollTop = top + this.rowHeight - viewport;
     }
     this.render();
-    if (this.onSelect) this.onSelect(this.selected);
+    if (this.onSelect) this.onSelect(this.selected, event);
   }
 
   onKey(event) {
