@@ -17,6 +17,17 @@ long long intervalsUpTo(double highest, double step) {
     return static_cast<long long>(std::floor(highest / step + 1e-9)) + 1;
 }
 
+// The smallest of 1, 2 or 5 times a power of ten (from `smallest` up) that leaves at most
+// `maxIntervals` up to the first tick above `highest`.
+double roundStep(double highest, int maxIntervals, double smallest) {
+    for (double power = smallest;; power *= 10) {
+        for (const double factor : kRoundFactors) {
+            if (intervalsUpTo(highest, power * factor) <= maxIntervals)
+                return power * factor;
+        }
+    }
+}
+
 int decimalsOf(double step) {
     int decimals = 0;
     while (decimals < 6 && std::abs(step * std::pow(10, decimals) -
@@ -35,17 +46,7 @@ ValueTicks valueTicks(double highest, int maxIntervals, const ChartNumberFormat&
     maxIntervals = std::max(maxIntervals, 1);
     highest = std::max(highest, 0.0);
     ValueTicks ticks;
-    const double smallest = format.percent ? kSmallestPercentStep : 1;
-    double step = smallest;
-    for (double power = smallest;; power *= 10) {
-        const auto fits = std::find_if(
-            kRoundFactors.begin(), kRoundFactors.end(),
-            [&](double factor) { return intervalsUpTo(highest, power * factor) <= maxIntervals; });
-        if (fits != kRoundFactors.end()) {
-            step = power * *fits;
-            break;
-        }
-    }
+    const double step = roundStep(highest, maxIntervals, format.percent ? kSmallestPercentStep : 1);
     const long long intervals = intervalsUpTo(highest, step);
     ticks.step = step;
     ticks.top = static_cast<double>(intervals) * step;
