@@ -1,21 +1,54 @@
 #include "app/HistoryChart.h"
 
-#include <QDateTime>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
+#include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/LocaleDecimalPoint.h"
+#include "platform/RegionalSettings.h"
 #include "platform/qt/QtText.h"
 
 namespace app {
 namespace {
 
-qreal timeOf(const history::CalendarDate& date) {
-    return static_cast<qreal>(
-        QDateTime(QDate(date.year, date.month, date.day), QTime(0, 0)).toMSecsSinceEpoch());
+using platform::qt::toQString;
+
+// Room the chart keeps around its plot (axis lines, ticks, margins), in pixels.
+constexpr int kFrameWidth = 40;
+constexpr int kFrameHeight = 40;
+// Value labels stand this many text lines apart at least.
+constexpr double kValueLabelSpacing = 2.2;
+constexpr qreal kMarkerSize = 7;
+// Lines far above every holder would only squash the chart.
+constexpr double kThresholdsUpTo = 1.5;
+constexpr double kSmallestPercentShown = 5;
+
+qreal dayOf(const history::Snapshot& snapshot) {
+    return static_cast<qreal>(snapshot.date.dayNumber());
+}
+
+QCategoryAxis* categoryAxis() {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return axis;
+}
+
+void clearCategories(QCategoryAxis* axis) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+}
+
+QStringList labelsOf(QCategoryAxis* axis) {
+    return axis ? axis->categoriesLabels() : QStringList();
+}
+
+int decimalsOfThreshold(double threshold) {
+    return threshold == std::floor(threshold) ? 0 : 2;
 }
 
 }  // namespace
@@ -27,16 +60,31 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
     chart()->setMargins(QMargins(2, 2, 2, 2));
 }
 
+workflow::ChartNumberFormat HistoryChart::numberFormat() const {
+    const std::string& thousands = platform::thousandsSeparator();
+    return {thousands,
+            percent_ ? workflow::percentDecimalPoint(thousands, platform::localeDecimalPoint())
+                     : platform::localeDecimalPoint(),
+            percent_};
+}
+
 void HistoryChart::show(const history::History* history, const std::vector<std::uint32_t>& tracks,
                         bool percent) {
     clear();
-    if (!history || history->snapshots.empty())
+    history_ = history;
+    tracks_.assign(tracks.begin(), tracks.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(tracks.size(), kMostHolders)));
+    percent_ = percent;
+    if (!history_ || history_->snapshots.empty())
         return;
-    const Axes axes = addAxes(*history, percent);
-    double highest = addHolders(*history, tracks, percent, axes);
-    if (percent)
-        highest = addThresholds(*history, highest, axes);
-    axes.values->setRange(0, highest > 0 ? highest * 1.05 : 1);
+    time_ = categoryAxis();
+    values_ = categoryAxis();
+    chart()->addAxis(time_, Qt::AlignBottom);
+    chart()->addAxis(values_, Qt::AlignLeft);
+    addHolders();
+    if (percent_)
+        addThresholds();
+    labelAxes();
 }
 
 void HistoryChart::clear() {
@@ -47,83 +95,186 @@ void HistoryChart::clear() {
         c->removeAxis(axis);
         delete axis;
     }
+    delete hoverLabel_;
+    hoverLabel_ = nullptr;
+    time_ = values_ = thresholdAxis_ = nullptr;
+    history_ = nullptr;
+    highest_ = 0;
+    thresholdsShown_.clear();
     holderSeries_ = 0;
     thresholdSeries_ = 0;
 }
 
-// The dates of the pages along the bottom, holdings or percents up the left.
-HistoryChart::Axes HistoryChart::addAxes(const history::History& history, bool percent) {
-    Axes axes;
-    axes.time = new QDateTimeAxis;
-    axes.time->setFormat("dd.MM.yyyy.");
-    axes.time->setTickCount(std::min<int>(6, static_cast<int>(history.snapshots.size()) + 1));
-    axes.values = new QValueAxis;
-    axes.values->setLabelFormat(percent ? "%.2f %%" : "%.0f");
-    chart()->addAxis(axes.time, Qt::AlignBottom);
-    chart()->addAxis(axes.values, Qt::AlignLeft);
-    axes.first = timeOf(history.snapshots.front().date);
-    axes.last = timeOf(history.snapshots.back().date);
-    axes.time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(axes.first)),
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(axes.last)));
-    return axes;
-}
-
-void HistoryChart::addSeries(QLineSeries* series, const Axes& axes) {
-    chart()->addSeries(series);
-    series->attachAxis(axes.time);
-    series->attachAxis(axes.values);
-}
-
-// One line per holder; gives the highest value drawn.
-double HistoryChart::addHolders(const history::History& history,
-                                const std::vector<std::uint32_t>& tracks, bool percent,
-                                const Axes& axes) {
-    double highest = 0;
-    for (std::uint32_t t : tracks) {
+// One line per holder, a marker at each page; an absent holder holds nothing, so the line
+// goes to 0 and back.
+void HistoryChart::addHolders() {
+    const history::History& history = *history_;
+    for (std::uint32_t t : tracks_) {
         const history::Track& track = history.tracks.at(t);
         auto* series = new QLineSeries;
         // The legend reads a series' name as rich text: escaped, a name shows as it reads.
-        series->setName(platform::qt::toQString(track.name).toHtmlEscaped());
-        // An absent holder holds nothing: the line goes to 0 and back.
+        series->setName(toQString(track.name).toHtmlEscaped());
+        series->setPointsVisible(true);
+        series->setMarkerSize(kMarkerSize);
         for (std::uint32_t s = 0; s < history.snapshots.size(); ++s) {
             const history::TrackCell* cell = history.cellAt(track, s);
             double value = 0;
             if (cell) {
                 const history::SnapshotEntry& entry = history.entryOf(*cell);
-                value = percent ? entry.percent : entry.Cnt;
+                value = percent_ ? entry.percent : entry.Cnt;
             }
-            highest = std::max(highest, value);
-            series->append(timeOf(history.snapshots[s].date), value);
+            highest_ = std::max(highest_, value);
+            series->append(dayOf(history.snapshots[s]), value);
         }
-        addSeries(series, axes);
+        chart()->addSeries(series);
+        series->attachAxis(time_);
+        series->attachAxis(values_);
+        connect(series, &QLineSeries::hovered, this,
+                [this, series](const QPointF& point, bool on) { showHovered(series, point, on); });
         ++holderSeries_;
     }
-    return highest;
 }
 
-// A dashed line at each threshold near the holders' lines, left out of the legend; gives
-// the highest value drawn.
-double HistoryChart::addThresholds(const history::History& history, double highest,
-                                   const Axes& axes) {
-    // Lines far above every holder would only squash the chart.
-    const double shownUpTo = std::max(highest, 5.0) * 1.5;
-    for (double threshold : history.thresholds) {
+// A dashed line at each threshold near the holders' lines, named on an axis of its own at
+// the right and left out of the legend.
+void HistoryChart::addThresholds() {
+    const double shownUpTo = std::max(highest_, kSmallestPercentShown) * kThresholdsUpTo;
+    thresholdAxis_ = categoryAxis();
+    thresholdAxis_->setGridLineVisible(false);
+    thresholdAxis_->setLineVisible(false);
+    chart()->addAxis(thresholdAxis_, Qt::AlignRight);
+    const qreal first = dayOf(history_->snapshots.front());
+    const qreal last = dayOf(history_->snapshots.back());
+    for (double threshold : history_->thresholds) {
         if (threshold > shownUpTo)
             continue;
         auto* line = new QLineSeries;
         line->setName(QString::number(threshold) + " %");
-        line->append(axes.first, threshold);
-        line->append(axes.last, threshold);
+        line->append(first, threshold);
+        line->append(last, threshold);
         QPen pen(Qt::gray);
         pen.setStyle(Qt::DashLine);
         line->setPen(pen);
-        addSeries(line, axes);
+        chart()->addSeries(line);
+        line->attachAxis(time_);
+        line->attachAxis(thresholdAxis_);
         for (QLegendMarker* marker : chart()->legend()->markers(line))
             marker->setVisible(false);
-        highest = std::max(highest, threshold);
+        thresholdsShown_.push_back(threshold);
+        highest_ = std::max(highest_, threshold);
         ++thresholdSeries_;
     }
-    return highest;
+}
+
+// The labels for the chart's present size: round values up the left, as many as fit; the
+// dates of the pages that fit along the bottom; the thresholds that do not collide.
+void HistoryChart::labelAxes() {
+    if (!time_)
+        return;
+    const QFontMetrics metrics(time_->labelsFont());
+    const workflow::ChartNumberFormat format = numberFormat();
+    const double lineHeight = metrics.height();
+    const double plotHeight = std::max(lineHeight, height() - kFrameHeight - 3 * lineHeight -
+                                                       (holderSeries_ > 0 ? 2 * lineHeight : 0));
+    const workflow::ValueTicks ticks = workflow::valueTicks(
+        highest_, std::max(2, static_cast<int>(plotHeight / (kValueLabelSpacing * lineHeight))),
+        format);
+    clearCategories(values_);
+    // The lowest label sits on the axis' start, a hair below 0.
+    values_->setStartValue(-ticks.top * 1e-6);
+    int valueWidth = 0;
+    for (std::size_t i = 0; i < ticks.values.size(); ++i) {
+        const QString label = toQString(ticks.labels[i]);
+        values_->append(label, ticks.values[i]);
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(label));
+    }
+    values_->setRange(0, ticks.top);
+
+    int thresholdWidth = 0;
+    if (thresholdAxis_) {
+        clearCategories(thresholdAxis_);
+        thresholdAxis_->setStartValue(-ticks.top * 1e-6);
+        std::vector<double> positions;
+        for (double threshold : thresholdsShown_)
+            positions.push_back(threshold / ticks.top * plotHeight);
+        for (std::size_t i : workflow::spacedLabels(positions, lineHeight)) {
+            const double threshold = thresholdsShown_[i];
+            const QString label =
+                toQString(workflow::chartNumber(threshold, decimalsOfThreshold(threshold), format));
+            thresholdAxis_->append(label, threshold);
+            thresholdWidth = std::max(thresholdWidth, metrics.horizontalAdvance(label));
+        }
+        thresholdAxis_->setRange(0, ticks.top);
+    }
+
+    const auto& snapshots = history_->snapshots;
+    std::vector<std::int64_t> days;
+    for (const history::Snapshot& snapshot : snapshots)
+        days.push_back(snapshot.date.dayNumber());
+    const int labelWidth = metrics.horizontalAdvance(toQString(snapshots.front().label())) +
+                           metrics.averageCharWidth() * 2;
+    const double axisWidth =
+        std::max(1, width() - kFrameWidth - valueWidth - thresholdWidth - labelWidth);
+    clearCategories(time_);
+    const double span = std::max<double>(1, static_cast<double>(days.back() - days.front()));
+    // Half a label's room at both ends, so that the first and last dates are written whole.
+    const double pad = span * labelWidth / 2 / axisWidth;
+    time_->setStartValue(static_cast<double>(days.front()) - pad);
+    for (std::size_t i : workflow::dateLabelPages(days, axisWidth, labelWidth))
+        time_->append(toQString(snapshots[i].label()), static_cast<double>(days[i]));
+    time_->setRange(static_cast<double>(days.front()) - pad,
+                    static_cast<double>(days.back()) + pad);
+}
+
+void HistoryChart::showHovered(QLineSeries* series, const QPointF& point, bool on) {
+    delete hoverLabel_;
+    hoverLabel_ = nullptr;
+    if (!on || !history_ || series->count() == 0)
+        return;
+    int nearest = 0;
+    for (int i = 1; i < series->count(); ++i) {
+        if (std::abs(series->at(i).x() - point.x()) < std::abs(series->at(nearest).x() - point.x()))
+            nearest = i;
+    }
+    const QPointF at = series->at(nearest);
+    const std::size_t page = static_cast<std::size_t>(nearest);
+    // The holders' series come first, in the order of their tracks.
+    const QList<QAbstractSeries*> all = chart()->series();
+    const auto holder = static_cast<std::size_t>(all.indexOf(series));
+    const QString name = toQString(history_->tracks.at(tracks_.at(holder)).name);
+    // A simple text item writes text as it is, never as markup.
+    hoverLabel_ = new QGraphicsSimpleTextItem(
+        name + "\n" + toQString(history_->snapshots[page].label()) + "  " +
+            toQString(workflow::chartNumber(at.y(), percent_ ? 2 : 0, numberFormat())),
+        chart());
+    const QPointF position = chart()->mapToPosition(at, series);
+    const QRectF box = hoverLabel_->boundingRect();
+    const QRectF plot = chart()->plotArea();
+    hoverLabel_->setPos(
+        std::clamp(position.x() + 6, plot.left(), plot.right() - box.width()),
+        std::clamp(position.y() - box.height() - 6, plot.top(), plot.bottom() - box.height()));
+    hoverLabel_->setZValue(10);
+}
+
+QString HistoryChart::hoverText() const {
+    return hoverLabel_ ? hoverLabel_->text() : QString();
+}
+
+QStringList HistoryChart::valueLabels() const {
+    return labelsOf(values_);
+}
+
+QStringList HistoryChart::dateLabels() const {
+    return labelsOf(time_);
+}
+
+QStringList HistoryChart::thresholdLabels() const {
+    return labelsOf(thresholdAxis_);
+}
+
+void HistoryChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    labelAxes();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,11 @@ using platform::qt::toQString;
 
 // The holders the chart shows when none is chosen: the largest ones.
 constexpr size_t kChartedByDefault = 5;
+// The columns' widths at the window's size: what the list needs to be read, the rest
+// shared by the grid and the chart.
+constexpr int kFilesWidth = 180;
+constexpr int kGridWidth = 300;
+constexpr int kChartWidth = 300;
 
 QDate qDate(const history::CalendarDate& date) {
     return QDate(date.year, date.month, date.day);
@@ -106,8 +112,9 @@ void HistoryPage::createControls() {
     gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
 }
 
-// The list of pages and the date range beside the chart; the grids under them; the
-// reading's strip at the bottom.
+// Three columns, so that at the window's size the grid shows its rows and the chart its
+// labels: the list of pages with the date range; the grids with "Samo sa promenama"; the
+// chart with its choice of values. The reading's strip at the bottom.
 void HistoryPage::layOut() {
     auto* files = new QWidget;
     auto* filesLayout = new QVBoxLayout(files);
@@ -117,12 +124,18 @@ void HistoryPage::layOut() {
     fileButtons->addWidget(btnAdd);
     fileButtons->addWidget(btnRemove);
     filesLayout->addLayout(fileButtons);
-    auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(toQString("Od")));
-    range->addWidget(editFrom);
-    range->addWidget(new QLabel(toQString("do")));
-    range->addWidget(editTo);
+    auto* range = new QGridLayout;
+    range->addWidget(new QLabel(toQString("Od")), 0, 0);
+    range->addWidget(editFrom, 0, 1);
+    range->addWidget(new QLabel(toQString("do")), 1, 0);
+    range->addWidget(editTo, 1, 1);
     filesLayout->addLayout(range);
+
+    auto* gridBox = new QWidget;
+    auto* gridLayout = new QVBoxLayout(gridBox);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(checkPromena);
+    gridLayout->addWidget(gridPages, 1);
 
     auto* chartBox = new QWidget;
     auto* chartLayout = new QVBoxLayout(chartBox);
@@ -131,19 +144,18 @@ void HistoryPage::layOut() {
     chartChoice->addWidget(radioShares);
     chartChoice->addWidget(radioPercent);
     chartChoice->addStretch(1);
-    chartChoice->addWidget(checkPromena);
     chartLayout->addLayout(chartChoice);
     chartLayout->addWidget(chart, 1);
 
-    auto* top = new QSplitter(Qt::Horizontal);
-    top->addWidget(files);
-    top->addWidget(chartBox);
-    top->setStretchFactor(1, 2);
-
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(top);
-    split->addWidget(gridPages);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName("splitIstorija");
+    split->addWidget(files);
+    split->addWidget(gridBox);
+    split->addWidget(chartBox);
+    split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 1);
+    split->setSizes({kFilesWidth, kGridWidth, kChartWidth});
 
     auto* readingStrip = new QHBoxLayout;
     readingStrip->addWidget(labelNotice, 1);
@@ -170,6 +182,9 @@ void HistoryPage::connectControls() {
     connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
     connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateChart(); });
+    connect(gridDogadjaji->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateChart(); });
+    connect(gridPages, &QTabWidget::currentChanged, this, [this] { updateChart(); });
     // Both come from the reading's thread: queued, they run in the window's.
     connect(this, &HistoryPage::readingFile, this, [this](int index) {
         labelReading->setText(QFileInfo(readingFiles_[index]).fileName());
@@ -312,20 +327,33 @@ void HistoryPage::rebuild() {
         onCommandsEnabled(hasHistory_);
 }
 
+// The holders chosen in the history grid (the largest ones when none is), or on the events'
+// page the holder of the event chosen.
 void HistoryPage::updateChart() {
     if (!hasHistory_ || !grids_) {
         chart->show(nullptr, {}, false);
         return;
     }
     std::vector<std::uint32_t> tracks;
-    for (size_t row : grids_->viewIstorija->DataController.SelectedRecords)
-        tracks.push_back(grids_->trackOfRow.at(row));
+    if (activeGrid() == workflow::HistoryGridChoice::Dogadjaji) {
+        for (size_t record : grids_->viewDogadjaji->DataController.SelectedRecords)
+            tracks.push_back(history_->events.at(record).track);
+    } else {
+        for (size_t row : grids_->viewIstorija->DataController.SelectedRecords)
+            tracks.push_back(grids_->trackOfRow.at(row));
+    }
     if (tracks.empty()) {
         const auto& rows = grids_->viewIstorija->DataController.ViewRows();
         for (size_t i = 0; i < rows.size() && i < kChartedByDefault; ++i)
             tracks.push_back(grids_->trackOfRow.at(rows[i]));
     }
-    chart->show(history_.get(), tracks, radioPercent->isChecked());
+    // One holder may be picked by several events.
+    std::vector<std::uint32_t> distinct;
+    for (std::uint32_t track : tracks) {
+        if (std::find(distinct.begin(), distinct.end(), track) == distinct.end())
+            distinct.push_back(track);
+    }
+    chart->show(history_.get(), distinct, radioPercent->isChecked());
 }
 
 workflow::HistoryGridChoice HistoryPage::activeGrid() const {

@@ -28,6 +28,7 @@
 #include "web/GridSearch.h"
 #include "web/WebHistory.h"
 #include "web/WebHost.h"
+#include "workflow/ChartScale.h"
 #include "workflow/ExportStartUp.h"
 #include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
@@ -371,16 +372,20 @@ class Stanjomer {
 
     void historySetChangedOnly(bool on) { history_.setChangedOnly(on); }
 
-    // A chart's data for the holder in a row of the history grid.
-    val historySeries(int viewRow) {
+    // A chart's data for the holder in a row of the history grid, or (events) of the event
+    // in a row of the events grid.
+    val historySeries(int viewRow, bool events) {
+        const size_t row = viewRow < 0 ? SIZE_MAX : static_cast<size_t>(viewRow);
         const HolderSeries series =
-            history_.seriesOfRow(viewRow < 0 ? SIZE_MAX : static_cast<size_t>(viewRow));
+            events ? history_.seriesOfEventRow(row) : history_.seriesOfRow(row);
         val labels = val::array();
+        val days = val::array();
         val shares = val::array();
         val percents = val::array();
         const auto& snapshots = history_.built().snapshots;
         for (size_t s = 0; s < snapshots.size(); ++s) {
             labels.call<void>("push", snapshots[s].label());
+            days.call<void>("push", static_cast<double>(snapshots[s].date.dayNumber()));
             shares.call<void>("push", series.present[s] ? val(series.shares[s]) : val::null());
             percents.call<void>("push", series.present[s] ? val(series.percents[s]) : val::null());
         }
@@ -388,14 +393,66 @@ class Stanjomer {
         for (double threshold : history_.thresholds())
             thresholds.call<void>("push", threshold);
         val result = val::object();
+        result.set("name", platform::cp1250ToUtf8(series.name));
         result.set("labels", labels);
+        result.set("days", days);
         result.set("shares", shares);
         result.set("percents", percents);
         result.set("thresholds", thresholds);
         return result;
     }
 
+    // The chart's scales, as the window's (workflow/ChartScale.h); `decimalPoint` is the
+    // browser locale's.
+    val chartTicks(double highest, int maxIntervals, bool percent,
+                   const std::string& decimalPoint) {
+        const workflow::ValueTicks ticks =
+            workflow::valueTicks(highest, maxIntervals, chartFormat(percent, decimalPoint));
+        val values = val::array();
+        val labels = val::array();
+        for (size_t i = 0; i < ticks.values.size(); ++i) {
+            values.call<void>("push", ticks.values[i]);
+            labels.call<void>("push", platform::cp1250ToUtf8(ticks.labels[i]));
+        }
+        val result = val::object();
+        result.set("top", ticks.top);
+        result.set("values", values);
+        result.set("labels", labels);
+        return result;
+    }
+
+    std::string chartNumber(double value, int decimals, bool percent,
+                            const std::string& decimalPoint) {
+        return platform::cp1250ToUtf8(
+            workflow::chartNumber(value, decimals, chartFormat(percent, decimalPoint)));
+    }
+
+    val chartDatePages(const val& days, double axisWidth, double labelWidth) {
+        const std::vector<double> given = emscripten::convertJSArrayToNumberVector<double>(days);
+        const std::vector<std::int64_t> whole(given.begin(), given.end());
+        return indexArray(workflow::dateLabelPages(whole, axisWidth, labelWidth));
+    }
+
+    val chartSpacedLabels(const val& positions, double width) {
+        return indexArray(workflow::spacedLabels(
+            emscripten::convertJSArrayToNumberVector<double>(positions), width));
+    }
+
   private:
+    static workflow::ChartNumberFormat chartFormat(bool percent, const std::string& decimalPoint) {
+        const std::string& thousands = platform::thousandsSeparator();
+        const char point = decimalPoint.size() == 1 ? decimalPoint[0] : '.';
+        return {thousands, percent ? workflow::percentDecimalPoint(thousands, point) : point,
+                percent};
+    }
+
+    static val indexArray(const std::vector<size_t>& indices) {
+        val result = val::array();
+        for (size_t index : indices)
+            result.call<void>("push", static_cast<double>(index));
+        return result;
+    }
+
     workflow::HistoryGridChoice activeHistoryGrid() const {
         return activePage_ == kPageDogadjaji ? workflow::HistoryGridChoice::Dogadjaji
                                              : workflow::HistoryGridChoice::Istorija;
@@ -483,5 +540,9 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("historyBuild", &web::Stanjomer::historyBuild)
         .function("historyPages", &web::Stanjomer::historyPages)
         .function("historySetChangedOnly", &web::Stanjomer::historySetChangedOnly)
-        .function("historySeries", &web::Stanjomer::historySeries);
+        .function("historySeries", &web::Stanjomer::historySeries)
+        .function("chartTicks", &web::Stanjomer::chartTicks)
+        .function("chartNumber", &web::Stanjomer::chartNumber)
+        .function("chartDatePages", &web::Stanjomer::chartDatePages)
+        .function("chartSpacedLabels", &web::Stanjomer::chartSpacedLabels);
 }

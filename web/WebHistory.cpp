@@ -54,17 +54,31 @@ void WebHistory::setChangedOnly(bool on) {
 }
 
 HolderSeries WebHistory::seriesOfRow(size_t viewRow) {
+    const auto& rows = grids_->viewIstorija->DataController.ViewRows();
+    if (viewRow >= rows.size())
+        return seriesOfTrack(nullptr);
+    return seriesOfTrack(&history_->tracks.at(grids_->trackOfRow.at(rows[viewRow])));
+}
+
+HolderSeries WebHistory::seriesOfEventRow(size_t viewRow) {
+    const auto& rows = grids_->viewDogadjaji->DataController.ViewRows();
+    if (viewRow >= rows.size())
+        return seriesOfTrack(nullptr);
+    // The events table holds the events in their order, one record each.
+    return seriesOfTrack(&history_->tracks.at(history_->events.at(rows[viewRow]).track));
+}
+
+HolderSeries WebHistory::seriesOfTrack(const history::Track* track) const {
     HolderSeries series;
     const history::History& h = *history_;
     const size_t count = h.snapshots.size();
     series.shares.assign(count, 0);
     series.percents.assign(count, 0);
     series.present.assign(count, false);
-    const auto& rows = grids_->viewIstorija->DataController.ViewRows();
-    if (viewRow >= rows.size())
+    if (!track)
         return series;
-    const history::Track& track = h.tracks[grids_->trackOfRow.at(rows[viewRow])];
-    for (const history::TrackCell& cell : h.cellsOf(track)) {
+    series.name = track->name;
+    for (const history::TrackCell& cell : h.cellsOf(*track)) {
         series.shares[cell.snapshot] = h.entryOf(cell).Cnt;
         series.percents[cell.snapshot] = h.entryOf(cell).percent;
         series.present[cell.snapshot] = true;

@@ -23,6 +23,7 @@ struct SnapshotItem {
 };
 
 struct HolderSeries {
+    std::string name;              // Windows-1250; empty for no holder
     std::vector<double> shares;    // per snapshot; 0 where the holder is absent
     std::vector<double> percents;  // per snapshot; 0 where the holder is absent
     std::vector<bool> present;
@@ -58,8 +59,12 @@ class WebHistory {
 
     // The holder shown in a row of the history grid (a row the view shows).
     HolderSeries seriesOfRow(size_t viewRow);
+    // The holder of the event in a row of the events grid (a row the view shows).
+    HolderSeries seriesOfEventRow(size_t viewRow);
 
   private:
+    HolderSeries seriesOfTrack(const history::Track* track) const;
+
     workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;

@@ -8,11 +8,13 @@
 #include <QDropEvent>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -32,6 +34,7 @@
 #include "qtgrid/GridTableModel.h"
 #include "tests/RegisterPageText.h"
 #include "tests/TempDir.h"
+#include "workflow/ChartScale.h"
 
 using app::HistoryPage;
 using workflow::MessageKind;
@@ -301,6 +304,120 @@ class HistoryPageTest : public QObject {
                  chart.holderSeriesCount() + chart.thresholdSeriesCount());
     }
 
+    // Seven rows chosen: the first five are drawn, each with a marker at every page.
+    void theChartDrawsFiveHoldersAtMostWithMarkers() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        auto* grid = form.page().gridIstorija;
+        grid->selectRow(0);
+        for (int row = 1; row < 7; ++row)
+            grid->selectionModel()->select(grid->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        app::HistoryChart& chart = *form.page().chart;
+        QCOMPARE(chart.holderSeriesCount(), 5);
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            QVERIFY(line && line->pointsVisible());
+            QCOMPARE(line->count(), 6);
+        }
+    }
+
+    // The mouse over a point writes the holder, the page's date and the value as the grid
+    // groups it.
+    void hoveringAPointShowsItsValue() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.show();
+        form.page().gridIstorija->selectRow(0);
+        app::HistoryChart& chart = *form.page().chart;
+        auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().front());
+        QVERIFY(line);
+        QCOMPARE(chart.hoverText(), QString());
+        emit line->hovered(line->at(2) + QPointF(0.4, 0), true);
+        const QString expected =
+            "INVESTICIONI FOND MORAVA A.D.\n01.03.2026.  " +
+            QString::fromStdString(workflow::chartNumber(line->at(2).y(), 0, {".", ',', false}));
+        QCOMPARE(chart.hoverText(), expected);
+        QVERIFY2(expected.contains('.'), qPrintable(expected));  // grouped
+        emit line->hovered(line->at(2), false);
+        QCOMPARE(chart.hoverText(), QString());
+    }
+
+    // Picking an event on "Događaji" draws its holder.
+    void pickingAnEventShowsItsHolder() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(1);
+        auto* events = form.page().gridDogadjaji;
+        const int last = events->model()->rowCount() - 1;
+        events->selectRow(last);
+        const QString holder = events->model()->index(last, 1).data().toString();
+        app::HistoryChart& chart = *form.page().chart;
+        QCOMPARE(chart.holderSeriesCount(), 1);
+        QCOMPARE(chart.chart()->series().front()->name(), holder.toHtmlEscaped());
+    }
+
+    void atTheDefaultSizeTheGridShowsEightRowsAndTheChartItsLabelsWhole_data() {
+        QTest::addColumn<bool>("percent");
+        QTest::newRow("holdings") << false;
+        QTest::newRow("percents") << true;
+    }
+
+    // The window as it opens: the grid shows eight rows or more; the chart is 220 pixels
+    // high or more and writes every label whole, at round values and at pages' dates.
+    void atTheDefaultSizeTheGridShowsEightRowsAndTheChartItsLabelsWhole() {
+        QFETCH(bool, percent);
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().radioPercent->setChecked(percent);
+        form.page().gridIstorija->selectRow(0);
+        QTest::qWait(50);  // the chart lays its axes out from the event loop
+        auto* grid = form.page().gridIstorija;
+        const int rowsShown = grid->viewport()->height() / grid->rowHeight(0);
+        QVERIFY2(rowsShown >= 8, qPrintable(QString::number(rowsShown)));
+        app::HistoryChart& chart = *form.page().chart;
+        QVERIFY2(chart.height() >= 220, qPrintable(QString::number(chart.height())));
+
+        const QStringList values = chart.valueLabels();
+        QVERIFY(values.size() >= 3);
+        QCOMPARE(values.front(), percent ? QString("0 %") : QString("0"));
+        const QRegularExpression round(percent ? "^\\d+(,\\d+)? %$" : "^\\d{1,3}(\\.\\d{3})*$");
+        for (const QString& label : values)
+            QVERIFY2(round.match(label).hasMatch(), qPrintable(label));
+        QStringList pageDates;
+        for (const history::Snapshot& snapshot : form.page().currentHistory()->snapshots)
+            pageDates << QString::fromStdString(snapshot.label());
+        const QStringList dates = chart.dateLabels();
+        QVERIFY(dates.size() >= 2);
+        for (const QString& date : dates)
+            QVERIFY2(pageDates.contains(date), qPrintable(date));
+        const QStringList thresholds = chart.thresholdLabels();
+        QCOMPARE(thresholds.isEmpty(), !percent);
+        if (percent)
+            QVERIFY2(thresholds.contains("5 %"), qPrintable(thresholds.join('|')));
+
+        // Every label drawn whole, inside the chart.
+        QStringList drawn;
+        const QRectF inside = chart.chart()->rect();
+        for (QGraphicsItem* item : chart.scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+                continue;
+            drawn << text->toPlainText();
+            QVERIFY2(
+                !text->toPlainText().contains("...") && !text->toPlainText().contains(u'\u2026'),
+                qPrintable(text->toPlainText()));
+            const QRectF box = text->sceneBoundingRect();
+            QVERIFY2(inside.contains(box.center()) && box.left() >= inside.left() - 1 &&
+                         box.right() <= inside.right() + 1,
+                     qPrintable(text->toPlainText()));
+        }
+        for (const QString& label : values + dates + thresholds)
+            QVERIFY2(drawn.contains(label), qPrintable(label + " in " + drawn.join('|')));
+    }
+
     // A holder's name that reads as markup is shown in the legend as the text it is.
     void theLegendShowsNamesAsText() {
         Form form;
@@ -350,9 +467,9 @@ class HistoryPageTest : public QObject {
         QCOMPARE(form.messages.size(), 2);  // the two copies; no error
     }
 
+    // At the window's size, as it opens.
     void screenshotOfThePage() {
         Form form;
-        form.resize(1000, 700);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(addPages(form.page(), samplePages(kSix)));

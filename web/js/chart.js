@@ -1,56 +1,142 @@
-// The chart under "Istorija": the selected holder's shares or percent across the pages,
-// drawn as SVG, with the thresholds when it shows percent.
-/* global $, core, kIstorija, markForTests */
-/* exported drawChart */
+// The chart under "Istorija": the shares or percents of up to five holders across the pages,
+// drawn as SVG: round ticks and page dates from the core's scales (the window's own), point
+// markers with the value under the mouse, the thresholds labelled at the right, a legend.
+/* global $, core, markForTests */
+/* exported drawChart, kMostCharted */
 
-function drawChart(row) {
+const kMostCharted = 5;
+const kChartColours = ['#1f6fc5', '#c5501f', '#2f8f3f', '#8e44ad', '#a07800'];
+const kSvg = 'http://www.w3.org/2000/svg';
+// Pixels: the text's line, the room between value labels, the padding round the plot.
+const kLine = 13;
+const kValueSpacing = 2.2;
+const kPad = 6;
+
+// The browser locale's decimal point; the core writes a percent's as the desktop does.
+function localeDecimalPoint() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const point = parts.find((part) => part.type === 'decimal');
+  return point ? point.value : '.';
+}
+
+let measureContext = null;
+function textWidth(text) {
+  if (!measureContext) {
+    measureContext = document.createElement('canvas').getContext('2d');
+    measureContext.font = `10px ${getComputedStyle(document.body).fontFamily}`;
+  }
+  return measureContext.measureText(text).width;
+}
+
+// `holders`: [{row, events}], a row of the history grid or (events) of the events grid.
+function drawChart(holders) {
   const svg = $('#historyChart');
   const percent = $('#chartPercent').checked;
-  const data = core.historySeries(row);
-  const values = percent ? data.percents : data.shares;
-  const title = row >= 0 ? (core.rows(kIstorija, row, 1)[0] || [['']])[0][0] : '';
-  $('#chartTitle').textContent = title;
-  const width = 640;
-  const height = 180;
-  const left = 56;
-  const bottom = 20;
-  const top = 8;
-  const limits = percent ? data.thresholds : [];
-  const max =
-    Math.max(1, ...values.filter((v) => v !== null), ...limits.filter((t) => t <= 100)) * 1.05;
-  const x = (i) => left + (values.length > 1 ? (i * (width - left - 12)) / (values.length - 1) : 0);
-  const y = (v) => top + (height - top - bottom) * (1 - v / max);
+  const point = localeDecimalPoint();
+  const shown = holders
+    .slice(0, kMostCharted)
+    .map(({ row, events }) => core.historySeries(row, events))
+    .filter((series) => series.name);
+  const width = Math.max(160, Math.floor(svg.clientWidth) || 640);
+  const height = Math.max(120, Math.floor(svg.clientHeight) || 220);
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   // Built as elements, never as markup: text shown here stays text whatever it holds.
   svg.replaceChildren();
-  const add = (tag, attributes, text) => {
-    const element = document.createElementNS('http://www.w3.org/2000/svg', tag);
+  const add = (tag, attributes, text, parent = svg) => {
+    const element = document.createElementNS(kSvg, tag);
     for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
     if (text !== undefined) element.textContent = text;
-    svg.appendChild(element);
+    parent.appendChild(element);
+    return element;
   };
-  const baseline = height - bottom;
-  add('line', { class: 'axis', x1: left, y1: baseline, x2: width, y2: baseline });
-  add('line', { class: 'axis', x1: left, y1: top, x2: left, y2: baseline });
-  add(
-    'text',
-    { x: left - 4, y: top + 8, 'text-anchor': 'end' },
-    Math.round(max).toLocaleString(navigator.language),
+  $('#chartTitle').textContent = shown.length ? shown[0].name : '';
+  showLegend(shown);
+  $('#chartValue').textContent = '';
+  const data = core.historySeries(-1, false);
+  const valuesOf = (series) => (percent ? series.percents : series.shares);
+  const highestHeld = Math.max(0, ...shown.flatMap((s) => valuesOf(s).filter((v) => v !== null)));
+  // Lines far above every holder would only squash the chart.
+  const limits = percent ? data.thresholds.filter((t) => t <= Math.max(highestHeld, 5) * 1.5) : [];
+  const highest = Math.max(highestHeld, ...limits);
+  const top = kPad;
+  const baseline = height - kLine - kPad;
+  const plotHeight = baseline - top;
+  const ticks = core.chartTicks(
+    highest,
+    Math.max(2, Math.floor(plotHeight / (kValueSpacing * kLine))),
+    percent,
+    point,
   );
+  const left = kPad + Math.max(...ticks.labels.map(textWidth)) + 4;
+  const y = (v) => baseline - (plotHeight * v) / ticks.top;
+  const limitLabels = limits.map((t) =>
+    core.chartNumber(t, Number.isInteger(t) ? 0 : 2, true, point),
+  );
+  const right = width - kPad - (limits.length ? Math.max(...limitLabels.map(textWidth)) + 4 : 0);
+  const days = data.days;
+  const labelWidth = days.length ? textWidth(data.labels[0]) + 12 : 0;
+  const first = left + labelWidth / 2;
+  const axisWidth = Math.max(1, right - labelWidth / 2 - first);
+  const span = days.length > 1 ? days[days.length - 1] - days[0] : 1;
+  const x = (i) => first + (days.length > 1 ? ((days[i] - days[0]) * axisWidth) / span : 0);
+
+  add('line', { class: 'axis', x1: left, y1: baseline, x2: right, y2: baseline });
+  add('line', { class: 'axis', x1: left, y1: top, x2: left, y2: baseline });
+  ticks.values.forEach((value, i) => {
+    if (i) add('line', { class: 'grid-line', x1: left, y1: y(value), x2: right, y2: y(value) });
+    add(
+      'text',
+      { x: left - 4, y: y(value) + 3, 'text-anchor': 'end', class: 'value-label' },
+      ticks.labels[i],
+    );
+  });
   for (const threshold of limits) {
-    if (threshold >= max) continue;
-    add('line', { class: 'threshold', x1: left, y1: y(threshold), x2: width, y2: y(threshold) });
-    add('text', { x: left - 4, y: y(threshold) + 3, 'text-anchor': 'end' }, `${threshold} %`);
+    add('line', { class: 'threshold', x1: left, y1: y(threshold), x2: right, y2: y(threshold) });
   }
-  data.labels.forEach((label, i) => {
-    add('text', { x: x(i), y: height - 6, 'text-anchor': 'middle' }, label);
+  const limitPositions = limits.map((t) => baseline - y(t));
+  for (const i of core.chartSpacedLabels(limitPositions, kLine)) {
+    add('text', { x: right + 4, y: y(limits[i]) + 3, class: 'threshold-label' }, limitLabels[i]);
+  }
+  for (const i of core.chartDatePages(days, axisWidth, labelWidth)) {
+    add(
+      'text',
+      { x: x(i), y: height - kPad, 'text-anchor': 'middle', class: 'date-label' },
+      data.labels[i],
+    );
+  }
+  let points = 0;
+  shown.forEach((series, s) => {
+    const values = valuesOf(series);
+    const colour = kChartColours[s];
+    // An absent holder breaks the line.
+    let path = '';
+    values.forEach((v, i) => {
+      if (v !== null) path += (i && values[i - 1] !== null ? 'L' : 'M') + x(i) + ' ' + y(v);
+    });
+    if (path) add('path', { class: 'series', d: path, stroke: colour });
+    values.forEach((v, i) => {
+      if (v === null) return;
+      const text = `${series.name}  ${data.labels[i]}  ${core.chartNumber(v, percent ? 2 : 0, percent, point)}`;
+      const marker = add('circle', { cx: x(i), cy: y(v), r: 3.5, fill: colour, class: 'marker' });
+      add('title', {}, text, marker);
+      marker.addEventListener('mouseenter', () => {
+        $('#chartValue').textContent = text;
+      });
+      points += 1;
+    });
   });
-  // An absent holder breaks the line.
-  let path = '';
-  values.forEach((v, i) => {
-    if (v === null) return;
-    path += (i && values[i - 1] !== null ? 'L' : 'M') + x(i) + ' ' + y(v);
-    add('circle', { cx: x(i), cy: y(v), r: 2.5, fill: '#1f6fc5' });
-  });
-  if (path) add('path', { class: 'series', d: path });
-  markForTests(svg, 'points', values.filter((v) => v !== null).length);
+  markForTests(svg, 'points', points);
+}
+
+function showLegend(shown) {
+  $('#chartLegend').replaceChildren(
+    ...shown.map((series, s) => {
+      const item = document.createElement('li');
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = kChartColours[s];
+      item.append(swatch, series.name);
+      return item;
+    }),
+  );
 }

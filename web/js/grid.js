@@ -38,7 +38,7 @@ class VirtualGrid {
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', (event) => {
       const row = event.target.closest('.grid-row');
-      if (row) this.select(Number(row.dataset.index));
+      if (row) this.select(Number(row.dataset.index), { event });
     });
     new ResizeObserver(() => {
       this.applyWidths();
@@ -286,8 +286,8 @@ class VirtualGrid {
   }
 
   // Selects a row and scrolls it into view: to the nearer edge, or, for a row found
-  // (`centred`), to the middle.
-  select(index, centred = false) {
+  // (`centred`), to the middle. `event`, the mouse press that chose the row, if one did.
+  select(index, { centred = false, event = null } = {}) {
     if (!this.rowCount) return;
     this.selected = Math.max(0, Math.min(this.rowCount - 1, index));
     const headerHeight = this.header.offsetHeight;
@@ -302,7 +302,7 @@ class VirtualGrid {
       this.element.scrollTop = top + this.rowHeight - viewport;
     }
     this.render();
-    if (this.onSelect) this.onSelect(this.selected);
+    if (this.onSelect) this.onSelect(this.selected, event);
   }
 
   onKey(event) {

@@ -1,10 +1,13 @@
 // "Istorija": the list of saved pages (added by the picker or by dropping them), the date
-// range, and the history and events grids built from them; the chart follows the grid.
+// range, and the history and events grids built from them; the chart follows the grids: the
+// holder chosen (Ctrl adds up to five), or the holder of the event chosen.
 /* global $, core, grids, kIstorija, kDogadjaji, showMessages, setCommandsEnabled, drawChart,
-   countForTests */
+   kMostCharted, countForTests */
 /* exported setUpHistory */
 
 let historySelected = -1;
+let charted = [{ row: 0, events: false }];
+let readingCancelled = false;
 const isoDate = (day) => new Date(day * 86400000).toISOString().slice(0, 10);
 const dayOf = (input) => Math.floor(Date.parse(input.value) / 86400000);
 
@@ -58,16 +61,41 @@ function rebuildHistory() {
   if (built) setCommandsEnabled(true);
 }
 
+// Reads the pages one by one, telling how far it got; "Prekini" stops it before the next
+// page, and the pages read are kept.
 async function addHistoryPages(files) {
   let messages = [];
-  for (const file of files) {
+  readingCancelled = false;
+  showReading(true);
+  for (const [index, file] of files.entries()) {
+    $('#historyReadingText').textContent = `Učitano ${index} od ${files.length} stranica`;
+    $('#historyProgress').max = files.length;
+    $('#historyProgress').value = index;
     const bytes = new Uint8Array(await file.arrayBuffer());
     messages = messages.concat(core.historyAddPage(file.name, bytes, file.lastModified).messages);
+    if (readingCancelled) break;
   }
+  showReading(false);
   resetDateRange();
   rebuildHistory();
   showMessages(messages);
   countForTests('historyBuilds');
+}
+
+function showReading(on) {
+  $('#historyReading').hidden = !on;
+  $('#btnHistoryAdd').disabled = on;
+  if (on) $('#btnHistoryRemove').disabled = true;
+}
+
+function chartRows(row, event) {
+  if (row < 0) charted = [];
+  else if (event && (event.ctrlKey || event.metaKey) && charted.every((h) => !h.events)) {
+    const at = charted.findIndex((h) => h.row === row);
+    if (at >= 0 && charted.length > 1) charted.splice(at, 1);
+    else if (at < 0 && charted.length < kMostCharted) charted.push({ row, events: false });
+  } else charted = [{ row, events: false }];
+  drawChart(charted);
 }
 
 function setUpHistory() {
@@ -123,9 +151,19 @@ function setUpHistory() {
   for (const input of [$('#editFrom'), $('#editTo')]) {
     input.addEventListener('change', rebuildHistory);
   }
-  grids[kIstorija].onSelect = drawChart;
+  grids[kIstorija].onSelect = chartRows;
+  // Only an event picked on the page shown: a refill of the hidden grid leaves the chart.
+  grids[kDogadjaji].onSelect = (row) => {
+    if ($('#gridDogadjaji').hidden) return;
+    charted = row < 0 ? [] : [{ row, events: true }];
+    drawChart(charted);
+  };
   for (const radio of document.querySelectorAll('input[name="chart"]')) {
-    radio.addEventListener('change', () => drawChart(grids[kIstorija].selected));
+    radio.addEventListener('change', () => drawChart(charted));
   }
-  drawChart(-1);
+  $('#btnHistoryCancel').addEventListener('click', () => {
+    readingCancelled = true;
+  });
+  new ResizeObserver(() => drawChart(charted)).observe($('#historyChart'));
+  drawChart([]);
 }

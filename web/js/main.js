@@ -5,7 +5,7 @@
    createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
    setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
    setCommandsEnabled, markForTests, setUpSearch, setUpPrinting, setUpFileFolding,
-   setUpCopyKey */
+   setUpCopyKey, exposeForTests */
 
 // The group symbol of the browser's locale; the core groups every number in threes
 // itself, since some locales leave four-digit numbers ungrouped.
@@ -18,6 +18,7 @@ function localeGroupSymbol() {
 async function start() {
   core = new (await createStanjomerCore()).Stanjomer();
   core.setThousandsSeparator(localeGroupSymbol());
+  exposeForTests('stanjomerCore', core);
   grids[kPromena] = new VirtualGrid($('#gridPromene'), kPromena);
   grids[kRedosled] = new VirtualGrid($('#gridRedosled'), kRedosled);
   grids[kIstorija] = new VirtualGrid($('#gridIstorija'), kIstorija);

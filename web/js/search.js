@@ -10,7 +10,7 @@ function setUpSearch(input) {
     const text = input.value;
     const row = text.trim() ? core.findName(grid.page, text, from, step) : -1;
     input.classList.toggle('not-found', Boolean(text.trim()) && row < 0);
-    if (row >= 0) grid.select(row, true);
+    if (row >= 0) grid.select(row, { centred: true });
   };
   input.addEventListener('input', () => find(grid.selected, 1));
   input.addEventListener('keydown', (event) => {

@@ -1,7 +1,7 @@
 // Marks that let the tests and the bench see what the page did (data-ready, data-runs and
 // data-run-ms, data-history-builds, ...). They are set only when the page's address asks
 // for them with "?test" (stanjomer.html?test): the page a person opens carries none.
-/* exported markForTests, countForTests, timeRunForTests */
+/* exported markForTests, countForTests, timeRunForTests, exposeForTests */
 
 const testHooks = new URLSearchParams(location.search).has('test');
 
@@ -24,4 +24,9 @@ function timeRunForTests(started) {
       countForTests('runs');
     }, 0),
   );
+}
+
+// The core's pure functions (the chart's scales), for tests that give them numbers.
+function exposeForTests(name, value) {
+  if (testHooks) window[name] = value;
 }
