@@ -48,8 +48,9 @@ group_packages() {
       if ! command -v npm > /dev/null; then echo nodejs npm; fi
       ;;
     package)
-      # CPack's dependency list, the package's checks, the downloads' zip
-      echo dpkg-dev fakeroot lintian desktop-file-utils appstream man-db zip
+      # CPack's dependency list (it sorts the files by type with "file"), the package's
+      # checks (some in Python), the downloads' zip
+      echo dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db python3 zip
       ;;
     windows)
       # MinGW-w64, Wine, and a Serbian UTF-8 locale compiled from the "locales" sources
