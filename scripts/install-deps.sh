@@ -33,6 +33,7 @@ group_packages() {
     test)
       echo googletest libgtest-dev libgmock-dev
       echo clang libclang-rt-14-dev                  # libFuzzer targets and the sanitizer runtime
+      echo python3-clang-14                          # the naming check's own test in the suite
       # test readers of the workbooks we write; Apache POI, the strict Java reader
       echo python3 python3-xlrd python3-olefile libreoffice-calc-nogui
       echo default-jdk-headless libapache-poi-java
