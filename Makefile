@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 
 .PHONY: all deps build programs build-asan build-fuzz web demo test test-normal test-asan test-web fuzz format-check format tidy bench gui clean \
-        install package dist test-package build-windows test-windows
+        install package dist test-package build-windows test-windows screenshots
 
 # One target at a time: several share the build folder, and each build is parallel itself.
 .NOTPARALLEL:
@@ -129,6 +129,19 @@ dist: package web deps-windows+package
 	@cmake --preset windows-cross > /dev/null
 	@cmake --build --preset windows-cross -j$(JOBS) --target stanjomer-cli
 	@bash scripts/dist.sh $(BUILD) $(WIN_BUILD)
+
+# The README's two pictures, drawn by the tests that take them (into $(BUILD)/screenshots/):
+# the window and the page, each after comparing the two sample pages.
+screenshots: deps-build+test web
+	@cmake --preset release > /dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target app_window_tests stanjomer-cli desktop_grids
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bin/app_window_tests screenshotsOfBothPagesAfterARun > /dev/null
+	@cd tests/web && STANJOMER_PAGE=$(CURDIR)/$(WEB_PAGE) STANJOMER_BIN=$(CURDIR)/$(BUILD)/bin \
+	    /usr/bin/python3 -m unittest -q \
+	    test_page.SerbianPageTest.test_grids_show_the_desktops_texts_and_colours_cell_for_cell
+	@cp $(BUILD)/screenshots/main.png docs/prozor.png
+	@cp $(BUILD)/screenshots/web-promena-broja-akcija.png docs/stranica.png
+	@ls -l docs/prozor.png docs/stranica.png
 
 gui: programs
 	@$(BUILD)/bin/stanjomer

@@ -33,6 +33,7 @@ group_packages() {
     test)
       echo googletest libgtest-dev libgmock-dev
       echo clang libclang-rt-14-dev                  # libFuzzer targets and the sanitizer runtime
+      echo python3-clang-14                          # the naming check's own test in the suite
       # test readers of the workbooks we write; Apache POI, the strict Java reader
       echo python3 python3-xlrd python3-olefile libreoffice-calc-nogui
       echo default-jdk-headless libapache-poi-java
@@ -49,8 +50,9 @@ group_packages() {
       if ! command -v npm > /dev/null; then echo nodejs npm; fi
       ;;
     package)
-      # CPack's dependency list, the package's checks, the downloads' zip
-      echo dpkg-dev fakeroot lintian desktop-file-utils appstream man-db zip
+      # CPack's dependency list (it sorts the files by type with "file"), the package's
+      # checks (some in Python), the downloads' zip
+      echo dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db python3 zip
       ;;
     windows)
       # MinGW-w64, Wine, and a Serbian UTF-8 locale compiled from the "locales" sources
