@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/HistoryOptions.h"
+#include "cli/StructureOptions.h"
 
 namespace cli {
 
@@ -8,6 +9,7 @@ const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
     "       stanjomer-cli history [options] PAGE...\n"
+    "       stanjomer-cli structure [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
@@ -33,7 +35,8 @@ const char* const kExitStatuses =
 }  // namespace
 
 std::string helpText() {
-    return std::string(kUsage) + "\n" + kExitStatuses + "\n" + kHistoryUsage;
+    return std::string(kUsage) + "\n" + kExitStatuses + "\n" + kHistoryUsage + "\n" +
+           kStructureUsage;
 }
 
 const char* const kUsageHint =

@@ -13,6 +13,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/HistoryCommand.h"
 #include "cli/StandardOutput.h"
+#include "cli/StructureCommand.h"
 #include "cli/ToolReport.h"
 #include "cli/WorkbookName.h"
 #include "platform/Clipboard.h"
@@ -104,13 +105,14 @@ int main(int argc, char** argv) {
     platform::loadRegionalSettingsFromLocale();
     workflow::startExport();
 
-    const bool history = argc > 1 && std::string(argv[1]) == "history";
+    const std::string command = argc > 1 ? argv[1] : "";
     cli::StandardOutput output;
     int status = kFileProblem;
-    if (history) {
+    if (command == "history" || command == "structure") {
+        const std::vector<std::string> arguments(argv + 2, argv + argc);
         try {
-            status =
-                cli::runHistoryCommand(std::vector<std::string>(argv + 2, argv + argc), output);
+            status = command == "history" ? cli::runHistoryCommand(arguments, output)
+                                          : cli::runStructureCommand(arguments, output);
         } catch (const std::exception& error) {
             printError(error.what());
         }

@@ -1,0 +1,58 @@
+#include "cli/StructureOptions.h"
+
+namespace cli {
+
+const char* const kStructureUsage =
+    "usage: stanjomer-cli structure [--kinds FILE] [--xls FILE] PAGE...\n"
+    "  Prints the ownership structure of every saved register page (ordered by their dates)\n"
+    "  as \"Clipboard\" copies a grid: holders, shares, the largest holdings' shares, the\n"
+    "  Herfindahl-Hirschman index, holders of at least 5 %, the shares below 5 %, and the\n"
+    "  holders and shares of each kind of holder.\n"
+    "  --kinds FILE       rules for the kinds of holder (UTF-8, one a line: custody, fund,\n"
+    "                     bank, state, company or person, a blank, a word or phrase), tried\n"
+    "                     before the shipped rules\n"
+    "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
+    "its path\n"
+    "  --help             print this text and exit\n"
+    "Exit status: as for the history; a bad line in the kinds file is a usage error (2).\n";
+
+StructureParseResult parseStructureCommandLine(const std::vector<std::string>& arguments) {
+    StructureOptions options;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            options.pages.push_back(argument);
+            continue;
+        }
+        // "--name VALUE" or "--name=VALUE"; false when the value is missing.
+        auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
+            if (argument == name) {
+                if (i + 1 >= arguments.size())
+                    return false;
+                value = arguments[++i];
+            } else {
+                value = argument.substr(name.size() + 1);
+            }
+            return true;
+        };
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            return {std::nullopt, {}};
+        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
+            if (!valueOf("--xls", options.xlsFile))
+                return {std::nullopt, "--xls needs a file name"};
+        } else if (argument == "--kinds" || argument.starts_with("--kinds=")) {
+            if (!valueOf("--kinds", options.kindsFile))
+                return {std::nullopt, "--kinds needs a file name"};
+        } else {
+            return {std::nullopt, "unknown option '" + argument + "'"};
+        }
+    }
+    if (options.pages.empty())
+        return {std::nullopt, "expected one or more PAGE files"};
+    return {options, {}};
+}
+
+}  // namespace cli
