@@ -8,6 +8,7 @@ namespace cli {
 const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
+    "                     [--watch FILE]\n"
     "       stanjomer-cli history [options] PAGE...\n"
     "       stanjomer-cli structure [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
@@ -19,6 +20,7 @@ const char* const kUsage =
     "  --first-12       \"Kopiraj prvih 12\" (default: all rows)\n"
     "  --xls FILE       save as an Excel workbook (FILE with the extension .xls) and print its "
     "path\n"
+    "  --watch FILE     names to watch (UTF-8, one a line, * for any run of characters)\n"
     "  --help           print this text and exit\n"
     "  --version        print the version and exit\n";
 
@@ -30,7 +32,9 @@ const char* const kExitStatuses =
     "  1  a file name is empty, names no file or cannot be read, or the workbook cannot be "
     "written\n"
     "  2  a usage error\n"
-    "  3  OLD or NEW holds no shareholder table (the result is still printed)\n";
+    "  3  OLD or NEW holds no shareholder table (the result is still printed)\n"
+    "  4  with --watch: a watched holder's shares differ between OLD and NEW (the last two\n"
+    "     pages of a history); replaces 0, and 3 when neither of those pages gave 3\n";
 
 }  // namespace
 
@@ -75,6 +79,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
                 options.xlsFile = arguments[++i];
             } else {
                 options.xlsFile = argument.substr(6);
+            }
+        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
+            if (argument == "--watch") {
+                if (i + 1 >= arguments.size())
+                    return {std::nullopt, "--watch needs a file name"};
+                options.watchFile = arguments[++i];
+            } else {
+                options.watchFile = argument.substr(8);
             }
         } else if (argument == "--page" || argument.starts_with("--page=")) {
             std::string value;

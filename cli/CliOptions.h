@@ -11,9 +11,10 @@ namespace cli {
 
 struct CliOptions {
     workflow::Page page = workflow::Page::Promena;
-    bool changedOnly = false;            // "Samo sa promenama"
-    bool firstTwelve = false;            // "Kopiraj prvih 12"; otherwise "Kopiraj sve"
-    std::optional<std::string> xlsFile;  // save as a workbook instead of printing the text
+    bool changedOnly = false;              // "Samo sa promenama"
+    bool firstTwelve = false;              // "Kopiraj prvih 12"; otherwise "Kopiraj sve"
+    std::optional<std::string> xlsFile;    // save as a workbook instead of printing the text
+    std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
     std::string oldFile;
     std::string newFile;
 };

@@ -5,6 +5,7 @@
 #include "cli/CommandPages.h"
 #include "cli/HistoryOptions.h"
 #include "cli/ToolReport.h"
+#include "cli/WatchOption.h"
 #include "history/HistoryGrids.h"
 #include "history/Messages.h"
 #include "workflow/HistoryPageList.h"
@@ -22,8 +23,16 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
         return kUsageError;
     }
     const HistoryOptions& options = *parsed.options;
+    LoadedWatchList watch;
+    if (options.watchFile) {
+        watch = loadWatchList(*options.watchFile, kHistoryUsage);
+        if (watch.status != kSuccess)
+            return watch.status;
+    }
     workflow::HistoryPageList list;
     int status = readPages(options.pages, list);
+    // Pages without a table are left out, so the last two kept never gave status 3.
+    const bool moved = history::watchMovedAtEnd(watch.list, list.snapshots());
 
     std::span<const history::Snapshot> snapshots = list.snapshots();
     if (snapshots.size() < 2) {
@@ -41,10 +50,10 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
 
     if (options.xlsFile) {
         const int saved = saveWorkbook(*options.xlsFile, grid, output);
-        return status == kSuccess ? saved : status;
+        return statusAfterWatch(status == kSuccess ? saved : status, moved, false);
     }
     printAsClipboardText(view, output);
-    return status;
+    return statusAfterWatch(status, moved, false);
 }
 
 }  // namespace cli

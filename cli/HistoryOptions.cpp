@@ -7,7 +7,7 @@ namespace cli {
 const char* const kHistoryUsage =
     "usage: stanjomer-cli history [--events] [--thresholds 5,10,...] [--changed-only] "
     "[--first-12]\n"
-    "                             [--xls FILE] PAGE...\n"
+    "                             [--watch FILE] [--xls FILE] PAGE...\n"
     "  Follows every holder across saved register pages (ordered by their dates) and prints\n"
     "  the history grid \"Istorija\", or the events \"Doga\xc4\x91"
     "aji\", as \"Clipboard\" copies them.\n"
@@ -16,11 +16,14 @@ const char* const kHistoryUsage =
     "5,10,15,20,25,30,50,75)\n"
     "  --changed-only     \"Samo sa promenama\": holders whose holding changed\n"
     "  --first-12         \"Kopiraj prvih 12\" (default: all rows)\n"
+    "  --watch FILE       names to watch (UTF-8, one a line, * for any run of characters):\n"
+    "                     exit status 4 when one of them moved between the last two pages\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
     "its path\n"
     "  --help             print this text and exit\n"
     "Exit status: as for two pages; 1 and 3 name the pages concerned, the others are still "
-    "read.\n";
+    "read;\n"
+    "4 replaces 0 and 3 when a watched holder moved.\n";
 
 namespace {
 
@@ -78,6 +81,10 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             if (!valueOf("--xls", value))
                 return {std::nullopt, "--xls needs a file name"};
             options.xlsFile = value;
+        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
+            if (!valueOf("--watch", value))
+                return {std::nullopt, "--watch needs a file name"};
+            options.watchFile = value;
         } else if (argument == "--thresholds" || argument.starts_with("--thresholds=")) {
             if (!valueOf("--thresholds", value))
                 return {std::nullopt, "--thresholds needs a list"};

@@ -13,6 +13,7 @@ struct HistoryOptions {
     bool changedOnly = false;        // "Samo sa promenama"
     bool firstTwelve = false;        // "Kopiraj prvih 12"
     std::optional<std::string> xlsFile;
+    std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
     std::vector<std::string> pages;
 };
 

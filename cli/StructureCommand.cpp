@@ -6,6 +6,7 @@
 #include "cli/StructureOptions.h"
 #include "cli/ToolReport.h"
 #include "cli/UserTextFile.h"
+#include "cli/WatchOption.h"
 #include "history/StructureGrid.h"
 #include "workflow/HistoryPageList.h"
 
@@ -43,17 +44,26 @@ int runStructureCommand(const std::vector<std::string>& arguments, StandardOutpu
         userRules = std::move(rules.rules);
     }
 
+    LoadedWatchList watch;
+    if (options.watchFile) {
+        watch = loadWatchList(*options.watchFile, kStructureUsage);
+        if (watch.status != kSuccess)
+            return watch.status;
+    }
+
     workflow::HistoryPageList list;
     const int status = readPages(options.pages, list);
+    // Pages without a table are left out, so the last two kept never gave status 3.
+    const bool moved = history::watchMovedAtEnd(watch.list, list.snapshots());
     const std::vector<history::PageStructure> pages =
         history::structureOf(list.snapshots(), history::HolderKinds(std::move(userRules)));
     history::StructureGrid grid(pages);
     if (options.xlsFile) {
         const int saved = saveWorkbook(*options.xlsFile, grid.gridStruktura, output);
-        return status == kSuccess ? saved : status;
+        return statusAfterWatch(status == kSuccess ? saved : status, moved, false);
     }
     printAsClipboardText(*grid.viewStruktura, output);
-    return status;
+    return statusAfterWatch(status, moved, false);
 }
 
 }  // namespace cli

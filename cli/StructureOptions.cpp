@@ -3,7 +3,7 @@
 namespace cli {
 
 const char* const kStructureUsage =
-    "usage: stanjomer-cli structure [--kinds FILE] [--xls FILE] PAGE...\n"
+    "usage: stanjomer-cli structure [--kinds FILE] [--watch FILE] [--xls FILE] PAGE...\n"
     "  Prints the ownership structure of every saved register page (ordered by their dates)\n"
     "  as \"Clipboard\" copies a grid: holders, shares, the largest holdings' shares, the\n"
     "  Herfindahl-Hirschman index, holders of at least 5 %, the shares below 5 %, and the\n"
@@ -11,10 +11,13 @@ const char* const kStructureUsage =
     "  --kinds FILE       rules for the kinds of holder (UTF-8, one a line: custody, fund,\n"
     "                     bank, state, company or person, a blank, a word or phrase), tried\n"
     "                     before the shipped rules\n"
+    "  --watch FILE       names to watch (UTF-8, one a line, * for any run of characters):\n"
+    "                     exit status 4 when one of them moved between the last two pages\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
     "its path\n"
     "  --help             print this text and exit\n"
-    "Exit status: as for the history; a bad line in the kinds file is a usage error (2).\n";
+    "Exit status: as for the history; a bad line in the kinds file is a usage error (2);\n"
+    "4 replaces 0 and 3 when a watched holder moved.\n";
 
 StructureParseResult parseStructureCommandLine(const std::vector<std::string>& arguments) {
     StructureOptions options;
@@ -43,6 +46,9 @@ StructureParseResult parseStructureCommandLine(const std::vector<std::string>& a
         } else if (argument == "--xls" || argument.starts_with("--xls=")) {
             if (!valueOf("--xls", options.xlsFile))
                 return {std::nullopt, "--xls needs a file name"};
+        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
+            if (!valueOf("--watch", options.watchFile))
+                return {std::nullopt, "--watch needs a file name"};
         } else if (argument == "--kinds" || argument.starts_with("--kinds=")) {
             if (!valueOf("--kinds", options.kindsFile))
                 return {std::nullopt, "--kinds needs a file name"};

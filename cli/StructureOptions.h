@@ -10,6 +10,7 @@ namespace cli {
 struct StructureOptions {
     std::optional<std::string> kindsFile;  // the user's rules for the kinds of holder
     std::optional<std::string> xlsFile;
+    std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
     std::vector<std::string> pages;
 };
 

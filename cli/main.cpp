@@ -15,7 +15,9 @@
 #include "cli/StandardOutput.h"
 #include "cli/StructureCommand.h"
 #include "cli/ToolReport.h"
+#include "cli/WatchOption.h"
 #include "cli/WorkbookName.h"
+#include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
@@ -53,7 +55,22 @@ Session& startSession(const cli::CliOptions& options) {
     return *session;
 }
 
+// Whether a watched holder's counts differ between the two pages, read again as the
+// history reads them.
+bool watchedHolderMoved(const history::WatchList& watch, const cli::CliOptions& options) {
+    if (watch.empty())
+        return false;
+    return watch.moved(history::readSnapshot(options.oldFile),
+                       history::readSnapshot(options.newFile));
+}
+
 int run(const cli::CliOptions& options, cli::StandardOutput& output) {
+    LoadedWatchList watch;
+    if (options.watchFile) {
+        watch = loadWatchList(*options.watchFile, cli::kUsageHint);
+        if (watch.status != kSuccess)
+            return watch.status;
+    }
     Session& session = startSession(options);
     cli::ConsoleHost& host = session.host;
     workflow::MainWorkflow& main = session.main;
@@ -76,7 +93,10 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
     for (const auto& [kind, text] : host.messages)
         printError(text);
-    const int status = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
+    const int read = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
+    // OLD or NEW gave 3 when it lacks a table: then 3 stays.
+    const int status = cli::statusAfterWatch(read, watchedHolderMoved(watch.list, options),
+                                             read == kNoShareholderTable);
 
     if (options.xlsFile) {
         if (!cli::acceptWorkbookName(*options.xlsFile))
