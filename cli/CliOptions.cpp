@@ -8,7 +8,7 @@ namespace cli {
 const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
-    "                     [--watch FILE]\n"
+    "                     [--watch FILE] [--format tsv|csv|json]\n"
     "       stanjomer-cli history [options] PAGE...\n"
     "       stanjomer-cli structure [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
@@ -21,6 +21,9 @@ const char* const kUsage =
     "  --xls FILE       save as an Excel workbook (FILE with the extension .xls) and print its "
     "path\n"
     "  --watch FILE     names to watch (UTF-8, one a line, * for any run of characters)\n"
+    "  --format FORMAT  tsv, csv or json for scripts (not with --xls): keys buy_name, buy_old,\n"
+    "                   buy_new, buy_diff, sell_name, sell_old, sell_new, sell_diff (ranking:\n"
+    "                   old_position, new_position, name, old_shares, new_shares, diff)\n"
     "  --help           print this text and exit\n"
     "  --version        print the version and exit\n";
 
@@ -88,6 +91,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             } else {
                 options.watchFile = argument.substr(8);
             }
+        } else if (argument == "--format" || argument.starts_with("--format=")) {
+            std::string value;
+            if (argument == "--format") {
+                if (i + 1 >= arguments.size())
+                    return {std::nullopt, "--format needs tsv, csv or json"};
+                value = arguments[++i];
+            } else {
+                value = argument.substr(9);
+            }
+            options.format = scriptFormatOf(value);
+            if (!options.format)
+                return {std::nullopt, scriptFormatProblem(true, false, false)};
         } else if (argument == "--page" || argument.starts_with("--page=")) {
             std::string value;
             if (argument == "--page") {
@@ -108,6 +123,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
     }
+    if (options.format && options.xlsFile)
+        return {std::nullopt, scriptFormatProblem(true, true, true)};
     if (files.size() != 2)
         return {std::nullopt, "expected two files, OLD and NEW"};
     options.oldFile = files[0];

@@ -4,6 +4,7 @@
 
 #include "cli/CommandPages.h"
 #include "cli/HistoryOptions.h"
+#include "cli/ScriptColumns.h"
 #include "cli/ToolReport.h"
 #include "cli/WatchOption.h"
 #include "history/HistoryGrids.h"
@@ -52,7 +53,13 @@ int runHistoryCommand(const std::vector<std::string>& arguments, StandardOutput&
         const int saved = saveWorkbook(*options.xlsFile, grid, output);
         return statusAfterWatch(status == kSuccess ? saved : status, moved, false);
     }
-    printAsClipboardText(view, output);
+    if (options.format) {
+        const std::vector<ScriptColumn> columns =
+            options.events ? dogadjajiScriptColumns() : istorijaScriptColumns(snapshots);
+        writeScriptTable(*options.format, columns, scriptRowsOf(view, columns), output);
+    } else {
+        printAsClipboardText(view, output);
+    }
     return statusAfterWatch(status, moved, false);
 }
 

@@ -7,7 +7,8 @@ namespace cli {
 const char* const kHistoryUsage =
     "usage: stanjomer-cli history [--events] [--thresholds 5,10,...] [--changed-only] "
     "[--first-12]\n"
-    "                             [--watch FILE] [--xls FILE] PAGE...\n"
+    "                             [--watch FILE] [--format tsv|csv|json | --xls FILE] "
+    "PAGE...\n"
     "  Follows every holder across saved register pages (ordered by their dates) and prints\n"
     "  the history grid \"Istorija\", or the events \"Doga\xc4\x91"
     "aji\", as \"Clipboard\" copies them.\n"
@@ -18,6 +19,9 @@ const char* const kHistoryUsage =
     "  --first-12         \"Kopiraj prvih 12\" (default: all rows)\n"
     "  --watch FILE       names to watch (UTF-8, one a line, * for any run of characters):\n"
     "                     exit status 4 when one of them moved between the last two pages\n"
+    "  --format FORMAT    tsv, csv or json for scripts: keys name, d_YYYY_MM_DD per date,\n"
+    "                     change, share (with --events: date, name, event, old_shares,\n"
+    "                     new_shares, old_share, new_share)\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
     "its path\n"
     "  --help             print this text and exit\n"
@@ -81,6 +85,12 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             if (!valueOf("--xls", value))
                 return {std::nullopt, "--xls needs a file name"};
             options.xlsFile = value;
+        } else if (argument == "--format" || argument.starts_with("--format=")) {
+            if (!valueOf("--format", value))
+                return {std::nullopt, "--format needs tsv, csv or json"};
+            options.format = scriptFormatOf(value);
+            if (!options.format)
+                return {std::nullopt, scriptFormatProblem(true, false, false)};
         } else if (argument == "--watch" || argument.starts_with("--watch=")) {
             if (!valueOf("--watch", value))
                 return {std::nullopt, "--watch needs a file name"};
@@ -96,6 +106,8 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
     }
+    if (options.format && options.xlsFile)
+        return {std::nullopt, scriptFormatProblem(true, true, true)};
     if (options.pages.empty())
         return {std::nullopt, "expected one or more PAGE files"};
     return {options, {}};

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/CommandPages.h"
+#include "cli/ScriptColumns.h"
 #include "cli/StructureOptions.h"
 #include "cli/ToolReport.h"
 #include "cli/UserTextFile.h"
@@ -62,7 +63,13 @@ int runStructureCommand(const std::vector<std::string>& arguments, StandardOutpu
         const int saved = saveWorkbook(*options.xlsFile, grid.gridStruktura, output);
         return statusAfterWatch(status == kSuccess ? saved : status, moved, false);
     }
-    printAsClipboardText(*grid.viewStruktura, output);
+    if (options.format) {
+        const std::vector<ScriptColumn> columns = strukturaScriptColumns();
+        writeScriptTable(*options.format, columns, scriptRowsOf(*grid.viewStruktura, columns),
+                         output);
+    } else {
+        printAsClipboardText(*grid.viewStruktura, output);
+    }
     return statusAfterWatch(status, moved, false);
 }
 

@@ -3,7 +3,8 @@
 namespace cli {
 
 const char* const kStructureUsage =
-    "usage: stanjomer-cli structure [--kinds FILE] [--watch FILE] [--xls FILE] PAGE...\n"
+    "usage: stanjomer-cli structure [--kinds FILE] [--watch FILE]\n"
+    "                               [--format tsv|csv|json | --xls FILE] PAGE...\n"
     "  Prints the ownership structure of every saved register page (ordered by their dates)\n"
     "  as \"Clipboard\" copies a grid: holders, shares, the largest holdings' shares, the\n"
     "  Herfindahl-Hirschman index, holders of at least 5 %, the shares below 5 %, and the\n"
@@ -13,6 +14,9 @@ const char* const kStructureUsage =
     "                     before the shipped rules\n"
     "  --watch FILE       names to watch (UTF-8, one a line, * for any run of characters):\n"
     "                     exit status 4 when one of them moved between the last two pages\n"
+    "  --format FORMAT    tsv, csv or json for scripts: keys date, holders, shares, top1,\n"
+    "                     top5, top10, hhi, major, below5, then kind_KEY_holders and\n"
+    "                     kind_KEY_shares for custody, fund, bank, state, company, person\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
     "its path\n"
     "  --help             print this text and exit\n"
@@ -46,6 +50,13 @@ StructureParseResult parseStructureCommandLine(const std::vector<std::string>& a
         } else if (argument == "--xls" || argument.starts_with("--xls=")) {
             if (!valueOf("--xls", options.xlsFile))
                 return {std::nullopt, "--xls needs a file name"};
+        } else if (argument == "--format" || argument.starts_with("--format=")) {
+            std::optional<std::string> value;
+            if (!valueOf("--format", value))
+                return {std::nullopt, "--format needs tsv, csv or json"};
+            options.format = scriptFormatOf(*value);
+            if (!options.format)
+                return {std::nullopt, scriptFormatProblem(true, false, false)};
         } else if (argument == "--watch" || argument.starts_with("--watch=")) {
             if (!valueOf("--watch", options.watchFile))
                 return {std::nullopt, "--watch needs a file name"};
@@ -56,6 +67,8 @@ StructureParseResult parseStructureCommandLine(const std::vector<std::string>& a
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
     }
+    if (options.format && options.xlsFile)
+        return {std::nullopt, scriptFormatProblem(true, true, true)};
     if (options.pages.empty())
         return {std::nullopt, "expected one or more PAGE files"};
     return {options, {}};

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/ScriptFormat.h"
+
 namespace cli {
 
 struct StructureOptions {
     std::optional<std::string> kindsFile;  // the user's rules for the kinds of holder
     std::optional<std::string> xlsFile;
     std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
+    std::optional<ScriptFormat> format;    // output for scripts instead of the clipboard text
     std::vector<std::string> pages;
 };
 

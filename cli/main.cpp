@@ -12,6 +12,7 @@
 #include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleHost.h"
 #include "cli/HistoryCommand.h"
+#include "cli/ScriptColumns.h"
 #include "cli/StandardOutput.h"
 #include "cli/StructureCommand.h"
 #include "cli/ToolReport.h"
@@ -64,6 +65,28 @@ bool watchedHolderMoved(const history::WatchList& watch, const cli::CliOptions& 
                        history::readSnapshot(options.newFile));
 }
 
+// The active page's rows for scripts, restricted to the first 12 when chosen.
+void printForScripts(workflow::MainWorkflow& main, cli::ScriptFormat format,
+                     cli::StandardOutput& output) {
+    const bool promena = main.activePage == workflow::Page::Promena;
+    const std::vector<cli::ScriptColumn> columns =
+        promena ? cli::promeneScriptColumns() : cli::redosledScriptColumns();
+    const grid::TcxCustomGridTableView& view =
+        promena ? static_cast<const grid::TcxCustomGridTableView&>(*main.grids.viewPromene)
+                : *main.grids.viewRedosled;
+    const bool firstTwelve = main.kopirajPrvih12();
+    if (firstTwelve && promena)
+        main.SetFilterPromene();
+    if (firstTwelve && !promena)
+        main.SetFilterRedosled();
+    const std::vector<cli::ScriptRow> rows = cli::scriptRowsOf(view, columns);
+    if (firstTwelve && promena)
+        main.ClearFilterPromene();
+    if (firstTwelve && !promena)
+        main.ClearFilterRedosled();
+    cli::writeScriptTable(format, columns, rows, output);
+}
+
 int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     LoadedWatchList watch;
     if (options.watchFile) {
@@ -111,6 +134,10 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
         return status;
     }
 
+    if (options.format) {
+        printForScripts(main, *options.format, output);
+        return status;
+    }
     cli::ConsoleClipboard clipboard(output);
     platform::setClipboardBackend(&clipboard);
     main.btnClipboardClick();
