@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/HistoryOptions.h"
+#include "cli/OptionValue.h"
 #include "cli/StructureOptions.h"
 
 namespace cli {
@@ -65,6 +66,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             files.push_back(argument);
             continue;
         }
+        std::string value;
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help") {
@@ -75,43 +77,23 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
-            if (argument == "--xls") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--xls needs a file name"};
-                options.xlsFile = arguments[++i];
-            } else {
-                options.xlsFile = argument.substr(6);
-            }
-        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
-            if (argument == "--watch") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--watch needs a file name"};
-                options.watchFile = arguments[++i];
-            } else {
-                options.watchFile = argument.substr(8);
-            }
-        } else if (argument == "--format" || argument.starts_with("--format=")) {
-            std::string value;
-            if (argument == "--format") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--format needs tsv, csv or json"};
-                value = arguments[++i];
-            } else {
-                value = argument.substr(9);
-            }
+        } else if (isOption(argument, "--xls")) {
+            if (!takeOptionValue(arguments, i, "--xls", value))
+                return {std::nullopt, "--xls needs a file name"};
+            options.xlsFile = value;
+        } else if (isOption(argument, "--watch")) {
+            if (!takeOptionValue(arguments, i, "--watch", value))
+                return {std::nullopt, "--watch needs a file name"};
+            options.watchFile = value;
+        } else if (isOption(argument, "--format")) {
+            if (!takeOptionValue(arguments, i, "--format", value))
+                return {std::nullopt, "--format needs tsv, csv or json"};
             options.format = scriptFormatOf(value);
             if (!options.format)
                 return {std::nullopt, scriptFormatProblem(true, false, false)};
-        } else if (argument == "--page" || argument.starts_with("--page=")) {
-            std::string value;
-            if (argument == "--page") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--page needs a value"};
-                value = arguments[++i];
-            } else {
-                value = argument.substr(7);
-            }
+        } else if (isOption(argument, "--page")) {
+            if (!takeOptionValue(arguments, i, "--page", value))
+                return {std::nullopt, "--page needs a value"};
             if (value == "changes") {
                 options.page = workflow::Page::Promena;
             } else if (value == "ranking") {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "cli/OptionValue.h"
+
 namespace cli {
 
 const char* const kHistoryUsage =
@@ -59,17 +61,6 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             options.pages.push_back(argument);
             continue;
         }
-        auto valueOf = [&](const char* name, std::string& value) {
-            const std::string option = name;
-            if (argument == option) {
-                if (i + 1 >= arguments.size())
-                    return false;
-                value = arguments[++i];
-            } else {
-                value = argument.substr(option.size() + 1);
-            }
-            return true;
-        };
         std::string value;
         if (argument == "--") {
             optionsEnded = true;
@@ -81,22 +72,22 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
-            if (!valueOf("--xls", value))
+        } else if (isOption(argument, "--xls")) {
+            if (!takeOptionValue(arguments, i, "--xls", value))
                 return {std::nullopt, "--xls needs a file name"};
             options.xlsFile = value;
-        } else if (argument == "--format" || argument.starts_with("--format=")) {
-            if (!valueOf("--format", value))
+        } else if (isOption(argument, "--format")) {
+            if (!takeOptionValue(arguments, i, "--format", value))
                 return {std::nullopt, "--format needs tsv, csv or json"};
             options.format = scriptFormatOf(value);
             if (!options.format)
                 return {std::nullopt, scriptFormatProblem(true, false, false)};
-        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
-            if (!valueOf("--watch", value))
+        } else if (isOption(argument, "--watch")) {
+            if (!takeOptionValue(arguments, i, "--watch", value))
                 return {std::nullopt, "--watch needs a file name"};
             options.watchFile = value;
-        } else if (argument == "--thresholds" || argument.starts_with("--thresholds=")) {
-            if (!valueOf("--thresholds", value))
+        } else if (isOption(argument, "--thresholds")) {
+            if (!takeOptionValue(arguments, i, "--thresholds", value))
                 return {std::nullopt, "--thresholds needs a list"};
             auto thresholds = parseThresholds(value);
             if (!thresholds)

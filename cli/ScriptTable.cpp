@@ -157,6 +157,7 @@ std::vector<ScriptRow> scriptRowsOf(const grid::TcxCustomGridTableView& view,
                                     const std::vector<ScriptColumn>& columns) {
     const grid::TdxMemData* table = view.DataController.DataSet();
     std::vector<const grid::TcxGridColumn*> shown;
+    shown.reserve(columns.size());
     for (const ScriptColumn& column : columns)
         shown.push_back(view.ColumnByFieldName(column.field));
     std::vector<ScriptRow> rows;

@@ -1,5 +1,7 @@
 #include "cli/StructureOptions.h"
 
+#include "cli/OptionValue.h"
+
 namespace cli {
 
 const char* const kStructureUsage =
@@ -32,37 +34,29 @@ StructureParseResult parseStructureCommandLine(const std::vector<std::string>& a
             options.pages.push_back(argument);
             continue;
         }
-        // "--name VALUE" or "--name=VALUE"; false when the value is missing.
-        auto valueOf = [&](const std::string& name, std::optional<std::string>& value) {
-            if (argument == name) {
-                if (i + 1 >= arguments.size())
-                    return false;
-                value = arguments[++i];
-            } else {
-                value = argument.substr(name.size() + 1);
-            }
-            return true;
-        };
+        std::string value;
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help") {
             return {std::nullopt, {}};
-        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
-            if (!valueOf("--xls", options.xlsFile))
+        } else if (isOption(argument, "--xls")) {
+            if (!takeOptionValue(arguments, i, "--xls", value))
                 return {std::nullopt, "--xls needs a file name"};
-        } else if (argument == "--format" || argument.starts_with("--format=")) {
-            std::optional<std::string> value;
-            if (!valueOf("--format", value))
+            options.xlsFile = value;
+        } else if (isOption(argument, "--format")) {
+            if (!takeOptionValue(arguments, i, "--format", value))
                 return {std::nullopt, "--format needs tsv, csv or json"};
-            options.format = scriptFormatOf(*value);
+            options.format = scriptFormatOf(value);
             if (!options.format)
                 return {std::nullopt, scriptFormatProblem(true, false, false)};
-        } else if (argument == "--watch" || argument.starts_with("--watch=")) {
-            if (!valueOf("--watch", options.watchFile))
+        } else if (isOption(argument, "--watch")) {
+            if (!takeOptionValue(arguments, i, "--watch", value))
                 return {std::nullopt, "--watch needs a file name"};
-        } else if (argument == "--kinds" || argument.starts_with("--kinds=")) {
-            if (!valueOf("--kinds", options.kindsFile))
+            options.watchFile = value;
+        } else if (isOption(argument, "--kinds")) {
+            if (!takeOptionValue(arguments, i, "--kinds", value))
                 return {std::nullopt, "--kinds needs a file name"};
+            options.kindsFile = value;
         } else {
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
