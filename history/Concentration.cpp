@@ -51,7 +51,7 @@ Concentration concentrationOfCounts(size_t entries, CountOf countOf) {
     };
     LargestCounts largest;
     std::int64_t belowCounts = 0;
-    double squares = 0;
+    double squaredCounts = 0;  // scaled to squared percents once, after the loop
     for (size_t i = 0; i < entries; ++i) {
         const std::int64_t count = countOf(i);
         if (count > 0)
@@ -60,15 +60,16 @@ Concentration concentrationOfCounts(size_t entries, CountOf countOf) {
             ++result.major;
         else
             belowCounts += count;
-        const double percent = percentOf(count);
-        squares += percent * percent;
+        const auto real = static_cast<double>(count);
+        squaredCounts += real * real;
         largest.offer(count);
     }
     constexpr size_t kTop5 = 5;
     result.top1 = percentOf(largest.sumOfFirst(1));
     result.top5 = percentOf(largest.sumOfFirst(kTop5));
     result.top10 = percentOf(largest.sumOfFirst(kLargestKept));
-    result.hhi = squares;
+    const double percentPerShare = kPercent / static_cast<double>(shares);
+    result.hhi = squaredCounts * percentPerShare * percentPerShare;
     result.below5 = percentOf(belowCounts);
     return result;
 }

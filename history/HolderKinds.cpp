@@ -28,7 +28,7 @@ constexpr std::array<KindNames, kHolderKindCount> kKindNames = {{
 
 // Windows-1250 letters: Š Ś Ť Ž Ź, their small forms, Ł Ą Ş Ż ł ą ş Ľ ľ ż and 0xC0-0xFE
 // but × and ÷.
-bool isCp1250Letter(unsigned char byte) {
+constexpr bool isCp1250Letter(unsigned char byte) {
     constexpr std::string_view kLettersBelowC0 =
         "\x8a\x8c\x8d\x8e\x8f\x9a\x9c\x9d\x9e\x9f\xa3\xa5\xaa\xaf\xb3\xb9\xba\xbc\xbe\xbf";
     if (byte >= 0xC0)
@@ -36,12 +36,30 @@ bool isCp1250Letter(unsigned char byte) {
     return kLettersBelowC0.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
+constexpr size_t kByteValues = 256;
+
+// Letters and digits, by byte value.
+constexpr std::array<bool, kByteValues> kWordBytes = [] {
+    std::array<bool, kByteValues> bytes{};
+    for (size_t b = 0; b < kByteValues; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        bytes[b] = byte < 0x80 ? (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+                                     (byte >= 'a' && byte <= 'z')
+                               : isCp1250Letter(byte);
+    }
+    return bytes;
+}();
+
 bool isWordByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80)
-        return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
-               (byte >= 'a' && byte <= 'z');
-    return isCp1250Letter(byte);
+    return kWordBytes[static_cast<unsigned char>(c)];
+}
+
+// `phrase` stands at `at` of `name`, ending at the end or before a byte that is no letter
+// or digit (the caller knows that it may start there).
+bool endsAsWholeWords(std::string_view name, size_t at, std::string_view phrase) {
+    const size_t end = at + phrase.size();
+    return end <= name.size() && name.compare(at, phrase.size(), phrase) == 0 &&
+           (end == name.size() || !isWordByte(name[end]));
 }
 
 bool isBlank(char c) {
@@ -127,9 +145,7 @@ bool containsWholeWords(std::string_view name, std::string_view phrase) {
         return false;
     for (size_t at = name.find(phrase); at != std::string_view::npos;
          at = name.find(phrase, at + 1)) {
-        const size_t end = at + phrase.size();
-        if ((at == 0 || !isWordByte(name[at - 1])) &&
-            (end == name.size() || !isWordByte(name[end])))
+        if ((at == 0 || !isWordByte(name[at - 1])) && endsAsWholeWords(name, at, phrase))
             return true;
     }
     return false;
@@ -138,14 +154,43 @@ bool containsWholeWords(std::string_view name, std::string_view phrase) {
 HolderKinds::HolderKinds(std::vector<KindRule> userRules) : rules_(std::move(userRules)) {
     const std::vector<KindRule>& shipped = shippedKindRules();
     rules_.insert(rules_.end(), shipped.begin(), shipped.end());
+    startingPairs_.assign(kByteValues * kByteValues, false);
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        const std::string& phrase = rules_[r].phrase;
+        if (phrase.empty())
+            continue;
+        const auto first = static_cast<unsigned char>(phrase[0]);
+        rulesByFirstByte_[first].push_back(r);
+        for (size_t second = 0; second < kByteValues; ++second) {
+            if (phrase.size() == 1 || static_cast<unsigned char>(phrase[1]) == second)
+                startingPairs_[first * kByteValues + second] = true;
+        }
+    }
+}
+
+size_t HolderKinds::firstRuleAt(std::string_view name, size_t at, size_t before) const {
+    for (std::uint32_t r : rulesByFirstByte_[static_cast<unsigned char>(name[at])]) {
+        if (r >= before)
+            break;
+        if (endsAsWholeWords(name, at, rules_[r].phrase))
+            return r;
+    }
+    return before;
 }
 
 HolderKind HolderKinds::kindOf(std::string_view name) const {
-    for (const KindRule& rule : rules_) {
-        if (containsWholeWords(name, rule.phrase))
-            return rule.kind;
+    // The first rule that matches anywhere: the least index matching at any place.
+    size_t found = rules_.size();
+    bool mayStart = true;  // at the start, or after a byte that is no letter or digit
+    for (size_t at = 0; at < name.size() && found > 0; ++at) {
+        if (mayStart) {
+            const size_t next = at + 1 < name.size() ? static_cast<unsigned char>(name[at + 1]) : 0;
+            if (startingPairs_[static_cast<unsigned char>(name[at]) * kByteValues + next])
+                found = firstRuleAt(name, at, found);
+        }
+        mayStart = !isWordByte(name[at]);
     }
-    return HolderKind::Person;
+    return found < rules_.size() ? rules_[found].kind : HolderKind::Person;
 }
 
 KindBreakdown kindBreakdownOf(const Snapshot& snapshot, const HolderKinds& kinds) {

@@ -55,7 +55,16 @@ class HolderKinds {
     const std::vector<KindRule>& rules() const { return rules_; }
 
   private:
+    // The first rule before `before` whose phrase stands at `at`; `before` when none does.
+    size_t firstRuleAt(std::string_view name, size_t at, size_t before) const;
+
     std::vector<KindRule> rules_;
+    // The rules whose phrase starts with a byte, in order: a name is read once, trying at
+    // each place a phrase may start only the rules that can start there.
+    std::array<std::vector<std::uint32_t>, 256> rulesByFirstByte_;
+    // Which pairs of first and second bytes some phrase starts with (any second byte for a
+    // phrase of one byte): most places in a name are passed over on one look at it.
+    std::vector<bool> startingPairs_;
 };
 
 struct KindFigures {

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"MAGNA D.O.O.", HolderKind::Company}, NameCase{"ALFA S.A.X", HolderKind::Person},
         NameCase{"OMEGA(LTD)", HolderKind::Company},
         NameCase{"SOCIETE GENERALE CUSTODY", HolderKind::Custody},
+        NameCase{"BANKA ALFA FOND", HolderKind::Fund},  // the order of the rules counts
+        NameCase{"AD GRAD", HolderKind::State},         // not the place in the name
         NameCase{"", HolderKind::Person}),
     [](const testing::TestParamInfo<NameCase>& row) { return "Name" + std::to_string(row.index); });
 
