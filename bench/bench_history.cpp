@@ -1,7 +1,7 @@
-// bench_history PAGE...: times reading the pages, building the history with its events
-// and filling the two history tables, and prints the times and the process's peak memory.
-// Each phase is given in time on the clock and in processor time: on a shared machine the
-// latter says more.
+// bench_history PAGE...: times reading the pages, building the history with its events,
+// filling the two history tables and the ownership structure of every page, and prints the times
+// and the process's peak memory. Each phase is given in time on the clock and in processor time: on
+// a shared machine the latter says more.
 
 #include <sys/resource.h>
 
@@ -10,6 +10,7 @@
 
 #include "history/HistoryGrids.h"
 #include "history/SnapshotSet.h"
+#include "history/StructureGrid.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     const Stamp tracks;
     const history::HistoryGrids grids(built);
     const Stamp tables;
+    const std::vector<history::PageStructure> structure =
+        history::structureOf(snapshots, history::HolderKinds());
+    const Stamp structured;
 
     size_t entries = 0;
     for (const auto& snapshot : snapshots)
@@ -65,5 +69,10 @@ int main(int argc, char** argv) {
     printPhase("tracks+events", read, tracks);
     printPhase("grid tables", tracks, tables);
     printPhase("all", start, tables);
+    // Not part of "all": the structure is its own command.
+    printPhase("structure", tables, structured);
+    std::printf(
+        "  structure of %zu pages: %.1f %% of the reading's processor time\n", structure.size(),
+        100.0 * (structured.processor - tables.processor) / (read.processor - start.processor));
     return 0;
 }

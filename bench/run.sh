@@ -74,7 +74,7 @@ printf 'stanjomer-cli --page changes --xls, two pages of 65,535 holders:        
   "$(timed "$bin/stanjomer-cli" --page changes --xls "$work/cli-changes.xls" "$old" "$new")"
 
 echo
-echo "== history: 52 weekly pages (read, tracks and events, grid tables) =="
+echo "== history: 52 weekly pages (read, tracks and events, grid tables, structure) =="
 for n in 10000 100000; do
   pages="$work/history-$n"
   [ "$(find "$pages" -maxdepth 1 -name '*.htm' 2> /dev/null | wc -l)" -eq 52 ] ||

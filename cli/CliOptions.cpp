@@ -1,13 +1,17 @@
 #include "cli/CliOptions.h"
 
 #include "cli/HistoryOptions.h"
+#include "cli/OptionValue.h"
+#include "cli/StructureOptions.h"
 
 namespace cli {
 
 const char* const kUsage =
     "usage: stanjomer-cli [--page changes|ranking] [--changed-only] [--first-12] [--xls FILE] OLD "
     "NEW\n"
+    "                     [--watch FILE] [--format tsv|csv|json]\n"
     "       stanjomer-cli history [options] PAGE...\n"
+    "       stanjomer-cli structure [options] PAGE...\n"
     "       stanjomer-cli --help | --version\n"
     "  Compares two saved register pages (OLD and NEW state) and prints the chosen result\n"
     "  as the tab-separated text that \"Clipboard\" copies, or saves it as a workbook.\n"
@@ -17,6 +21,10 @@ const char* const kUsage =
     "  --first-12       \"Kopiraj prvih 12\" (default: all rows)\n"
     "  --xls FILE       save as an Excel workbook (FILE with the extension .xls) and print its "
     "path\n"
+    "  --watch FILE     names to watch (UTF-8, one a line, * for any run of characters)\n"
+    "  --format FORMAT  tsv, csv or json for scripts (not with --xls): keys buy_name, buy_old,\n"
+    "                   buy_new, buy_diff, sell_name, sell_old, sell_new, sell_diff (ranking:\n"
+    "                   old_position, new_position, name, old_shares, new_shares, diff)\n"
     "  --help           print this text and exit\n"
     "  --version        print the version and exit\n";
 
@@ -28,12 +36,15 @@ const char* const kExitStatuses =
     "  1  a file name is empty, names no file or cannot be read, or the workbook cannot be "
     "written\n"
     "  2  a usage error\n"
-    "  3  OLD or NEW holds no shareholder table (the result is still printed)\n";
+    "  3  OLD or NEW holds no shareholder table (the result is still printed)\n"
+    "  4  with --watch: a watched holder's shares differ between OLD and NEW (the last two\n"
+    "     pages of a history); replaces 0, and 3 when neither of those pages gave 3\n";
 
 }  // namespace
 
 std::string helpText() {
-    return std::string(kUsage) + "\n" + kExitStatuses + "\n" + kHistoryUsage;
+    return std::string(kUsage) + "\n" + kExitStatuses + "\n" + kHistoryUsage + "\n" +
+           kStructureUsage;
 }
 
 const char* const kUsageHint =
@@ -55,6 +66,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             files.push_back(argument);
             continue;
         }
+        std::string value;
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help") {
@@ -65,23 +77,23 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
-            if (argument == "--xls") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--xls needs a file name"};
-                options.xlsFile = arguments[++i];
-            } else {
-                options.xlsFile = argument.substr(6);
-            }
-        } else if (argument == "--page" || argument.starts_with("--page=")) {
-            std::string value;
-            if (argument == "--page") {
-                if (i + 1 >= arguments.size())
-                    return {std::nullopt, "--page needs a value"};
-                value = arguments[++i];
-            } else {
-                value = argument.substr(7);
-            }
+        } else if (isOption(argument, "--xls")) {
+            if (!takeOptionValue(arguments, i, "--xls", value))
+                return {std::nullopt, "--xls needs a file name"};
+            options.xlsFile = value;
+        } else if (isOption(argument, "--watch")) {
+            if (!takeOptionValue(arguments, i, "--watch", value))
+                return {std::nullopt, "--watch needs a file name"};
+            options.watchFile = value;
+        } else if (isOption(argument, "--format")) {
+            if (!takeOptionValue(arguments, i, "--format", value))
+                return {std::nullopt, "--format needs tsv, csv or json"};
+            options.format = scriptFormatOf(value);
+            if (!options.format)
+                return {std::nullopt, scriptFormatProblem(true, false, false)};
+        } else if (isOption(argument, "--page")) {
+            if (!takeOptionValue(arguments, i, "--page", value))
+                return {std::nullopt, "--page needs a value"};
             if (value == "changes") {
                 options.page = workflow::Page::Promena;
             } else if (value == "ranking") {
@@ -93,6 +105,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
     }
+    if (options.format && options.xlsFile)
+        return {std::nullopt, scriptFormatProblem(true, true, true)};
     if (files.size() != 2)
         return {std::nullopt, "expected two files, OLD and NEW"};
     options.oldFile = files[0];

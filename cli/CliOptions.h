@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "cli/ScriptFormat.h"
 #include "workflow/MainWorkflow.h"
 
 namespace cli {
 
 struct CliOptions {
     workflow::Page page = workflow::Page::Promena;
-    bool changedOnly = false;            // "Samo sa promenama"
-    bool firstTwelve = false;            // "Kopiraj prvih 12"; otherwise "Kopiraj sve"
-    std::optional<std::string> xlsFile;  // save as a workbook instead of printing the text
+    bool changedOnly = false;              // "Samo sa promenama"
+    bool firstTwelve = false;              // "Kopiraj prvih 12"; otherwise "Kopiraj sve"
+    std::optional<std::string> xlsFile;    // save as a workbook instead of printing the text
+    std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
+    std::optional<ScriptFormat> format;    // output for scripts instead of the clipboard text
     std::string oldFile;
     std::string newFile;
 };

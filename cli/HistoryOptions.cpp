@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "cli/OptionValue.h"
+
 namespace cli {
 
 const char* const kHistoryUsage =
     "usage: stanjomer-cli history [--events] [--thresholds 5,10,...] [--changed-only] "
     "[--first-12]\n"
-    "                             [--xls FILE] PAGE...\n"
+    "                             [--watch FILE] [--format tsv|csv|json | --xls FILE] "
+    "PAGE...\n"
     "  Follows every holder across saved register pages (ordered by their dates) and prints\n"
     "  the history grid \"Istorija\", or the events \"Doga\xc4\x91"
     "aji\", as \"Clipboard\" copies them.\n"
@@ -16,11 +19,17 @@ const char* const kHistoryUsage =
     "5,10,15,20,25,30,50,75)\n"
     "  --changed-only     \"Samo sa promenama\": holders whose holding changed\n"
     "  --first-12         \"Kopiraj prvih 12\" (default: all rows)\n"
+    "  --watch FILE       names to watch (UTF-8, one a line, * for any run of characters):\n"
+    "                     exit status 4 when one of them moved between the last two pages\n"
+    "  --format FORMAT    tsv, csv or json for scripts: keys name, d_YYYY_MM_DD per date,\n"
+    "                     change, share (with --events: date, name, event, old_shares,\n"
+    "                     new_shares, old_share, new_share)\n"
     "  --xls FILE         save as an Excel workbook (FILE with the extension .xls) and print "
     "its path\n"
     "  --help             print this text and exit\n"
     "Exit status: as for two pages; 1 and 3 name the pages concerned, the others are still "
-    "read.\n";
+    "read;\n"
+    "4 replaces 0 and 3 when a watched holder moved.\n";
 
 namespace {
 
@@ -52,17 +61,6 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             options.pages.push_back(argument);
             continue;
         }
-        auto valueOf = [&](const char* name, std::string& value) {
-            const std::string option = name;
-            if (argument == option) {
-                if (i + 1 >= arguments.size())
-                    return false;
-                value = arguments[++i];
-            } else {
-                value = argument.substr(option.size() + 1);
-            }
-            return true;
-        };
         std::string value;
         if (argument == "--") {
             optionsEnded = true;
@@ -74,12 +72,22 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (argument == "--xls" || argument.starts_with("--xls=")) {
-            if (!valueOf("--xls", value))
+        } else if (isOption(argument, "--xls")) {
+            if (!takeOptionValue(arguments, i, "--xls", value))
                 return {std::nullopt, "--xls needs a file name"};
             options.xlsFile = value;
-        } else if (argument == "--thresholds" || argument.starts_with("--thresholds=")) {
-            if (!valueOf("--thresholds", value))
+        } else if (isOption(argument, "--format")) {
+            if (!takeOptionValue(arguments, i, "--format", value))
+                return {std::nullopt, "--format needs tsv, csv or json"};
+            options.format = scriptFormatOf(value);
+            if (!options.format)
+                return {std::nullopt, scriptFormatProblem(true, false, false)};
+        } else if (isOption(argument, "--watch")) {
+            if (!takeOptionValue(arguments, i, "--watch", value))
+                return {std::nullopt, "--watch needs a file name"};
+            options.watchFile = value;
+        } else if (isOption(argument, "--thresholds")) {
+            if (!takeOptionValue(arguments, i, "--thresholds", value))
                 return {std::nullopt, "--thresholds needs a list"};
             auto thresholds = parseThresholds(value);
             if (!thresholds)
@@ -89,6 +97,8 @@ HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& argum
             return {std::nullopt, "unknown option '" + argument + "'"};
         }
     }
+    if (options.format && options.xlsFile)
+        return {std::nullopt, scriptFormatProblem(true, true, true)};
     if (options.pages.empty())
         return {std::nullopt, "expected one or more PAGE files"};
     return {options, {}};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/ScriptFormat.h"
+
 namespace cli {
 
 struct HistoryOptions {
@@ -13,6 +15,8 @@ struct HistoryOptions {
     bool changedOnly = false;        // "Samo sa promenama"
     bool firstTwelve = false;        // "Kopiraj prvih 12"
     std::optional<std::string> xlsFile;
+    std::optional<std::string> watchFile;  // exit status 4 when a watched holder moved
+    std::optional<ScriptFormat> format;    // output for scripts instead of the clipboard text
     std::vector<std::string> pages;
 };
 

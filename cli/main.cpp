@@ -12,9 +12,13 @@
 #include "cli/ConsoleClipboard.h"
 #include "cli/ConsoleHost.h"
 #include "cli/HistoryCommand.h"
+#include "cli/ScriptColumns.h"
 #include "cli/StandardOutput.h"
+#include "cli/StructureCommand.h"
 #include "cli/ToolReport.h"
+#include "cli/WatchOption.h"
 #include "cli/WorkbookName.h"
+#include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/InOutError.h"
@@ -52,7 +56,44 @@ Session& startSession(const cli::CliOptions& options) {
     return *session;
 }
 
+// Whether a watched holder's counts differ between the two pages, read again as the
+// history reads them.
+bool watchedHolderMoved(const history::WatchList& watch, const cli::CliOptions& options) {
+    if (watch.empty())
+        return false;
+    return watch.moved(history::readSnapshot(options.oldFile),
+                       history::readSnapshot(options.newFile));
+}
+
+// The active page's rows for scripts, restricted to the first 12 when chosen.
+void printForScripts(workflow::MainWorkflow& main, cli::ScriptFormat format,
+                     cli::StandardOutput& output) {
+    const bool promena = main.activePage == workflow::Page::Promena;
+    const std::vector<cli::ScriptColumn> columns =
+        promena ? cli::promeneScriptColumns() : cli::redosledScriptColumns();
+    const grid::TcxCustomGridTableView& view =
+        promena ? static_cast<const grid::TcxCustomGridTableView&>(*main.grids.viewPromene)
+                : *main.grids.viewRedosled;
+    const bool firstTwelve = main.kopirajPrvih12();
+    if (firstTwelve && promena)
+        main.SetFilterPromene();
+    if (firstTwelve && !promena)
+        main.SetFilterRedosled();
+    const std::vector<cli::ScriptRow> rows = cli::scriptRowsOf(view, columns);
+    if (firstTwelve && promena)
+        main.ClearFilterPromene();
+    if (firstTwelve && !promena)
+        main.ClearFilterRedosled();
+    cli::writeScriptTable(format, columns, rows, output);
+}
+
 int run(const cli::CliOptions& options, cli::StandardOutput& output) {
+    LoadedWatchList watch;
+    if (options.watchFile) {
+        watch = loadWatchList(*options.watchFile, cli::kUsageHint);
+        if (watch.status != kSuccess)
+            return watch.status;
+    }
     Session& session = startSession(options);
     cli::ConsoleHost& host = session.host;
     workflow::MainWorkflow& main = session.main;
@@ -75,7 +116,10 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
     for (const auto& [kind, text] : host.messages)
         printError(text);
-    const int status = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
+    const int read = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
+    // OLD or NEW gave 3 when it lacks a table: then 3 stays.
+    const int status = cli::statusAfterWatch(read, watchedHolderMoved(watch.list, options),
+                                             read == kNoShareholderTable);
 
     if (options.xlsFile) {
         if (!cli::acceptWorkbookName(*options.xlsFile))
@@ -90,6 +134,10 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
         return status;
     }
 
+    if (options.format) {
+        printForScripts(main, *options.format, output);
+        return status;
+    }
     cli::ConsoleClipboard clipboard(output);
     platform::setClipboardBackend(&clipboard);
     main.btnClipboardClick();
@@ -104,13 +152,14 @@ int main(int argc, char** argv) {
     platform::loadRegionalSettingsFromLocale();
     workflow::startExport();
 
-    const bool history = argc > 1 && std::string(argv[1]) == "history";
+    const std::string command = argc > 1 ? argv[1] : "";
     cli::StandardOutput output;
     int status = kFileProblem;
-    if (history) {
+    if (command == "history" || command == "structure") {
+        const std::vector<std::string> arguments(argv + 2, argv + argc);
         try {
-            status =
-                cli::runHistoryCommand(std::vector<std::string>(argv + 2, argv + argc), output);
+            status = command == "history" ? cli::runHistoryCommand(arguments, output)
+                                          : cli::runStructureCommand(arguments, output);
         } catch (const std::exception& error) {
             printError(error.what());
         }

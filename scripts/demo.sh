@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # make demo: compares the two bundled sample pages and prints both results, then the
-# history and events of the six monthly sample pages.
+# history, events and ownership structure of the six monthly sample pages.
 set -euo pipefail
 bin=${1:-build/bin}
 cd "$(dirname "$0")/.."
@@ -31,3 +31,6 @@ echo "== Istorija (${#pages[@]} stanja, samples/istorija) =="
 echo
 echo "== Događaji =="
 "$bin/stanjomer-cli" history --events "${pages[@]}"
+echo
+echo "== Struktura vlasništva =="
+"$bin/stanjomer-cli" structure "${pages[@]}"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "compare/NameSearch.h"
+#include "compare/TypedName.h"
 
 namespace web {
 

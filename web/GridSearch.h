@@ -9,7 +9,7 @@
 namespace web {
 
 // The first view row from `from` on, going by `step` (+1 or -1) and round past either end,
-// with a name holding `searchText` (compare::nameSearchText's); -1 when none does.
+// with a name holding `searchText` (compare::nameOfTypedText's); -1 when none does.
 int findNameRow(grid::TcxCustomGridTableView& view, std::string_view searchText, int from,
                 int step);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "compare/NameSearch.h"
+#include "compare/TypedName.h"
 
 namespace compare {
 namespace {
@@ -17,7 +17,7 @@ struct SearchCase {
 class NameSearch : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(NameSearch, FindsAPartOfTheName) {
-    EXPECT_EQ(nameHolds(GetParam().name, nameSearchText(GetParam().typed)), GetParam().found);
+    EXPECT_EQ(nameHolds(GetParam().name, nameOfTypedText(GetParam().typed)), GetParam().found);
 }
 
 const std::string kPetrovicMarko = "PETROVI\xC6 MARKO";

@@ -1,0 +1,29 @@
+#include "compare/TypedName.h"
+
+#include "compare/detail/NameText.h"
+
+namespace compare {
+
+bool isValidUtf8(std::string_view text) {
+    detail::Utf8Check check;
+    check.feed(text);
+    return check.valid();
+}
+
+std::string nameOfTypedText(std::string_view utf8) {
+    // makeName takes the cell's text trimmed, as the page reader hands it over.
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!utf8.empty() && blank(utf8.front()))
+        utf8.remove_prefix(1);
+    while (!utf8.empty() && blank(utf8.back()))
+        utf8.remove_suffix(1);
+    std::string name(utf8);
+    detail::makeName(name, true);
+    return name;
+}
+
+bool nameHolds(std::string_view name, std::string_view typedName) {
+    return !typedName.empty() && name.find(typedName) != std::string_view::npos;
+}
+
+}  // namespace compare
