@@ -1,7 +1,7 @@
 #pragma once
-// Names a user typed (a search, a file of rules or of watched names, UTF-8) made comparable with the
-// names the register page reader gives: references, Cyrillic, Windows-1250, upper case and
-// trimming exactly as for a name cell of a UTF-8 page.
+// Names a user typed (a search, a file of rules or of watched names, UTF-8) made comparable
+// with the names the register page reader gives: references, Cyrillic, Windows-1250, upper
+// case and trimming exactly as for a name cell of a UTF-8 page.
 
 #include <string>
 #include <string_view>
