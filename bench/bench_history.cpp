@@ -1,16 +1,22 @@
-// bench_history PAGE...: times reading the pages, building the history with its events,
-// filling the two history tables and the ownership structure of every page, and prints the times
-// and the process's peak memory. Each phase is given in time on the clock and in processor time: on
-// a shared machine the latter says more.
+// bench_history PAGE...: times reading the pages (two at a time, as the program reads
+// them), building the history with its events, filling the two history tables and the
+// ownership structure of every page, and prints the times and the process's peak memory,
+// beside what `cat PAGE... > /dev/null` takes (best of three) as a measure of the machine.
+// Each phase is given in time on the clock and in processor time: on a shared machine the
+// latter says more.
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "history/HistoryGrids.h"
 #include "history/SnapshotSet.h"
 #include "history/StructureGrid.h"
+#include "platform/SideBySide.h"
 
 namespace {
 
@@ -34,6 +40,28 @@ void printPhase(const char* name, const Stamp& from, const Stamp& to) {
                 to.processor - from.processor, to.peakMegabytes);
 }
 
+// The best of three runs of `cat` over the pages, in seconds on the clock; 0 when cat fails.
+double catSeconds(int argc, char** argv) {
+    std::string command = "cat";
+    for (int i = 1; i < argc; ++i) {
+        command += " '";
+        for (const char* c = argv[i]; *c; ++c)
+            command += *c == '\'' ? std::string("'\\''") : std::string(1, *c);
+        command += "'";
+    }
+    command += " > /dev/null";
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0)  // NOLINT(cert-env33-c, concurrency-mt-unsafe)
+            return 0;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = run == 0 ? seconds : std::min(best, seconds);
+    }
+    return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,13 +69,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_history PAGE PAGE...\n");
         return 2;
     }
+    const double cat = catSeconds(argc, argv);
     const Stamp start;
     history::SnapshotSet set;
     std::uintmax_t bytes = 0;
-    for (int i = 1; i < argc; ++i) {
-        history::Snapshot snapshot = history::readSnapshot(argv[i]);
-        bytes += snapshot.byteCount;
-        set.add(std::move(snapshot));
+    for (int i = 1; i < argc; i += 2) {
+        history::Snapshot pair[2];
+        const bool two = i + 1 < argc;
+        platform::runSideBySide([&] { pair[0] = history::readSnapshot(argv[i]); },
+                                [&] {
+                                    if (two)
+                                        pair[1] = history::readSnapshot(argv[i + 1]);
+                                });
+        for (int k = 0; k < (two ? 2 : 1); ++k) {
+            bytes += pair[k].byteCount;
+            set.add(std::move(pair[k]));
+        }
     }
     const std::vector<history::Snapshot>& snapshots = set.snapshots();
     const Stamp read;
@@ -69,6 +106,9 @@ int main(int argc, char** argv) {
     printPhase("tracks+events", read, tracks);
     printPhase("grid tables", tracks, tables);
     printPhase("all", start, tables);
+    const double all = std::chrono::duration<double>(tables.wall - start.wall).count();
+    std::printf("  %-14s %7.3f s (best of three; all = %.1f times cat)\n", "cat > /dev/null", cat,
+                cat > 0 ? all / cat : 0.0);
     // Not part of "all": the structure is its own command.
     printPhase("structure", tables, structured);
     std::printf(

@@ -146,9 +146,17 @@ void NumberDisplayFormat::Section::append(std::string& out, double magnitude) co
         // A format of hundreds of decimals is cut to the buffer, never read past it.
         const std::string_view number(
             buffer, std::min(static_cast<size_t>(std::max(length, 0)), sizeof buffer - 1));
-        integerPart = number.substr(0, number.find('.'));
-        if (decimals > 0)
-            fraction = number.substr(number.find('.') + 1);
+        // Taken apart by its digits, not at a ".": printf writes the locale's decimal
+        // point, and a "," taken for the integer once wrote a percent twice ("8,75.8,75").
+        const size_t integerDigits = static_cast<size_t>(
+            std::find_if(number.begin(), number.end(), [](char c) { return c < '0' || c > '9'; }) -
+            number.begin());
+        integerPart = integerDigits == 0 ? number : number.substr(0, integerDigits);  // "inf"
+        if (decimals > 0 && integerDigits > 0) {
+            const size_t fractionStart = number.find_first_of("0123456789", integerDigits);
+            if (fractionStart != std::string_view::npos)
+                fraction = number.substr(fractionStart);
+        }
     }
     if (grouping) {
         appendGrouped(out, integerPart, separator);
@@ -156,7 +164,7 @@ void NumberDisplayFormat::Section::append(std::string& out, double magnitude) co
         out.append(integerPart);
     }
     if (decimals > 0)
-        out.append(1, '.').append(fraction);
+        out.append(platform::decimalSeparator()).append(fraction);
     out += suffix;
 }
 

@@ -1,7 +1,7 @@
-// Tracks are chains of the links the ranking page shows between consecutive snapshots: a
-// row with an old and a new entry continues the old entry's track, a row with only a new
-// entry starts one, a row with only an old entry ends one. Pairing a snapshot with the one
-// before is linear in their holders, so a history is linear in all entries.
+// Tracks are chains of one-to-one links between consecutive snapshots (linkSnapshots): a
+// new entry linked to an old one continues its track, an unlinked new entry starts one, an
+// unlinked old entry ends one. Linking a snapshot with the one before is linear in their
+// holders (but for names repeated many times), so a history is linear in all entries.
 
 #include "history/History.h"
 
@@ -14,7 +14,7 @@
 namespace history {
 namespace {
 
-using compare::kNoPartner;
+constexpr std::uint32_t kUnlinked = SnapshotNames::kNone;
 
 // A track that may be the return of a holder who left: merged with it at the end, once
 // it is known that the name repeats in no snapshot.
@@ -58,7 +58,7 @@ class Builder {
                 auto current = std::make_unique<SnapshotNames>(snapshots_[s]);
                 noteRepeatedNames(snapshots_[s], *current);
                 link(s, *previous, *current,
-                     pairSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
+                     linkSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
                 previous = std::move(current);
             }
         }
@@ -81,90 +81,40 @@ class Builder {
         }
     }
 
-    // What linking a snapshot to the one before finds out, shared by its steps.
-    struct Links {
-        // What the new entries look up of their partners, side by side: one cache line
-        // per partner instead of one in each list.
-        struct OldEntry {
-            double percent = 0;
-            std::uint32_t track = 0;
-            std::uint32_t partner = 0;
-        };
-        enum class Start : std::uint8_t { Continued, New, Joined };
-
-        std::vector<OldEntry> old;
-        std::vector<bool> continued;  // per old entry: a new entry goes on with its track
-        std::vector<Start> start;     // per new entry
-    };
-
     void link(std::uint32_t s, const SnapshotNames& previousNames,
-              const SnapshotNames& currentNames, const compare::PairingPartners& partners) {
-        const Links links = followTracks(s, partners);
-        addStartEvents(s, links, currentNames, partners);
+              const SnapshotNames& currentNames, const SnapshotLinks& links) {
+        followTracks(s, links);
+        addStartEvents(s, links, currentNames);
         addLeaveEvents(s, links, previousNames);
     }
 
-    // Gives every entry of snapshot `s` its track. The new entry that an old entry's own
-    // pairing names goes on with its track first; other new entries naming the same old
-    // entry (a repeated name) start a track.
-    Links followTracks(std::uint32_t s, const compare::PairingPartners& partners) {
-        const Snapshot& previous = snapshots_[s - 1];
+    // Gives every entry of snapshot `s` its track: its old entry's, or a new one.
+    void followTracks(std::uint32_t s, const SnapshotLinks& links) {
         const std::vector<std::uint32_t>& before = trackOf_[s - 1];
         std::vector<std::uint32_t>& after = trackOf_[s];
-        const auto currentCount = static_cast<std::uint32_t>(snapshots_[s].entries.size());
-        const auto previousCount = static_cast<std::uint32_t>(previous.entries.size());
-        Links links;
-        links.old.resize(previousCount);
-        for (std::uint32_t i = 0; i < previousCount; ++i)
-            links.old[i] = {previous.entries[i].percent, before[i], partners.ofOld[i]};
-        links.continued.assign(previousCount, false);
-        links.start.assign(currentCount, Links::Start::New);
-        after.assign(currentCount, kNoTrack);
-
-        for (std::uint32_t j = 0; j < currentCount; ++j) {
-            const std::uint32_t p = partners.ofNew[j];
-            if (p != kNoPartner && links.old[p].partner == j) {
-                after[j] = links.old[p].track;
-                links.continued[p] = true;
-                links.start[j] = Links::Start::Continued;
-            }
+        after.resize(links.ofNew.size());
+        for (std::uint32_t j = 0; j < after.size(); ++j) {
+            const std::uint32_t old = links.ofNew[j];
+            after[j] = old != kUnlinked ? before[old] : newTrack();
         }
-        for (std::uint32_t j = 0; j < currentCount; ++j) {
-            if (after[j] != kNoTrack)
-                continue;
-            const std::uint32_t p = partners.ofNew[j];
-            if (p != kNoPartner && !links.continued[p]) {
-                after[j] = links.old[p].track;
-                links.continued[p] = true;
-                links.start[j] = Links::Start::Continued;
-            } else if (p != kNoPartner) {
-                after[j] = newTrack();
-                links.start[j] = Links::Start::Joined;
-                history_.joinedStarts.push_back({s, j, p});
-            } else {
-                after[j] = newTrack();
-            }
-        }
-        return links;
     }
 
     // The new holders of snapshot `s` (each a possible return of one who left) and the
     // thresholds its continued and new entries cross.
-    void addStartEvents(std::uint32_t s, const Links& links, const SnapshotNames& currentNames,
-                        const compare::PairingPartners& partners) {
+    void addStartEvents(std::uint32_t s, const SnapshotLinks& links,
+                        const SnapshotNames& currentNames) {
+        const Snapshot& previous = snapshots_[s - 1];
         const Snapshot& current = snapshots_[s];
         const std::vector<std::uint32_t>& after = trackOf_[s];
         for (std::uint32_t j = 0; j < after.size(); ++j) {
-            if (links.start[j] == Links::Start::Joined)
-                continue;
             Event base;
             base.snapshot = s;
             base.track = after[j];
             base.entryAfter = j;
             double percentBefore = 0;  // absent before: 0 %
-            if (links.start[j] == Links::Start::Continued) {
-                base.entryBefore = partners.ofNew[j];
-                percentBefore = links.old[base.entryBefore].percent;
+            if (links.ofNew[j] != kUnlinked) {
+                base.entryBefore = links.ofNew[j];
+                percentBefore = previous.entries[base.entryBefore].percent;
             } else {
                 addEvent(base, EventKind::NewHolder);
                 const std::string_view name = current.name(j);
@@ -178,21 +128,22 @@ class Builder {
         }
     }
 
-    // Old entries no row goes on from: the ranking page lists those without a partner as
-    // gone; one whose partner went on with another track ends without an event.
-    void addLeaveEvents(std::uint32_t s, const Links& links, const SnapshotNames& previousNames) {
+    // Old entries no new entry goes on from: their holders are gone.
+    void addLeaveEvents(std::uint32_t s, const SnapshotLinks& links,
+                        const SnapshotNames& previousNames) {
         const Snapshot& previous = snapshots_[s - 1];
-        for (std::uint32_t i = 0; i < links.old.size(); ++i) {
-            if (links.continued[i] || links.old[i].partner != kNoPartner)
+        const std::vector<std::uint32_t>& before = trackOf_[s - 1];
+        for (std::uint32_t i = 0; i < links.ofOld.size(); ++i) {
+            if (links.ofOld[i] != kUnlinked)
                 continue;
             Event base;
             base.snapshot = s;
-            base.track = links.old[i].track;
+            base.track = before[i];
             base.entryBefore = i;
             addEvent(base, EventKind::Left);
-            addCrossings(base, links.old[i].percent, 0);
+            addCrossings(base, previous.entries[i].percent, 0);
             const auto left = leftByName_.insert(previous.name(i), previousNames.hashOf(i));
-            leftByName_.value(left.place) = links.old[i].track;
+            leftByName_.value(left.place) = before[i];
         }
     }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every holder's history across the snapshots: one track per holder, built by pairing
-// each snapshot with the one before exactly as the two-state comparison pairs old and new,
-// the events seen along the tracks, and a summary of each track.
+// Every holder's history across the snapshots: one track per holder, built by linking
+// each snapshot's holders one to one with the one before's (a name met once on both is
+// paired as the two-state comparison pairs it), the events seen along the tracks, and a
+// summary of each track.
 
 #include <cstdint>
 #include <span>
@@ -73,22 +74,12 @@ struct Track {
     TrackSummary summary;
 };
 
-// Where the pairing joined one old entry to two new entries (a repeated name): the
-// ranking page shows an old holding on both rows, but only one of them can go on with
-// the old entry's track; the other starts a track here, without an event.
-struct JoinedStart {
-    std::uint32_t snapshot = 0;
-    std::uint32_t entry = 0;     // in `snapshot`
-    std::uint32_t oldEntry = 0;  // in the snapshot before: the entry the ranking page names
-};
-
 struct History {
     std::span<const Snapshot> snapshots;
     std::vector<double> thresholds;  // ascending
     std::vector<Track> tracks;       // in order of first appearance
     std::vector<TrackCell> cells;    // track after track, each in snapshot order
     std::vector<Event> events;       // by snapshot
-    std::vector<JoinedStart> joinedStarts;
 
     std::span<const TrackCell> cellsOf(const Track& track) const {
         return std::span<const TrackCell>(cells).subspan(track.firstCell, track.cellCount);

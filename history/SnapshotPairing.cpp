@@ -1,37 +1,143 @@
-// The comparison's pairing, restated on grouped names: an old entry o and a new entry n
-// pair when their names are equal and their occurrence numbers or their holdings are
-// equal, and each entry keeps the LAST entry of the other list it pairs with.
+// One name's entries on two consecutive snapshots, linked one to one: the comparison's
+// pairs where they are unambiguous, then the closest holdings. Most names are met once on
+// each page and link at once; only repeated names take the general way.
 
 #include "history/SnapshotPairing.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdlib>
+#include <tuple>
 
 namespace history {
 namespace {
 
 constexpr std::uint32_t kNone = SnapshotNames::kNone;
 
-std::uint64_t groupHoldingKey(std::uint32_t group, std::int32_t shares) {
-    return (std::uint64_t{group} << 32) | static_cast<std::uint32_t>(shares);
-}
-
-// The last entry of `names` pairing with an entry of the other list whose name is in
-// `group` here, with occurrence number `occurrence` and holding `shares` there.
-std::uint32_t partnerIn(const SnapshotNames& names, std::uint32_t group, std::uint32_t occurrence,
-                        std::int32_t shares) {
-    if (group == kNone)
-        return kNone;
-    const std::uint32_t size = names.groupSize(group);
-    if (size == 1 && occurrence == 0)
-        return names.member(group, 0);  // a name met once on both lists
-    std::uint32_t last = names.lastHolding(group, shares);
-    if (size > 1 && occurrence > 0 && occurrence <= size) {
-        const std::uint32_t same = names.member(group, occurrence - 1);
-        last = last == kNone ? same : std::max(last, same);
+// An entry of a name on one page: `rank` is its place among the name's entries there.
+struct Member {
+    std::int32_t shares = 0;
+    std::uint32_t rank = 0;
+    bool operator<(const Member& other) const {
+        return std::tie(shares, rank) < std::tie(other.shares, other.rank);
     }
-    return last;
-}
+};
+
+// The entries of one name on the old and new page, in page order, and where each links.
+class NameLinks {
+  public:
+    void reset() {
+        oldShares_.clear();
+        newShares_.clear();
+    }
+    void addOld(std::int32_t shares) { oldShares_.push_back(shares); }
+    void addNew(std::int32_t shares) { newShares_.push_back(shares); }
+
+    // Fills oldLink/newLink with ranks on the other page (kNone: unlinked).
+    void link() {
+        oldLink.assign(oldShares_.size(), kNone);
+        newLink.assign(newShares_.size(), kNone);
+        sortedOld_ = sorted(oldShares_);
+        sortedNew_ = sorted(newShares_);
+        linkUnambiguousPairs();
+        linkEqualHoldings();
+        linkClosestHoldings();
+    }
+
+    std::vector<std::uint32_t> oldLink;
+    std::vector<std::uint32_t> newLink;
+
+  private:
+    static std::vector<Member> sorted(const std::vector<std::int32_t>& shares) {
+        std::vector<Member> members(shares.size());
+        for (std::uint32_t k = 0; k < shares.size(); ++k)
+            members[k] = {shares[k], k};
+        std::sort(members.begin(), members.end());
+        return members;
+    }
+
+    // The entry of the other page with the same occurrence number: a name met once on
+    // both pages (number 0 on both), or the k-th of a name repeated on both.
+    static std::uint32_t sameOccurrence(std::uint32_t rank, size_t here, size_t there) {
+        if (here == 1)
+            return there == 1 ? 0 : kNone;
+        return there > 1 && rank < there ? rank : kNone;
+    }
+
+    // The one entry of the other page the pairing condition joins to `rank`, or kNone when
+    // it joins none or more than one.
+    static std::uint32_t onlyPartner(std::uint32_t rank, const std::vector<std::int32_t>& here,
+                                     const std::vector<std::int32_t>& there,
+                                     const std::vector<Member>& sortedThere) {
+        const std::int32_t shares = here[rank];
+        const auto equal =
+            std::equal_range(sortedThere.begin(), sortedThere.end(), Member{shares, 0},
+                             [](const Member& a, const Member& b) { return a.shares < b.shares; });
+        const auto equalCount = equal.second - equal.first;
+        const std::uint32_t occurrence = sameOccurrence(rank, here.size(), there.size());
+        const bool occurrenceAdds = occurrence != kNone && there[occurrence] != shares;
+        if (equalCount + (occurrenceAdds ? 1 : 0) != 1)
+            return kNone;
+        return equalCount == 1 ? equal.first->rank : occurrence;
+    }
+
+    void linkUnambiguousPairs() {
+        for (std::uint32_t o = 0; o < oldShares_.size(); ++o) {
+            const std::uint32_t n = onlyPartner(o, oldShares_, newShares_, sortedNew_);
+            if (n != kNone && onlyPartner(n, newShares_, oldShares_, sortedOld_) == o) {
+                oldLink[o] = n;
+                newLink[n] = o;
+            }
+        }
+    }
+
+    // Holdings differing by nothing come first; within one holding the old entries in page
+    // order take the new ones in page order.
+    void linkEqualHoldings() {
+        auto o = sortedOld_.begin();
+        auto n = sortedNew_.begin();
+        while (o != sortedOld_.end() && n != sortedNew_.end()) {
+            if (oldLink[o->rank] != kNone || o->shares < n->shares) {
+                ++o;  // linked already, or no unlinked new entry holds as much
+            } else if (newLink[n->rank] != kNone || n->shares < o->shares) {
+                ++n;
+            } else {
+                oldLink[o->rank] = n->rank;
+                newLink[n->rank] = o->rank;
+                ++o;
+                ++n;
+            }
+        }
+    }
+
+    // What is left differs in every pair: the closest first.
+    void linkClosestHoldings() {
+        candidates_.clear();
+        for (std::uint32_t o = 0; o < oldShares_.size(); ++o) {
+            if (oldLink[o] != kNone)
+                continue;
+            for (std::uint32_t n = 0; n < newShares_.size(); ++n) {
+                if (newLink[n] == kNone) {
+                    const std::int64_t gap =
+                        std::llabs(std::int64_t{oldShares_[o]} - newShares_[n]);
+                    candidates_.emplace_back(gap, o, n);
+                }
+            }
+        }
+        std::sort(candidates_.begin(), candidates_.end());
+        for (const auto& [gap, o, n] : candidates_) {
+            if (oldLink[o] == kNone && newLink[n] == kNone) {
+                oldLink[o] = n;
+                newLink[n] = o;
+            }
+        }
+    }
+
+    std::vector<std::int32_t> oldShares_;
+    std::vector<std::int32_t> newShares_;
+    std::vector<Member> sortedOld_;
+    std::vector<Member> sortedNew_;
+    std::vector<std::tuple<std::int64_t, std::uint32_t, std::uint32_t>> candidates_;
+};
 
 }  // namespace
 
@@ -48,7 +154,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
         std::uint32_t& group = groupByName_.value(found.place);
         if (found.added) {
             group = static_cast<std::uint32_t>(groups_.size());
-            groups_.push_back({i, 1, 0, snapshot.entries[i].Cnt});
+            groups_.push_back({i, 1, 0});
             occurrence_[i] = 1;
         } else {
             occurrence_[i] = ++groups_[group].size;
@@ -66,10 +172,8 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
     members_.resize(repeated);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t group = groupOf_[i];
-        if (groups_[group].size > 1) {
+        if (groups_[group].size > 1)
             members_[groups_[group].memberStart + occurrence_[i] - 1] = i;
-            lastByHolding_.at(groupHoldingKey(group, snapshot.entries[i].Cnt), i) = i;
-        }
     }
 }
 
@@ -78,36 +182,42 @@ std::uint32_t SnapshotNames::find(std::string_view name, std::uint32_t hash) con
     return place == decltype(groupByName_)::kNone ? kNone : groupByName_.value(place);
 }
 
-std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t shares) const {
-    const Group& g = groups_[group];
-    if (g.size == 1)
-        return g.firstShares == shares ? g.first : kNone;
-    const std::uint32_t* last = lastByHolding_.get(groupHoldingKey(group, shares));
-    return last == nullptr ? kNone : *last;
-}
-
-compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
-                                       const Snapshot& after, const SnapshotNames& afterNames) {
-    compare::PairingPartners partners;
-    const auto afterCount = static_cast<std::uint32_t>(after.entries.size());
-    const auto beforeCount = static_cast<std::uint32_t>(before.entries.size());
-    // Each name is looked up once: the group a new entry finds on the old page is also
-    // where the old page's entries of that name find their partners on the new one.
-    std::vector<std::uint32_t> afterGroupOf(beforeNames.groupCount(), kNone);
-    partners.ofNew.resize(afterCount);
-    for (std::uint32_t j = 0; j < afterCount; ++j) {
-        const std::uint32_t group = beforeNames.find(after.name(j), afterNames.hashOf(j));
-        if (group != kNone)
-            afterGroupOf[group] = afterNames.groupOf(j);
-        partners.ofNew[j] =
-            partnerIn(beforeNames, group, afterNames.occurrence(j), after.entries[j].Cnt);
+SnapshotLinks linkSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
+                            const Snapshot& after, const SnapshotNames& afterNames) {
+    SnapshotLinks links;
+    links.ofOld.assign(before.entries.size(), kNone);
+    links.ofNew.assign(after.entries.size(), kNone);
+    NameLinks name;
+    for (std::uint32_t group = 0; group < afterNames.groupCount(); ++group) {
+        const std::uint32_t first = afterNames.member(group, 0);
+        const std::uint32_t oldGroup =
+            beforeNames.find(after.name(first), afterNames.hashOf(first));
+        if (oldGroup == kNone)
+            continue;
+        const std::uint32_t newCount = afterNames.groupSize(group);
+        const std::uint32_t oldCount = beforeNames.groupSize(oldGroup);
+        if (newCount == 1 && oldCount == 1) {
+            const std::uint32_t old = beforeNames.member(oldGroup, 0);
+            links.ofOld[old] = first;
+            links.ofNew[first] = old;
+            continue;
+        }
+        name.reset();
+        for (std::uint32_t k = 0; k < oldCount; ++k)
+            name.addOld(before.entries[beforeNames.member(oldGroup, k)].Cnt);
+        for (std::uint32_t k = 0; k < newCount; ++k)
+            name.addNew(after.entries[afterNames.member(group, k)].Cnt);
+        name.link();
+        for (std::uint32_t k = 0; k < oldCount; ++k) {
+            if (name.oldLink[k] != kNone) {
+                const std::uint32_t old = beforeNames.member(oldGroup, k);
+                const std::uint32_t linked = afterNames.member(group, name.oldLink[k]);
+                links.ofOld[old] = linked;
+                links.ofNew[linked] = old;
+            }
+        }
     }
-    partners.ofOld.resize(beforeCount);
-    for (std::uint32_t i = 0; i < beforeCount; ++i) {
-        partners.ofOld[i] = partnerIn(afterNames, afterGroupOf[beforeNames.groupOf(i)],
-                                      beforeNames.occurrence(i), before.entries[i].Cnt);
-    }
-    return partners;
+    return links;
 }
 
 }  // namespace history

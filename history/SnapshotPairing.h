@@ -1,14 +1,13 @@
 #pragma once
-// Pairing consecutive snapshots as the two-state comparison pairs old and new lists, on the
-// snapshots themselves: each snapshot's names are grouped once (not once as the new list
-// and again as the old one) and without copying them into comparison lists.
+// Linking consecutive snapshots one to one, entry to entry, on the snapshots themselves:
+// each snapshot's names are grouped once (not once as the new page and again as the old
+// one) and without copying them into comparison lists.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "compare/NameIndex.h"
-#include "compare/PairingPartners.h"
 #include "history/Snapshot.h"
 
 namespace history {
@@ -37,8 +36,6 @@ class SnapshotNames {
     std::uint32_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
     // The group of a name, or kNone.
     std::uint32_t find(std::string_view name, std::uint32_t hash) const;
-    // The last entry of a group holding `shares`, or kNone.
-    std::uint32_t lastHolding(std::uint32_t group, std::int32_t shares) const;
 
   private:
     // What a lookup needs of a group, in one place.
@@ -46,7 +43,6 @@ class SnapshotNames {
         std::uint32_t first = 0;
         std::uint32_t size = 0;
         std::uint32_t memberStart = 0;  // repeated names only
-        std::int32_t firstShares = 0;
     };
 
     std::vector<std::uint32_t> hashes_;
@@ -55,13 +51,21 @@ class SnapshotNames {
     std::vector<Group> groups_;
     std::vector<std::uint32_t> members_;  // repeated names only
     compare::NameIndex<std::uint32_t> groupByName_;
-    // Repeated names only: (group, shares) -> the last entry.
-    compare::KeyIndex lastByHolding_;
 };
 
-// Every entry's partner, exactly as compare::pairFirmaArrays finds them for the lists
-// `before.firmaArray()` and `after.firmaArray()`.
-compare::PairingPartners pairSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
-                                       const Snapshot& after, const SnapshotNames& afterNames);
+// Which entry of the new snapshot goes on with which entry of the old one, one to one.
+struct SnapshotLinks {
+    std::vector<std::uint32_t> ofOld;  // per old entry: its new entry, or SnapshotNames::kNone
+    std::vector<std::uint32_t> ofNew;  // per new entry: its old entry, or SnapshotNames::kNone
+};
+
+// Links the entries of each name on two consecutive snapshots one to one. First the pairs
+// the comparison's pairing condition joins (the same name, and the same occurrence number
+// or the same holding) where neither entry meets that condition with any other entry; then,
+// among the name's entries still unlinked, again and again the old and new entry whose
+// holdings differ least (ties: the old entry first on its page, then the new one). So a
+// name's entries all go on, but for the surplus on the side where it has more.
+SnapshotLinks linkSnapshots(const Snapshot& before, const SnapshotNames& beforeNames,
+                            const Snapshot& after, const SnapshotNames& afterNames);
 
 }  // namespace history

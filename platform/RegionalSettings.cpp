@@ -8,6 +8,11 @@ std::string& separatorSlot() {
     return separator;
 }
 
+std::string& decimalPointSlot() {
+    static std::string point = ".";
+    return point;
+}
+
 }  // namespace
 
 const std::string& thousandsSeparator() {
@@ -16,6 +21,20 @@ const std::string& thousandsSeparator() {
 
 void setThousandsSeparator(std::string separator) {
     separatorSlot() = std::move(separator);
+}
+
+std::string_view decimalSeparatorBeside(std::string_view thousands, std::string_view decimalPoint) {
+    if (thousands == "." || decimalPoint.empty() || decimalPoint == thousands)
+        return thousands == "," ? "." : ",";
+    return decimalPoint;
+}
+
+std::string_view decimalSeparator() {
+    return decimalSeparatorBeside(separatorSlot(), decimalPointSlot());
+}
+
+void setDecimalPoint(std::string point) {
+    decimalPointSlot() = std::move(point);
 }
 
 }  // namespace platform

@@ -29,7 +29,9 @@ std::string separatorInProgramCodePage(const char* localeSeparator) {
 // Called once as the program starts, before any thread of its own runs.
 void loadRegionalSettingsFromLocale() {
     // NOLINTNEXTLINE(concurrency-mt-unsafe)
-    setThousandsSeparator(separatorInProgramCodePage(std::localeconv()->thousands_sep));
+    const std::lconv* numeric = std::localeconv();
+    setThousandsSeparator(separatorInProgramCodePage(numeric->thousands_sep));
+    setDecimalPoint(separatorInProgramCodePage(numeric->decimal_point));
 }
 
 }  // namespace platform

@@ -5,17 +5,27 @@
 
 namespace platform {
 
-void loadRegionalSettingsFromLocale() {
+namespace {
+
+// One of the user's separators in the program's code page; "." when there is none or the
+// code page cannot write it.
+std::string userSeparator(LCTYPE which) {
     wchar_t buffer[8] = {};
-    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, buffer, 8);
-    std::string separator = ".";
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, which, buffer, 8);
     if (length > 1) {
         const std::u16string wide(buffer, buffer + length - 1);
-        const std::string converted = wideToMultiByte(kAnsiCodePage, wide);
+        std::string converted = wideToMultiByte(kAnsiCodePage, wide);
         if (converted.find('?') == std::string::npos)
-            separator = converted;
+            return converted;
     }
-    setThousandsSeparator(separator);
+    return ".";
+}
+
+}  // namespace
+
+void loadRegionalSettingsFromLocale() {
+    setThousandsSeparator(userSeparator(LOCALE_STHOUSAND));
+    setDecimalPoint(userSeparator(LOCALE_SDECIMAL));
 }
 
 }  // namespace platform

@@ -103,6 +103,14 @@ void initModules() {
     (void)done;
 }
 
+// A separator the browser gives, in the program's code page; "." when it is empty or the
+// code page cannot write it.
+std::string writableSeparator(const std::string& utf8) {
+    std::string separator = platform::utf8ToCp1250(utf8);
+    const bool writable = !separator.empty() && platform::cp1250ToUtf8(separator) == utf8;
+    return writable ? separator : ".";
+}
+
 class Stanjomer {
   public:
     Stanjomer() : main_(host_) {
@@ -115,9 +123,12 @@ class Stanjomer {
     // The group symbol of the browser's locale; "." when it has none or the program's
     // code page cannot write it, as with the desktop's regional settings.
     void setThousandsSeparator(const std::string& utf8) {
-        const std::string separator = platform::utf8ToCp1250(utf8);
-        const bool writable = !separator.empty() && platform::cp1250ToUtf8(separator) == utf8;
-        platform::setThousandsSeparator(writable ? separator : ".");
+        platform::setThousandsSeparator(writableSeparator(utf8));
+    }
+
+    // The decimal symbol of the browser's locale, under the same rule.
+    void setDecimalPoint(const std::string& utf8) {
+        platform::setDecimalPoint(writableSeparator(utf8));
     }
 
     // Keeps a chosen page (slot 1 "Staro stanje", 2 "Novo stanje"); an empty name
@@ -519,6 +530,7 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
     emscripten::class_<web::Stanjomer>("Stanjomer")
         .constructor<>()
         .function("setThousandsSeparator", &web::Stanjomer::setThousandsSeparator)
+        .function("setDecimalPoint", &web::Stanjomer::setDecimalPoint)
         .function("setFile", &web::Stanjomer::setFile)
         .function("setActivePage", &web::Stanjomer::setActivePage)
         .function("setSamoSaPromenama", &web::Stanjomer::setSamoSaPromenama)

@@ -1,10 +1,12 @@
 #include "workflow/PageReading.h"
 
+#include <optional>
 #include <utility>
 
 #include "history/SnapshotSet.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
+#include "platform/SideBySide.h"
 
 namespace workflow {
 
@@ -18,21 +20,57 @@ PageReading::PageReading(std::vector<std::filesystem::path> files,
 
 PagesRead PageReading::run(const ReadingControl& control) const {
     PagesRead read;
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (control.cancel && control.cancel->load()) {
+    const auto cancelled = [&control] { return control.cancel && control.cancel->load(); };
+    for (std::size_t i = 0; i < files_.size();) {
+        if (cancelled()) {
             read.cancelled = true;
             break;
         }
         if (control.onReading)
             control.onReading(i);
-        try {
-            read.pages.push_back(readOne(i));
-        } catch (...) {
-            read.failure = std::current_exception();
+        // Two files at a time, one on each core, unless the reading stops after this one.
+        const bool pair = i + 1 < files_.size() && !cancelled();
+        std::optional<PageRead> pages[2];
+        std::exception_ptr failures[2];
+        const auto readInto = [this, &pages, &failures](std::size_t slot, std::size_t index) {
+            try {
+                pages[slot] = readOne(index);
+            } catch (...) {
+                failures[slot] = std::current_exception();
+            }
+        };
+        if (pair)
+            platform::runSideBySide([&] { readInto(0, i); }, [&] { readInto(1, i + 1); });
+        else
+            readInto(0, i);
+        if (!keep(read, pages[0], failures[0]))
             break;
+        if (pair) {
+            // Whoever watches saw only the first file: a stop asked meanwhile comes
+            // before the second, read in vain.
+            if (cancelled()) {
+                read.cancelled = true;
+                break;
+            }
+            if (control.onReading)
+                control.onReading(i + 1);
+            if (!keep(read, pages[1], failures[1]))
+                break;
         }
+        i += pair ? 2 : 1;
     }
     return read;
+}
+
+bool PageReading::keep(PagesRead& read, std::optional<PageRead>& page,
+                       const std::exception_ptr& failure) {
+    if (failure) {
+        read.failure = failure;
+        return false;
+    }
+    if (page)
+        read.pages.push_back(std::move(*page));
+    return true;
 }
 
 PageRead PageReading::readOne(std::size_t index) const {

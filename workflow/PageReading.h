@@ -1,9 +1,9 @@
 #pragma once
 // Reading the files of a history's pages apart from the list they go to, so that it can
-// run on a thread of its own while the list stays with its owner. The files are read in
-// the order given; a file the list already holds is not read again, one that cannot be
-// read is named, and an error of any other kind stops the reading and is kept for the
-// caller, which hands it to its command guard.
+// run on a thread of its own while the list stays with its owner. The files are read two at
+// a time, one on each core, and kept in the order given; a file the list already holds is not read
+// again, one that cannot be read is named, and an error of any other kind stops the reading and is
+// kept for the caller, which hands it to its command guard.
 
 #include <atomic>
 #include <cstddef>
@@ -51,7 +51,8 @@ struct PagesRead {
 // What a reading asks of whoever runs it, before each file.
 struct ReadingControl {
     const std::atomic<bool>* cancel = nullptr;  // true: stop before the next file
-    // Told on the reading's thread that the file given at `index` is read next.
+    // Told on the reading's thread that the file given at `index` is read next (one read
+    // beside the file before is told when that one is done, before it is kept).
     std::function<void(std::size_t index)> onReading;
 };
 
@@ -63,11 +64,15 @@ class PageReading {
 
     const std::vector<std::filesystem::path>& files() const { return files_; }
 
-    // Reads the files, asking `control` before each one; touches nothing but its own.
+    // Reads the files, two at a time side by side, asking `control` before each one;
+    // touches nothing but its own. The reader must allow two calls at once.
     PagesRead run(const ReadingControl& control = {}) const;
 
   private:
     PageRead readOne(std::size_t index) const;
+    // Adds a page read to `read`, or its failure; false when the reading stops there.
+    static bool keep(PagesRead& read, std::optional<PageRead>& page,
+                     const std::exception_ptr& failure);
 
     std::vector<std::filesystem::path> files_;
     std::unordered_set<std::string> listed_;

@@ -55,7 +55,7 @@ TEST(HistoryTool, PrintsTheHistoryOfTheSamplePages) {
               "Akcionar\t01.01.2026.\t01.02.2026.\t01.03.2026.\t01.04.2026.\t01.05.2026.\t"
               "01.06.2026.\tPromena\tUdeo %");
     EXPECT_NE(all.out.find("INVESTICIONI FOND MORAVA A.D.\t40.000\t55.000\t120.000\t180.000\t"
-                           "260.000\t270.000\t230.000\t27.00\n"),
+                           "260.000\t270.000\t230.000\t27,00\n"),
               std::string::npos);
     EXPECT_NE(
         all.out.find("\xC4\x8COLI\xC4\x86 DRAGAN\t45.000\t45.000\t45.000\t-\t-\t-\t-45.000\t-"),
@@ -72,9 +72,9 @@ TEST(HistoryTool, EventsWithOtherThresholds) {
               "Datum\tAkcionar\tDoga\xC4\x91"
               "aj\tStaro stanje\tNovo stanje\tStari %\tNovi %\n"
               "01.05.2026.\tINVESTICIONI FOND MORAVA A.D.\tpre\xC5\xA1"
-              "ao 25 %\t180.000\t260.000\t18.00\t26.00\n"
+              "ao 25 %\t180.000\t260.000\t18,00\t26,00\n"
               "01.05.2026.\tKASTODI RA\xC4\x8CUN - BANKA INTESA A.D. BEOGRAD - ZBIRNI RA\xC4\x8CUN "
-              "1\tpao ispod 25 %\t300.440\t242.440\t30.04\t24.24\n");
+              "1\tpao ispod 25 %\t300.440\t242.440\t30,04\t24,24\n");
 }
 
 TEST(HistoryTool, ChangedOnlyAndFirstTwelve) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "grid/DisplayFormat.h"
 #include "platform/RegionalSettings.h"
+#include "tests/BuiltLocale.h"
 
 namespace grid {
 namespace {
@@ -41,9 +43,9 @@ TEST(DisplayFormat, WholeAndFractionalValuesInEverySection) {
         double value;
         const char* expected;
     } cases[] = {
-        {"0.00", 5, "5.00"},
-        {",0.00", 1234.5, "1.234.50"},
-        {",0.00", -1234, "-1.234.00"},
+        {"0.00", 5, "5,00"},
+        {",0.00", 1234.5, "1.234,50"},
+        {",0.00", -1234, "-1.234,00"},
         {"0", 2.5, "2"},  // the C library's rounding of a tie, as before
         {"0", 3.5, "4"},
         {",0", 1e20, "100.000.000.000.000.000.000"},
@@ -71,9 +73,43 @@ TEST(FormatFloat, AFormatOfHundredsOfDecimalsIsCutNotOverrun) {
     for (const double value : {1.0, 1e300, 0.25}) {
         const std::string text = formatFloat(format, value);
         EXPECT_LT(text.size(), 400u) << value;
-        EXPECT_NE(text.find('.'), std::string::npos) << value;
+        EXPECT_NE(text.find(','), std::string::npos) << value;
     }
 }
+
+#ifndef _WIN32
+struct PercentCase {
+    const char* locale;
+    const char* expected[3];  // 8.75, 27 and 24.54
+};
+
+class PercentUnderLocale : public testing::TestWithParam<PercentCase> {};
+
+// The C library's printf writes the locale's decimal point: a percent was once taken apart
+// at a "." that was not there and written twice ("8,75.8,75").
+TEST_P(PercentUnderLocale, IsWrittenOnceWithTwoDecimals) {
+    const PercentCase& c = GetParam();
+    const test::BuiltLocale locale(c.locale);
+    if (!locale.active())
+        GTEST_SKIP() << c.locale << " is neither installed nor buildable here";
+    EXPECT_EQ(formatFloat("0.00", 8.75), c.expected[0]);
+    EXPECT_EQ(formatFloat("0.00", 27), c.expected[1]);
+    EXPECT_EQ(formatFloat("0.00", 24.54), c.expected[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PercentUnderLocale,
+                         testing::Values(PercentCase{"sr_RS.UTF-8", {"8,75", "27,00", "24,54"}},
+                                         PercentCase{"sr_RS.UTF-8@latin",
+                                                     {"8,75", "27,00", "24,54"}},
+                                         PercentCase{"en_US.UTF-8", {"8.75", "27.00", "24.54"}},
+                                         PercentCase{"C", {"8,75", "27,00", "24,54"}}),
+                         [](const testing::TestParamInfo<PercentCase>& row) {
+                             std::string name;
+                             for (const char c : std::string(row.param.locale))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+#endif
 
 }  // namespace
 }  // namespace grid

@@ -162,7 +162,7 @@ TEST(GridView, ANumberEditorShowsTheFormatItHasNow) {
     } cases[] = {
         {",0;-,0", std::int64_t{1234567}, "1.234.567"},
         {",0;-,0", std::int64_t{-1234}, "-1.234"},
-        {"0.00", std::int64_t{1234}, "1234.00"},
+        {"0.00", std::int64_t{1234}, "1234,00"},
         {",0;(,0);nula", 0.25, "nula"},
         {",0;(,0);nula", -2.0, "(2)"},
         {"", std::int64_t{-5}, "-5"},

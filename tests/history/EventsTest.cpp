@@ -77,18 +77,19 @@ TEST(HistoryEvents, NewcomerLeaverAndReturnerUnderAUniqueName) {
     EXPECT_EQ(history.tracks[1].cellCount, 2u) << "the returner goes on with its own track";
 }
 
-TEST(HistoryEvents, ARepeatedNameJoinedToOneEntryEndsWithoutAnEvent) {
-    // X 100 twice on the old page, once on the new: the ranking page shows one row and
-    // no leaver, so the history shows no event either.
+TEST(HistoryEvents, ARepeatedNameWithFewerEntriesEndsTheSurplusWithAnEvent) {
+    // X 100 twice on the old page, once on the new: the first X goes on, the second has
+    // left (before, the second went on and the first ended without a word).
     const std::vector<Snapshot> snapshots = {
         test::snapshotOf("01.01.2026", {{"X", 100}, {"X", 100}, {"Y", 5}}),
         test::snapshotOf("01.02.2026", {{"X", 100}, {"Y", 5}}),
     };
     const History history = buildHistory(snapshots);
-    EXPECT_TRUE(history.events.empty());
+    EXPECT_EQ(eventLines(history), (std::vector<std::string>{"01.02.2026.|X|iza\x9a"
+                                                             "ao|100|-|0.1000|0.0000"}));
     ASSERT_EQ(history.tracks.size(), 3u);
-    EXPECT_EQ(history.tracks[0].cellCount, 1u);
-    EXPECT_EQ(history.tracks[1].cellCount, 2u) << "the second X goes on, as the pairing says";
+    EXPECT_EQ(history.tracks[0].cellCount, 2u) << "the first X goes on";
+    EXPECT_EQ(history.tracks[1].cellCount, 1u);
 }
 
 TEST(HistoryEvents, AReturnUnderARepeatedNameIsANewHolder) {

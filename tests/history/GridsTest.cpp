@@ -24,8 +24,8 @@ TEST_F(HistoryGridsTest, HistoryGridOrderedByTheLastHolding) {
     HistoryGrids grids(history);
     EXPECT_EQ(grids.viewIstorija->ClipboardText(true),
               "Akcionar\t01.01.2026.\t01.02.2026.\t01.03.2026.\tPromena\tUdeo %\r\n"
-              "B\t9.000\t8.000\t8.000\t-1.000\t80.00\r\n"
-              "C\t-\t500\t2.000\t2.000\t20.00\r\n"
+              "B\t9.000\t8.000\t8.000\t-1.000\t80,00\r\n"
+              "C\t-\t500\t2.000\t2.000\t20,00\r\n"
               "A\t1.000\t1.500\t-\t-1.000\t-");
 }
 
@@ -60,21 +60,21 @@ TEST_F(HistoryGridsTest, EventsGrid) {
               "Datum\tAkcionar\tDoga\xf0"
               "aj\tStaro stanje\tNovo stanje\tStari %\tNovi %\r\n"
               "01.02.2026.\tA\tpre\x9a"
-              "ao 15 %\t1.000\t1.500\t10.00\t15.00\r\n"
-              "01.02.2026.\tC\tnovi akcionar\t-\t500\t-\t5.00\r\n"
+              "ao 15 %\t1.000\t1.500\t10,00\t15,00\r\n"
+              "01.02.2026.\tC\tnovi akcionar\t-\t500\t-\t5,00\r\n"
               "01.02.2026.\tC\tpre\x9a"
-              "ao 5 %\t-\t500\t-\t5.00\r\n"
+              "ao 5 %\t-\t500\t-\t5,00\r\n"
               "01.03.2026.\tC\tpre\x9a"
-              "ao 10 %\t500\t2.000\t5.00\t20.00\r\n"
+              "ao 10 %\t500\t2.000\t5,00\t20,00\r\n"
               "01.03.2026.\tC\tpre\x9a"
-              "ao 15 %\t500\t2.000\t5.00\t20.00\r\n"
+              "ao 15 %\t500\t2.000\t5,00\t20,00\r\n"
               "01.03.2026.\tC\tpre\x9a"
-              "ao 20 %\t500\t2.000\t5.00\t20.00\r\n"
+              "ao 20 %\t500\t2.000\t5,00\t20,00\r\n"
               "01.03.2026.\tA\tiza\x9a"
-              "ao\t1.500\t-\t15.00\t-\r\n"
-              "01.03.2026.\tA\tpao ispod 15 %\t1.500\t-\t15.00\t-\r\n"
-              "01.03.2026.\tA\tpao ispod 10 %\t1.500\t-\t15.00\t-\r\n"
-              "01.03.2026.\tA\tpao ispod 5 %\t1.500\t-\t15.00\t-");
+              "ao\t1.500\t-\t15,00\t-\r\n"
+              "01.03.2026.\tA\tpao ispod 15 %\t1.500\t-\t15,00\t-\r\n"
+              "01.03.2026.\tA\tpao ispod 10 %\t1.500\t-\t15,00\t-\r\n"
+              "01.03.2026.\tA\tpao ispod 5 %\t1.500\t-\t15,00\t-");
 }
 
 }  // namespace

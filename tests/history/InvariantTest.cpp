@@ -18,7 +18,8 @@ namespace {
 
 using HoldingRow = std::tuple<std::string, std::int64_t, std::int64_t>;  // name, old, new
 
-std::vector<HoldingRow> rankingRows(const Snapshot& before, const Snapshot& after) {
+// The rows "Promena redosleda" shows for two pages, of the names met once on each.
+std::vector<HoldingRow> rankingRowsOfUniqueNames(const Snapshot& before, const Snapshot& after) {
     compare::TMy_FirmaArray oldList = before.firmaArray();
     compare::TMy_FirmaArray newList = after.firmaArray();
     compare::CompareFirmaArrays(oldList, newList);
@@ -30,51 +31,99 @@ std::vector<HoldingRow> rankingRows(const Snapshot& before, const Snapshot& afte
     const int name = table.FieldIndex("Name");
     const int shares1 = table.FieldIndex("Shares1");
     const int shares2 = table.FieldIndex("Shares2");
+    const auto countOf = [](const compare::TMy_FirmaArray& list, const std::string& holder) {
+        return std::count_if(list.begin(), list.end(),
+                             [&](const auto& entry) { return entry.Name == holder; });
+    };
     for (size_t r = 0; r < table.StoredRowCount(); ++r) {
-        rows.emplace_back(std::get<std::string>(table.Value(r, name)),
-                          std::get<std::int64_t>(table.Value(r, shares1)),
-                          std::get<std::int64_t>(table.Value(r, shares2)));
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-// What the history shows for the pair (s - 1, s): every holder present at s with its
-// holding before (its own, the one of the entry the pairing joined it to, or none), and
-// every holder that left at s.
-std::vector<HoldingRow> historyRows(const History& history, std::uint32_t s) {
-    std::map<std::uint32_t, std::uint32_t> joined;  // entry at s -> entry at s - 1
-    for (const JoinedStart& start : history.joinedStarts) {
-        if (start.snapshot == s)
-            joined[start.entry] = start.oldEntry;
-    }
-    std::set<std::uint32_t> left;
-    for (const Event& event : history.events) {
-        if (event.snapshot == s && event.kind == EventKind::Left)
-            left.insert(event.track);
-    }
-    std::vector<HoldingRow> rows;
-    for (std::uint32_t t = 0; t < history.tracks.size(); ++t) {
-        const Track& track = history.tracks[t];
-        const TrackCell* before = history.cellAt(track, s - 1);
-        const TrackCell* after = history.cellAt(track, s);
-        if (after) {
-            std::int64_t old = before ? history.entryOf(*before).Cnt : 0;
-            if (auto j = joined.find(after->entry); j != joined.end()) {
-                EXPECT_EQ(before, nullptr);
-                old = history.snapshots[s - 1].entries[j->second].Cnt;
-            }
-            rows.emplace_back(std::string(track.name), old, history.entryOf(*after).Cnt);
-        } else if (before && left.contains(t)) {
-            rows.emplace_back(std::string(track.name), history.entryOf(*before).Cnt, 0);
+        const std::string holder = std::get<std::string>(table.Value(r, name));
+        if (countOf(oldList, holder) == 1 && countOf(newList, holder) == 1) {
+            rows.emplace_back(holder, std::get<std::int64_t>(table.Value(r, shares1)),
+                              std::get<std::int64_t>(table.Value(r, shares2)));
         }
     }
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
+std::map<std::string, std::multiset<std::int64_t>> holdingsByName(const Snapshot& snapshot) {
+    std::map<std::string, std::multiset<std::int64_t>> holdings;
+    for (size_t i = 0; i < snapshot.entries.size(); ++i)
+        holdings[std::string(snapshot.name(i))].insert(snapshot.entries[i].Cnt);
+    return holdings;
+}
+
+// What the history shows of one name on the dates s - 1 and s.
+struct NameAtPair {
+    std::multiset<std::int64_t> before;
+    std::multiset<std::int64_t> after;
+    size_t continuing = 0;         // tracks with a cell on both dates
+    size_t started = 0;            // "novi akcionar" or "vratio se" at s
+    size_t left = 0;               // "izašao" at s
+    std::vector<HoldingRow> rows;  // the continuing tracks' (old, new)
+};
+
+std::map<std::string, NameAtPair> historyAtPair(const History& history, std::uint32_t s) {
+    std::map<std::string, NameAtPair> names;
+    for (const Track& track : history.tracks) {
+        const TrackCell* before = history.cellAt(track, s - 1);
+        const TrackCell* after = history.cellAt(track, s);
+        NameAtPair& name = names[std::string(track.name)];
+        if (before)
+            name.before.insert(before->shares);
+        if (after)
+            name.after.insert(after->shares);
+        if (before && after) {
+            ++name.continuing;
+            name.rows.emplace_back(std::string(track.name), before->shares, after->shares);
+        }
+    }
+    for (const Event& event : history.events) {
+        if (event.snapshot != s)
+            continue;
+        NameAtPair& name = names[std::string(history.tracks[event.track].name)];
+        name.started += event.kind == EventKind::NewHolder || event.kind == EventKind::Returned;
+        name.left += event.kind == EventKind::Left;
+    }
+    return names;
+}
+
+// For every pair of consecutive snapshots and every name: the holdings shown on the two
+// dates are the name's entries there, the tracks going on are as many as the smaller of
+// its two counts, it starts or ends tracks only for the difference, and a name met once on
+// both pages shows what "Promena redosleda" shows.
+void expectLinkedOneToOne(const std::vector<Snapshot>& snapshots, const std::string& where) {
+    const History history = buildHistory(snapshots);
+    for (std::uint32_t s = 1; s < snapshots.size(); ++s) {
+        const auto onOld = holdingsByName(snapshots[s - 1]);
+        const auto onNew = holdingsByName(snapshots[s]);
+        const std::string pair =
+            where + ", pair " + std::to_string(s - 1) + " -> " + std::to_string(s);
+        std::vector<HoldingRow> uniqueRows;
+        for (const auto& [holder, shown] : historyAtPair(history, s)) {
+            const auto o = onOld.find(holder);
+            const auto n = onNew.find(holder);
+            const std::multiset<std::int64_t> none;
+            const auto& oldHoldings = o == onOld.end() ? none : o->second;
+            const auto& newHoldings = n == onNew.end() ? none : n->second;
+            ASSERT_EQ(shown.before, oldHoldings) << holder << ", " << pair;
+            ASSERT_EQ(shown.after, newHoldings) << holder << ", " << pair;
+            const size_t a = oldHoldings.size();
+            const size_t b = newHoldings.size();
+            ASSERT_EQ(shown.continuing, std::min(a, b)) << holder << ", " << pair;
+            ASSERT_EQ(shown.left, a > b ? a - b : 0) << holder << ", " << pair;
+            ASSERT_EQ(shown.started, b > a ? b - a : 0) << holder << ", " << pair;
+            if (a == 1 && b == 1)
+                uniqueRows.insert(uniqueRows.end(), shown.rows.begin(), shown.rows.end());
+        }
+        std::sort(uniqueRows.begin(), uniqueRows.end());
+        ASSERT_EQ(uniqueRows, rankingRowsOfUniqueNames(snapshots[s - 1], snapshots[s])) << pair;
+    }
+}
+
 // A sequence of pages over a small pool of names, so that names repeat within a page
-// (often with equal holdings), holders leave and come back, and newcomers arrive.
+// (often with equal holdings), holders leave and come back, and newcomers arrive; and one
+// name held by two or three people of equal holdings in every month.
 std::vector<Snapshot> generatedSequence(std::uint32_t seed, int pages) {
     std::mt19937 random(seed);
     const std::vector<std::string> pool = {"ALFA", "BETA", "GAMA", "DELTA", "EPSILON", "ZETA",
@@ -89,6 +138,9 @@ std::vector<Snapshot> generatedSequence(std::uint32_t seed, int pages) {
             for (int k = 0; k < times; ++k)
                 rows.push_back({name, counts[random() % std::size(counts)], "1,0"});
         }
+        const int jovans = random() % 4 == 0 ? 3 : 2;
+        for (int k = 0; k < jovans; ++k)
+            rows.push_back({"JOVAN", 700, "7,0"});
         std::shuffle(rows.begin(), rows.end(), random);
         char date[32];  // room for any two ints, which the compiler checks against
         std::snprintf(date, sizeof date, "%02d.%02d.2026", p + 1, 1 + p % 12);
@@ -97,16 +149,54 @@ std::vector<Snapshot> generatedSequence(std::uint32_t seed, int pages) {
     return snapshots;
 }
 
-TEST(HistoryInvariant, HoldingsOfEveryPairEqualTheRankingPage) {
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        const std::vector<Snapshot> snapshots = generatedSequence(seed, 8);
-        const History history = buildHistory(snapshots);
-        for (std::uint32_t s = 1; s < snapshots.size(); ++s) {
-            ASSERT_EQ(historyRows(history, s), rankingRows(snapshots[s - 1], snapshots[s]))
-                << "seed " << seed << ", pair " << s - 1 << " -> " << s;
-        }
-    }
+TEST(HistoryInvariant, LinksEveryNameOneToOneOnGeneratedSequences) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed)
+        expectLinkedOneToOne(generatedSequence(seed, 8), "seed " + std::to_string(seed));
 }
+
+struct HandMadeSequence {
+    const char* label;
+    std::vector<std::vector<test::Row>> pages;
+    size_t tracks;  // of the name "J"
+};
+
+class HistoryInvariantByHand : public testing::TestWithParam<HandMadeSequence> {};
+
+TEST_P(HistoryInvariantByHand, LinksOneToOneWithTheFewestTracks) {
+    std::vector<Snapshot> snapshots;
+    for (size_t p = 0; p < GetParam().pages.size(); ++p) {
+        snapshots.push_back(
+            test::snapshotOf("01.0" + std::to_string(p + 1) + ".2026", GetParam().pages[p]));
+    }
+    expectLinkedOneToOne(snapshots, GetParam().label);
+    const History history = buildHistory(snapshots);
+    EXPECT_EQ(std::count_if(history.tracks.begin(), history.tracks.end(),
+                            [](const Track& track) { return track.name == "J"; }),
+              static_cast<std::ptrdiff_t>(GetParam().tracks));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryInvariantByHand,
+    testing::Values(
+        HandMadeSequence{"TwoEqualHoldersOnEveryPage",
+                         {{{"J", 700}, {"J", 700}},
+                          {{"J", 700}, {"A", 1}, {"J", 700}},
+                          {{"A", 1}, {"J", 700}, {"J", 700}},
+                          {{"J", 700}, {"J", 700}}},
+                         2},
+        HandMadeSequence{
+            "OneBecomesTwo", {{{"J", 700}}, {{"J", 350}, {"J", 350}}, {{"J", 350}, {"J", 360}}}, 2},
+        HandMadeSequence{"ThreeBecomeTwoAndTwoAgain",
+                         {{{"J", 100}, {"J", 100}, {"J", 100}},
+                          {{"J", 100}, {"J", 100}},
+                          {{"J", 100}, {"J", 120}}},
+                         3},
+        HandMadeSequence{"TwoBecomeOneAndTwoAgain",
+                         {{{"J", 500}, {"J", 500}}, {{"J", 500}}, {{"J", 500}, {"J", 500}}},
+                         3}),
+    [](const testing::TestParamInfo<HandMadeSequence>& row) {
+        return std::string(row.param.label);
+    });
 
 TEST(HistoryInvariant, EveryEntryIsOnExactlyOneTrackOfItsName) {
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {

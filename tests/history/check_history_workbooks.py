@@ -51,10 +51,10 @@ def check_grid(tool, work, pages, name, *options):
                 )
             elif cell.ctype == xlrd.XL_CELL_NUMBER:
                 if (
-                    "." in want and len(want.split(".")[-1]) == 2
-                ):  # a percent shown with two decimals
+                    "," in want and len(want.split(",")[-1]) == 2
+                ):  # a percent shown with two decimals after a decimal comma
                     check(
-                        abs(cell.value - float(want)) < 0.005,
+                        abs(cell.value - float(want.replace(",", "."))) < 0.005,
                         "%s %d,%d %r vs %r" % (name, r, c, cell, want),
                     )
                 else:

@@ -304,10 +304,17 @@ class HistoryPageTest(unittest.TestCase):
             " (cell) => cell.textContent)"
         )
         self.assertIn("01.01.2026.", self.browser.js(header))
+        self.assertEqual(
+            self.browser.js(
+                "return [document.getElementById('editFrom').value,"
+                " document.getElementById('editTo').value]"
+            ),
+            ["01.01.2026.", "01.06.2026."],
+        )
         self.browser.js(
             """
             const from = document.getElementById('editFrom');
-            from.value = '2026-03-01';
+            from.value = '01.03.2026.';
             from.dispatchEvent(new Event('change'));"""
         )
         shown = self.browser.js(header)
@@ -319,10 +326,18 @@ class HistoryPageTest(unittest.TestCase):
         self.browser.js(
             """
             const to = document.getElementById('editTo');
-            to.value = '2026-03-01';
+            to.value = '1.3.2026';
             to.dispatchEvent(new Event('change'));"""
         )
         self.assertTrue(self.notice_shown())
+        invalid = self.browser.js(
+            """
+            const to = document.getElementById('editTo');
+            to.value = '31.02.2026.';
+            to.dispatchEvent(new Event('change'));
+            return to.getAttribute('aria-invalid');"""
+        )
+        self.assertEqual(invalid, "true")
 
 
 if __name__ == "__main__":

@@ -103,8 +103,7 @@ class SmallThingsTest(unittest.TestCase):
             """
             const from = document.getElementById('editFrom');
             const to = document.getElementById('editTo');
-            from.value = to.max;
-            to.value = to.min;
+            [from.value, to.value] = [to.value, from.value];
             to.dispatchEvent(new Event('change'));"""
         )
         self.assertEqual(

@@ -210,6 +210,25 @@ TEST(PageReading, StopsBeforeTheNextFileWhenCancelledAndKeepsWhatWasRead) {
     EXPECT_EQ(list.snapshots().size(), 2u);
 }
 
+// Files are read two at a time: a failure of the second of two keeps the first and
+// nothing after, as reading them in turn would.
+TEST(PageReading, AFailureBesideAPageReadKeepsThatPageAndStops) {
+    test::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (const char* date : {"01.01.2026", "01.02.2026", "01.03.2026", "01.04.2026"})
+        files.push_back(dir.write(std::string(date) + ".htm", test::datedPage(date, {{"A", 1}})));
+    HistoryPageList list([](const std::filesystem::path& file) {
+        if (file.filename() == "01.04.2026.htm")
+            throw std::logic_error("kvar");
+        return history::readSnapshot(file);
+    });
+    const PagesRead read = list.reading(files).run();
+    ASSERT_EQ(read.pages.size(), 3u);
+    for (std::size_t i = 0; i < read.pages.size(); ++i)
+        EXPECT_EQ(read.pages[i].index, i);
+    EXPECT_TRUE(read.failure);
+}
+
 // The list a reading was made from may change before it is taken: what the list holds by
 // then decides.
 TEST(PageReading, ReadsApartFromTheList) {

@@ -8,8 +8,19 @@
 let historySelected = -1;
 let charted = [{ row: 0, events: false }];
 let readingCancelled = false;
-const isoDate = (day) => new Date(day * 86400000).toISOString().slice(0, 10);
-const dayOf = (input) => Math.floor(Date.parse(input.value) / 86400000);
+// Dates as the grids write them: "01.01.2026." (the last point optional when typed).
+const gridDate = (day) => {
+  const [year, month, date] = new Date(day * 86400000).toISOString().slice(0, 10).split('-');
+  return `${date}.${month}.${year}.`;
+};
+// The day number of a field's date, or NaN when it holds none.
+const dayOf = (input) => {
+  const parts = /^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\.?\s*$/.exec(input.value);
+  if (!parts) return NaN;
+  const [day, month, year] = parts.slice(1).map(Number);
+  const time = Date.UTC(year, month - 1, day);
+  return new Date(time).getUTCDate() === day ? time / 86400000 : NaN;
+};
 
 function showHistoryPages() {
   const list = $('#historyFiles');
@@ -36,18 +47,18 @@ function showHistoryPages() {
 // A changed list takes its whole date range again.
 function resetDateRange() {
   const pages = core.historyPages();
-  for (const input of [$('#editFrom'), $('#editTo')]) {
-    input.min = pages.length ? isoDate(pages[0].day) : '';
-    input.max = pages.length ? isoDate(pages[pages.length - 1].day) : '';
-  }
-  $('#editFrom').value = $('#editFrom').min;
-  $('#editTo').value = $('#editTo').max;
+  $('#editFrom').value = pages.length ? gridDate(pages[0].day) : '';
+  $('#editTo').value = pages.length ? gridDate(pages[pages.length - 1].day) : '';
 }
 
 function rebuildHistory() {
-  const from = $('#editFrom').value ? dayOf($('#editFrom')) : 1;
-  const to = $('#editTo').value ? dayOf($('#editTo')) : 0;
-  if ($('#editFrom').value && $('#editTo').value && from > to) {
+  const fields = [$('#editFrom'), $('#editTo')];
+  const days = fields.map((input) => (input.value.trim() ? dayOf(input) : null));
+  fields.forEach((input, k) => input.setAttribute('aria-invalid', String(Number.isNaN(days[k]))));
+  if (days.some(Number.isNaN)) return;
+  const from = days[0] ?? 1;
+  const to = days[1] ?? 0;
+  if (days[0] !== null && days[1] !== null && from > to) {
     showMessages([{ kind: 'warning', text: 'Datum „Od“ je posle datuma „do“.' }]);
     return;
   }

@@ -7,17 +7,18 @@
    setCommandsEnabled, markForTests, setUpSearch, setUpPrinting, setUpFileFolding,
    setUpCopyKey, exposeForTests */
 
-// The group symbol of the browser's locale; the core groups every number in threes
-// itself, since some locales leave four-digit numbers ungrouped.
-function localeGroupSymbol() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567);
-  const group = parts.find((part) => part.type === 'group');
-  return group ? group.value : '.';
+// The group and decimal symbols of the browser's locale; the core groups every number in
+// threes itself, since some locales leave four-digit numbers ungrouped.
+function localeSymbol(type) {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+  const symbol = parts.find((part) => part.type === type);
+  return symbol ? symbol.value : '.';
 }
 
 async function start() {
   core = new (await createStanjomerCore()).Stanjomer();
-  core.setThousandsSeparator(localeGroupSymbol());
+  core.setThousandsSeparator(localeSymbol('group'));
+  core.setDecimalPoint(localeSymbol('decimal'));
   exposeForTests('stanjomerCore', core);
   grids[kPromena] = new VirtualGrid($('#gridPromene'), kPromena);
   grids[kRedosled] = new VirtualGrid($('#gridRedosled'), kRedosled);
