@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/LocaleDecimalPoint.h"
 #include "platform/RegionalSettings.h"
 #include "platform/qt/QtText.h"
 
@@ -61,11 +60,7 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
 }
 
 workflow::ChartNumberFormat HistoryChart::numberFormat() const {
-    const std::string& thousands = platform::thousandsSeparator();
-    return {thousands,
-            percent_ ? workflow::percentDecimalPoint(thousands, platform::localeDecimalPoint())
-                     : platform::localeDecimalPoint(),
-            percent_};
+    return workflow::chartNumberFormat(percent_);
 }
 
 void HistoryChart::show(const history::History* history, const std::vector<std::uint32_t>& tracks,

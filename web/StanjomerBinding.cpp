@@ -413,12 +413,11 @@ class Stanjomer {
         return result;
     }
 
-    // The chart's scales, as the window's (workflow/ChartScale.h); `decimalPoint` is the
-    // browser locale's.
-    val chartTicks(double highest, int maxIntervals, bool percent,
-                   const std::string& decimalPoint) {
+    // The chart's scales, as the window's (workflow/ChartScale.h), with the separators
+    // the page set.
+    val chartTicks(double highest, int maxIntervals, bool percent) {
         const workflow::ValueTicks ticks =
-            workflow::valueTicks(highest, maxIntervals, chartFormat(percent, decimalPoint));
+            workflow::valueTicks(highest, maxIntervals, workflow::chartNumberFormat(percent));
         val values = val::array();
         val labels = val::array();
         for (size_t i = 0; i < ticks.values.size(); ++i) {
@@ -432,10 +431,9 @@ class Stanjomer {
         return result;
     }
 
-    std::string chartNumber(double value, int decimals, bool percent,
-                            const std::string& decimalPoint) {
+    std::string chartNumber(double value, int decimals, bool percent) {
         return platform::cp1250ToUtf8(
-            workflow::chartNumber(value, decimals, chartFormat(percent, decimalPoint)));
+            workflow::chartNumber(value, decimals, workflow::chartNumberFormat(percent)));
     }
 
     val chartDatePages(const val& days, double axisWidth, double labelWidth) {
@@ -450,13 +448,6 @@ class Stanjomer {
     }
 
   private:
-    static workflow::ChartNumberFormat chartFormat(bool percent, const std::string& decimalPoint) {
-        const std::string& thousands = platform::thousandsSeparator();
-        const char point = decimalPoint.size() == 1 ? decimalPoint[0] : '.';
-        return {thousands, percent ? workflow::percentDecimalPoint(thousands, point) : point,
-                percent};
-    }
-
     static val indexArray(const std::vector<size_t>& indices) {
         val result = val::array();
         for (size_t index : indices)

@@ -1,5 +1,7 @@
 #include "workflow/ChartScale.h"
 
+#include "platform/RegionalSettings.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,8 +40,9 @@ int decimalsOf(double step) {
 
 }  // namespace
 
-char percentDecimalPoint(const std::string& thousandsSeparator, char localeDecimalPoint) {
-    return thousandsSeparator == "." ? ',' : localeDecimalPoint;
+ChartNumberFormat chartNumberFormat(bool percent) {
+    const std::string_view point = platform::decimalSeparator();
+    return {platform::thousandsSeparator(), point.size() == 1 ? point[0] : ',', percent};
 }
 
 ValueTicks valueTicks(double highest, int maxIntervals, const ChartNumberFormat& format) {

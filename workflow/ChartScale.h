@@ -17,8 +17,9 @@ struct ChartNumberFormat {
     bool percent = false;  // " %" after the number
 };
 
-// A percent's decimal point: "," beside a thousands separator ".", else the locale's.
-char percentDecimalPoint(const std::string& thousandsSeparator, char localeDecimalPoint);
+// The format of the program's regional settings: its thousands separator and the decimal
+// separator numbers are written with.
+ChartNumberFormat chartNumberFormat(bool percent);
 
 struct ValueTicks {
     double top = 1;                   // the axis ends here: the first tick above the highest

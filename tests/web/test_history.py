@@ -142,7 +142,7 @@ class HistoryPageTest(unittest.TestCase):
         for highest, intervals, percent, labels in ticks:
             with self.subTest(highest=highest, percent=percent):
                 shown = self.browser.js(
-                    f"{core}.chartTicks(arguments[0], arguments[1], arguments[2], ',').labels",
+                    f"{core}.chartTicks(arguments[0], arguments[1], arguments[2]).labels",
                     highest,
                     intervals,
                     percent,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "history/Date.h"
+#include "platform/RegionalSettings.h"
+#include "platform/ScopeExit.h"
 #include "workflow/ChartScale.h"
 
 namespace workflow {
@@ -94,11 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
             "PercentHundredths", 0.013, 3, kSerbianPercent, 0.02, {"0,00 %", "0,01 %", "0,02 %"}}),
     [](const ::testing::TestParamInfo<TickCase>& row) { return std::string(row.param.name); });
 
-TEST(PercentDecimalPointTest, CommaBesideAPointForThousandsElseTheLocales) {
-    EXPECT_EQ(percentDecimalPoint(".", '.'), ',');
-    EXPECT_EQ(percentDecimalPoint(".", ','), ',');
-    EXPECT_EQ(percentDecimalPoint(",", '.'), '.');
-    EXPECT_EQ(percentDecimalPoint(" ", ','), ',');
+TEST(ChartNumberFormatTest, FollowsTheProgramsSeparators) {
+    const std::string thousands = platform::thousandsSeparator();
+    // The suite runs with the program's start-up point, ".".
+    const platform::ScopeExit restore([&] {
+        platform::setThousandsSeparator(thousands);
+        platform::setDecimalPoint(".");
+    });
+    struct {
+        const char* thousands;
+        const char* localePoint;
+        char written;
+    } const cases[] = {{".", ".", ','}, {".", ",", ','}, {",", ".", '.'}, {" ", ",", ','}};
+    for (const auto& c : cases) {
+        platform::setThousandsSeparator(c.thousands);
+        platform::setDecimalPoint(c.localePoint);
+        const ChartNumberFormat format = chartNumberFormat(true);
+        EXPECT_EQ(format.thousandsSeparator, c.thousands) << c.thousands << c.localePoint;
+        EXPECT_EQ(format.decimalPoint, c.written) << c.thousands << c.localePoint;
+        EXPECT_TRUE(format.percent);
+    }
 }
 
 TEST(ChartNumberTest, WritesAValueAsTheAxisDoes) {

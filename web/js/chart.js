@@ -12,13 +12,6 @@ const kLine = 13;
 const kValueSpacing = 2.2;
 const kPad = 6;
 
-// The browser locale's decimal point; the core writes a percent's as the desktop does.
-function localeDecimalPoint() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const point = parts.find((part) => part.type === 'decimal');
-  return point ? point.value : '.';
-}
-
 let measureContext = null;
 function textWidth(text) {
   if (!measureContext) {
@@ -32,7 +25,6 @@ function textWidth(text) {
 function drawChart(holders) {
   const svg = $('#historyChart');
   const percent = $('#chartPercent').checked;
-  const point = localeDecimalPoint();
   const shown = holders
     .slice(0, kMostCharted)
     .map(({ row, events }) => core.historySeries(row, events))
@@ -65,12 +57,11 @@ function drawChart(holders) {
     highest,
     Math.max(2, Math.floor(plotHeight / (kValueSpacing * kLine))),
     percent,
-    point,
   );
   const left = kPad + Math.max(...ticks.labels.map(textWidth)) + 4;
   const y = (v) => baseline - (plotHeight * v) / ticks.top;
   const limitLabels = limits.map((t) =>
-    core.chartNumber(t, Number.isInteger(t) ? 0 : 2, true, point),
+    core.chartNumber(t, Number.isInteger(t) ? 0 : 2, true),
   );
   const right = width - kPad - (limits.length ? Math.max(...limitLabels.map(textWidth)) + 4 : 0);
   const days = data.days;
@@ -116,7 +107,7 @@ function drawChart(holders) {
     if (path) add('path', { class: 'series', d: path, stroke: colour });
     values.forEach((v, i) => {
       if (v === null) return;
-      const text = `${series.name}  ${data.labels[i]}  ${core.chartNumber(v, percent ? 2 : 0, percent, point)}`;
+      const text = `${series.name}  ${data.labels[i]}  ${core.chartNumber(v, percent ? 2 : 0, percent)}`;
       const marker = add('circle', { cx: x(i), cy: y(v), r: 3.5, fill: colour, class: 'marker' });
       add('title', {}, text, marker);
       marker.addEventListener('mouseenter', () => {
