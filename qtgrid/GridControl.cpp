@@ -1,6 +1,9 @@
 #include "qtgrid/GridControl.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <stdexcept>
 
 #include "qtgrid/BandedHeaderView.h"
@@ -156,6 +159,33 @@ QString GridControl::shownText(const QModelIndex& index) const {
     initViewItemOption(&option);
     option.rect = visualRect(index);
     return delegate_->shownText(option, index);
+}
+
+QString GridControl::cutTextToolTip(const QModelIndex& index) const {
+    if (!index.isValid())
+        return {};
+    QString whole = index.data().toString();
+    if (shownText(index) == whole)
+        return {};
+    // A name that looks like markup is shown as the plain text it is.
+    if (!Qt::mightBeRichText(whole))
+        return whole;
+    return "<p style=\"white-space:pre\">" + whole.toHtmlEscaped() + "</p>";
+}
+
+bool GridControl::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = cutTextToolTip(index);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
 }
 
 void GridControl::selectionChanged(const QItemSelection& selected,
