@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/FindBar.h"
 #include "app/HistoryChart.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
@@ -102,8 +103,8 @@ void HistoryPage::createControls() {
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
-    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
-    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
+    gridPages->addTab(withFindBar(*gridIstorija), toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(withFindBar(*gridDogadjaji), toQString(history::messages::kEventsCaption));
 }
 
 // The list of pages and the date range beside the chart; the grids under them; the

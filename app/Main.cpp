@@ -22,6 +22,7 @@
 #include "app/About.h"
 #include "app/AnchoredPanel.h"
 #include "app/ButtonEdit.h"
+#include "app/FindBar.h"
 #include "app/FocusCycle.h"
 #include "app/FormSupport.h"
 #include "app/HistoryPage.h"
@@ -240,7 +241,7 @@ QWidget* TformMain::createPages() {
     gridPromene = new qtgrid::GridControl(grids.gridPromene);
     auto* promenaLayout = new QVBoxLayout(tabPromena);
     promenaLayout->setContentsMargins(2, 2, 2, 2);
-    promenaLayout->addWidget(gridPromene);
+    promenaLayout->addWidget(withFindBar(*gridPromene));
 
     tabRedosled = new QWidget;
     tabRedosled->setObjectName("tabRedosled");
@@ -260,7 +261,7 @@ QWidget* TformMain::createPages() {
     redosledLayout->setContentsMargins(2, 0, 2, 2);
     redosledLayout->setSpacing(0);
     redosledLayout->addWidget(radioStrip);
-    redosledLayout->addWidget(gridRedosled);
+    redosledLayout->addWidget(withFindBar(*gridRedosled));
 
     pages->addTab(tabPromena, glyph("promena"), toQString("Promena broja akcija"));
     pages->addTab(tabRedosled, glyph("redosled"), toQString("Promena redosleda"));
