@@ -29,6 +29,7 @@
 #include "app/Icons.h"
 #include "app/LinkLabel.h"
 #include "app/MakerInfo.h"
+#include "app/SerbianLocale.h"
 #include "app/Version.h"
 #include "app/dlg_FileSelect.h"
 #include "platform/qt/QtText.h"
@@ -228,6 +229,7 @@ QWidget* TformMain::createTopStrip() {
                              toQString("Sve datoteke (*.*) (*)")});
     dlgFile->setFileMode(QFileDialog::AnyFile);  // existence is checked by "Prikaži promene"
     dlgFile->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgFile->setProxyModel(new FileColumnsInLocale(dlgFile));
     return strip;
 }
 
