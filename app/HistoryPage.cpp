@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -161,6 +162,10 @@ void HistoryPage::layOut() {
 void HistoryPage::connectControls() {
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
+    // Delete in the list removes the selected pages, as the button does.
+    auto* removeKey =
+        new QShortcut(QKeySequence::Delete, listFiles, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this, [this] { btnRemoveClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(editFrom, &QDateEdit::dateChanged, this, [this] { rebuild(); });
     connect(editTo, &QDateEdit::dateChanged, this, [this] { rebuild(); });

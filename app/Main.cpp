@@ -400,6 +400,12 @@ void TformMain::setHourglassCursor(bool busy) {
 }
 
 void TformMain::setFocus(workflow::FocusTarget target) {
+    // A grid given the focus is shown: after a run started from "Istorija" the focus rule
+    // brings its page forward.
+    if (target == workflow::FocusTarget::GridPromene && pages->currentWidget() == tabIstorija)
+        pages->setCurrentWidget(tabPromena);
+    if (target == workflow::FocusTarget::GridRedosled && pages->currentWidget() == tabIstorija)
+        pages->setCurrentWidget(tabRedosled);
     QWidget* widgets[] = {editFile1, editFile2, gridPromene, gridRedosled};
     widgets[static_cast<int>(target)]->setFocus(Qt::OtherFocusReason);
 }
@@ -459,6 +465,9 @@ void TformMain::editFile_DblClick(ButtonEdit& field) {
 }
 
 void TformMain::btnOkClick() {
+    // A run from "Istorija" fills the comparison's pages: it ends on "Promena broja akcija".
+    if (pages->currentWidget() == tabIstorija)
+        workflow_.activePage = workflow::Page::Promena;
     runCommand([this] {
         if (!workflow_.btnOkClick().ran())
             return;
