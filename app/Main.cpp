@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -495,13 +496,24 @@ void TformMain::btnCloseClick() {
 void TformMain::btnExcelClick() {
     if (pages->currentWidget() == tabIstorija)
         return runCommand([this] { tabIstorija->btnExcelClick(); });
-    runCommand([this] { workflow_.btnExcelClick(); });
+    keepingGridPlace([this] { runCommand([this] { workflow_.btnExcelClick(); }); });
 }
 
 void TformMain::btnClipboardClick() {
     if (pages->currentWidget() == tabIstorija)
         return runCommand([this] { tabIstorija->btnClipboardClick(); });
-    runCommand([this] { workflow_.btnClipboardClick(); });
+    keepingGridPlace([this] { runCommand([this] { workflow_.btnClipboardClick(); }); });
+}
+
+void TformMain::keepingGridPlace(const std::function<void()>& command) {
+    // The command narrows the grid's rows for a while; the grid is shown again where it was.
+    qtgrid::GridControl* grid =
+        workflow_.activePage == workflow::Page::Promena ? gridPromene : gridRedosled;
+    const int vertical = grid->verticalScrollBar()->value();
+    const int horizontal = grid->horizontalScrollBar()->value();
+    command();
+    grid->verticalScrollBar()->setValue(vertical);
+    grid->horizontalScrollBar()->setValue(horizontal);
 }
 
 void TformMain::menuClipboard_TopClick() {

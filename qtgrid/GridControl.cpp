@@ -141,13 +141,18 @@ void GridControl::restoreSelection() {
         writeSelectedRecords();
         return;
     }
-    int row =
-        selectedTableRow_ >= 0 ? model_->modelRow(static_cast<size_t>(selectedTableRow_)) : -1;
-    if (row < 0)
+    const std::int64_t remembered = selectedTableRow_;
+    int row = remembered >= 0 ? model_->modelRow(static_cast<size_t>(remembered)) : -1;
+    const bool shown = row >= 0;
+    if (!shown)
         row = 0;  // the focused record is the first one, as after opening the table
     const QModelIndex current = model_->index(row, 0);
     selectionModel()->setCurrentIndex(
         current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Rows narrowed for a while (a command's first 12) give the record back when they
+    // return: it stays the one to select again.
+    if (!shown && remembered >= 0)
+        selectedTableRow_ = remembered;
     // The reset kept the old scroll position, which in the new rows shows another place:
     // the selected record is brought into view (the scroll range first follows the rows).
     updateGeometries();

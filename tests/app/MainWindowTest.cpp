@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -761,6 +762,56 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(form.btnExcel, Qt::LeftButton);
         QCOMPARE(form.rowsWhenOpened, (QList<int>{40, 12}));
         QCOMPARE(form.gridRedosled->model()->rowCount(), 40);
+    }
+
+    // Guards the place in the grid: after "Clipboard" and "Excel" under "Kopiraj prvih 12"
+    // the selected row and the scroll position are those before.
+    void theCommandsKeepTheSelectedRowAndTheScrollPosition_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("excel");
+        QTest::newRow("changes, Clipboard") << 0 << false;
+        QTest::newRow("changes, Excel") << 0 << true;
+        QTest::newRow("ranking, Clipboard") << 1 << false;
+        QTest::newRow("ranking, Excel") << 1 << true;
+    }
+    void theCommandsKeepTheSelectedRowAndTheScrollPosition() {
+        QFETCH(int, page);
+        QFETCH(bool, excel);
+        test::TempDir dir;
+        std::vector<std::pair<std::string, int>> oldHolders, newHolders;
+        for (int i = 0; i < 3000; ++i) {
+            oldHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i);
+            newHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i + (i % 2 ? i : -i));
+        }
+        Form form;
+        form.showAndActivate();
+        form.compare(dir.write("old.htm", apptest::page(oldHolders)),
+                     dir.write("new.htm", apptest::page(newHolders)));
+        form.pages->setCurrentIndex(page);
+        qtgrid::GridControl& grid = page == 0 ? *form.gridPromene : *form.gridRedosled;
+        QVERIFY(form.workflow().kopirajPrvih12());
+        grid.selectRow(1000);
+        grid.scrollTo(grid.model()->index(1000, 0), QAbstractItemView::PositionAtCenter);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const int vertical = grid.verticalScrollBar()->value();
+        const int horizontal = grid.horizontalScrollBar()->value();
+        QVERIFY(vertical > 0);
+        if (excel) {
+            apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+                dialog.editFile->setText(str(dir.path() / "prvih12.xls"));
+                QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+            QCOMPARE(form.rowsWhenOpened, QList<int>{12});
+        } else {
+            QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+            QCOMPARE(lineCount(QString::fromStdString(clipboard_.text())), 13);
+        }
+        QCOMPARE(grid.currentIndex().row(), 1000);
+        QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid.selectionModel()->selectedRows().front().row(), 1000);
+        QCOMPARE(grid.verticalScrollBar()->value(), vertical);
+        QCOMPARE(grid.horizontalScrollBar()->value(), horizontal);
     }
 
     void theClipboardHoldsTheExactTextAsUnicode() {
