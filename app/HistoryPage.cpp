@@ -14,10 +14,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/FindBar.h"
 #include "app/HistoryChart.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
@@ -108,8 +110,8 @@ void HistoryPage::createControls() {
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
-    gridPages->addTab(gridIstorija, toQString(history::messages::kHistoryCaption));
-    gridPages->addTab(gridDogadjaji, toQString(history::messages::kEventsCaption));
+    gridPages->addTab(withFindBar(*gridIstorija), toQString(history::messages::kHistoryCaption));
+    gridPages->addTab(withFindBar(*gridDogadjaji), toQString(history::messages::kEventsCaption));
 }
 
 // Three columns, so that at the window's size the grid shows its rows and the chart its
@@ -172,6 +174,10 @@ void HistoryPage::layOut() {
 void HistoryPage::connectControls() {
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
+    // Delete in the list removes the selected pages, as the button does.
+    auto* removeKey =
+        new QShortcut(QKeySequence::Delete, listFiles, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this, [this] { btnRemoveClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(editFrom, &QDateEdit::dateChanged, this, [this] { rebuild(); });
     connect(editTo, &QDateEdit::dateChanged, this, [this] { rebuild(); });

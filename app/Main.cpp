@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,12 +23,14 @@
 #include "app/About.h"
 #include "app/AnchoredPanel.h"
 #include "app/ButtonEdit.h"
+#include "app/FindBar.h"
 #include "app/FocusCycle.h"
 #include "app/FormSupport.h"
 #include "app/HistoryPage.h"
 #include "app/Icons.h"
 #include "app/LinkLabel.h"
 #include "app/MakerInfo.h"
+#include "app/SerbianLocale.h"
 #include "app/Version.h"
 #include "app/dlg_FileSelect.h"
 #include "platform/qt/QtText.h"
@@ -227,6 +230,7 @@ QWidget* TformMain::createTopStrip() {
                              toQString("Sve datoteke (*.*) (*)")});
     dlgFile->setFileMode(QFileDialog::AnyFile);  // existence is checked by "Prikaži promene"
     dlgFile->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgFile->setProxyModel(new FileColumnsInLocale(dlgFile));
     return strip;
 }
 
@@ -240,7 +244,7 @@ QWidget* TformMain::createPages() {
     gridPromene = new qtgrid::GridControl(grids.gridPromene);
     auto* promenaLayout = new QVBoxLayout(tabPromena);
     promenaLayout->setContentsMargins(2, 2, 2, 2);
-    promenaLayout->addWidget(gridPromene);
+    promenaLayout->addWidget(withFindBar(*gridPromene));
 
     tabRedosled = new QWidget;
     tabRedosled->setObjectName("tabRedosled");
@@ -260,7 +264,7 @@ QWidget* TformMain::createPages() {
     redosledLayout->setContentsMargins(2, 0, 2, 2);
     redosledLayout->setSpacing(0);
     redosledLayout->addWidget(radioStrip);
-    redosledLayout->addWidget(gridRedosled);
+    redosledLayout->addWidget(withFindBar(*gridRedosled));
 
     pages->addTab(tabPromena, glyph("promena"), toQString("Promena broja akcija"));
     pages->addTab(tabRedosled, glyph("redosled"), toQString("Promena redosleda"));
@@ -397,6 +401,12 @@ void TformMain::setHourglassCursor(bool busy) {
 }
 
 void TformMain::setFocus(workflow::FocusTarget target) {
+    // A grid given the focus is shown: after a run started from "Istorija" the focus rule
+    // brings its page forward.
+    if (target == workflow::FocusTarget::GridPromene && pages->currentWidget() == tabIstorija)
+        pages->setCurrentWidget(tabPromena);
+    if (target == workflow::FocusTarget::GridRedosled && pages->currentWidget() == tabIstorija)
+        pages->setCurrentWidget(tabRedosled);
     QWidget* widgets[] = {editFile1, editFile2, gridPromene, gridRedosled};
     widgets[static_cast<int>(target)]->setFocus(Qt::OtherFocusReason);
 }
@@ -456,6 +466,9 @@ void TformMain::editFile_DblClick(ButtonEdit& field) {
 }
 
 void TformMain::btnOkClick() {
+    // A run from "Istorija" fills the comparison's pages: it ends on "Promena broja akcija".
+    if (pages->currentWidget() == tabIstorija)
+        workflow_.activePage = workflow::Page::Promena;
     runCommand([this] {
         if (!workflow_.btnOkClick().ran())
             return;
@@ -483,13 +496,24 @@ void TformMain::btnCloseClick() {
 void TformMain::btnExcelClick() {
     if (pages->currentWidget() == tabIstorija)
         return runCommand([this] { tabIstorija->btnExcelClick(); });
-    runCommand([this] { workflow_.btnExcelClick(); });
+    keepingGridPlace([this] { runCommand([this] { workflow_.btnExcelClick(); }); });
 }
 
 void TformMain::btnClipboardClick() {
     if (pages->currentWidget() == tabIstorija)
         return runCommand([this] { tabIstorija->btnClipboardClick(); });
-    runCommand([this] { workflow_.btnClipboardClick(); });
+    keepingGridPlace([this] { runCommand([this] { workflow_.btnClipboardClick(); }); });
+}
+
+void TformMain::keepingGridPlace(const std::function<void()>& command) {
+    // The command narrows the grid's rows for a while; the grid is shown again where it was.
+    qtgrid::GridControl* grid =
+        workflow_.activePage == workflow::Page::Promena ? gridPromene : gridRedosled;
+    const int vertical = grid->verticalScrollBar()->value();
+    const int horizontal = grid->horizontalScrollBar()->value();
+    command();
+    grid->verticalScrollBar()->setValue(vertical);
+    grid->horizontalScrollBar()->setValue(horizontal);
 }
 
 void TformMain::menuClipboard_TopClick() {

@@ -110,6 +110,8 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     // Runs a command; an error it does not handle goes to the application's error report,
     // after which the window waits for the user again.
     void runCommand(const std::function<void()>& command);
+    // Runs a command of the shown result grid, keeping the grid's scroll position.
+    void keepingGridPlace(const std::function<void()>& command);
     void showErrorReport(const QString& text);
 
     workflow::MainWorkflow workflow_;

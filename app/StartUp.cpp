@@ -4,6 +4,7 @@
 
 #include "app/Icons.h"
 #include "app/QtSerbianCatalogue.h"
+#include "app/SerbianLocale.h"
 #include "platform/qt/Fonts.h"
 #include "workflow/ExportStartUp.h"
 
@@ -17,6 +18,7 @@ void startUp() {
     QApplication::setWindowIcon(programIcon());
     platform::qt::substituteMissingFonts();
     installQtSerbianCatalogue();
+    installWidgetLocale();
 }
 
 }  // namespace app

@@ -299,10 +299,15 @@ DecodedReference decodeReference(std::string_view text) {
 }
 
 void makeName(std::string& text, bool pageIsUtf8) {
+    makeNameCharacters(text, pageIsUtf8);
+    trimInPlace(text);
+}
+
+void makeNameCharacters(std::string& text, bool pageIsUtf8) {
     const bool plain = platform::endOfAscii(text.data(), 0, text.size()) == text.size() &&
                        text.find('&') == std::string::npos;
     if (plain) {
-        // ASCII without references: only upper case (the text comes trimmed).
+        // ASCII without references: only upper case.
         platform::upperCaseAscii(text.data(), text.size());
         return;
     }
@@ -345,7 +350,6 @@ void makeName(std::string& text, bool pageIsUtf8) {
         put(character);
     }
     text.resize(write);
-    trimInPlace(text);
 }
 
 }  // namespace compare::detail

@@ -22,8 +22,10 @@ std::string nameOfTypedText(std::string_view utf8) {
     return name;
 }
 
-bool nameHolds(std::string_view name, std::string_view typedName) {
-    return !typedName.empty() && name.find(typedName) != std::string_view::npos;
+std::string nameQueryKey(std::string_view typed) {
+    std::string key(typed);
+    detail::makeNameCharacters(key, true);
+    return key;
 }
 
 }  // namespace compare

@@ -14,9 +14,11 @@ bool isValidUtf8(std::string_view text);
 // The name `utf8` stands for (Windows-1250 bytes, upper case, trimmed).
 std::string nameOfTypedText(std::string_view utf8);
 
-// Whether a name (Windows-1250, as the grids hold it) holds `typedName`, a name made by
-// nameOfTypedText: "petrović" finds "PETROVIĆ MARKO", "PETROVIC" does not. An empty text
-// is in no name.
-bool nameHolds(std::string_view name, std::string_view typedName);
+// The typed text (UTF-8) as the name reader makes a name of a page's characters: character
+// references decoded, Serbian Cyrillic as Latin capitals, Windows-1250 with "?" for what it
+// lacks, upper case, a no-break space as a space. Not trimmed: a space typed in a search is
+// sought too. "petrović" gives "PETROVIĆ" (in Windows-1250), so a name holding it is found;
+// "PETROVIC" stays as it is and finds no "PETROVIĆ".
+std::string nameQueryKey(std::string_view typed);
 
 }  // namespace compare

@@ -1,6 +1,9 @@
 #include "qtgrid/GridControl.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <stdexcept>
 
 #include "qtgrid/BandedHeaderView.h"
@@ -138,13 +141,18 @@ void GridControl::restoreSelection() {
         writeSelectedRecords();
         return;
     }
-    int row =
-        selectedTableRow_ >= 0 ? model_->modelRow(static_cast<size_t>(selectedTableRow_)) : -1;
-    if (row < 0)
+    const std::int64_t remembered = selectedTableRow_;
+    int row = remembered >= 0 ? model_->modelRow(static_cast<size_t>(remembered)) : -1;
+    const bool shown = row >= 0;
+    if (!shown)
         row = 0;  // the focused record is the first one, as after opening the table
     const QModelIndex current = model_->index(row, 0);
     selectionModel()->setCurrentIndex(
         current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Rows narrowed for a while (a command's first 12) give the record back when they
+    // return: it stays the one to select again.
+    if (!shown && remembered >= 0)
+        selectedTableRow_ = remembered;
     // The reset kept the old scroll position, which in the new rows shows another place:
     // the selected record is brought into view (the scroll range first follows the rows).
     updateGeometries();
@@ -156,6 +164,33 @@ QString GridControl::shownText(const QModelIndex& index) const {
     initViewItemOption(&option);
     option.rect = visualRect(index);
     return delegate_->shownText(option, index);
+}
+
+QString GridControl::cutTextToolTip(const QModelIndex& index) const {
+    if (!index.isValid())
+        return {};
+    QString whole = index.data().toString();
+    if (shownText(index) == whole)
+        return {};
+    // A name that looks like markup is shown as the plain text it is.
+    if (!Qt::mightBeRichText(whole))
+        return whole;
+    return "<p style=\"white-space:pre\">" + whole.toHtmlEscaped() + "</p>";
+}
+
+bool GridControl::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = cutTextToolTip(index);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
 }
 
 void GridControl::selectionChanged(const QItemSelection& selected,

@@ -4,6 +4,8 @@
 // resizes a column; a column the user drags to another place moves in the view (where
 // the view allows it), so the clipboard text and the export follow. Whole-row single
 // selection, written to the data controller's selected records. Read-only, no sorting.
+// The widths stay as the columns give them: a cell too narrow for its text shows the
+// whole text as its tooltip.
 
 #include <QTableView>
 
@@ -34,8 +36,11 @@ class GridControl : public QTableView {
 
     // The text a cell shows on screen, elided where it does not fit its column.
     QString shownText(const QModelIndex& index) const;
+    // A cut-off cell's whole text, shown as its tooltip; empty for a cell shown whole.
+    QString cutTextToolTip(const QModelIndex& index) const;
 
   protected:
+    bool viewportEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 

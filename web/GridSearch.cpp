@@ -2,31 +2,28 @@
 
 #include <vector>
 
-#include "compare/TypedName.h"
+#include "workflow/NameSearch.h"
 
 namespace web {
 
-using namespace grid;
-
-int findNameRow(TcxCustomGridTableView& view, std::string_view searchText, int from, int step) {
-    const std::vector<size_t>& rows = view.DataController.ViewRows();
-    const auto count = static_cast<int>(rows.size());
-    if (count == 0 || searchText.empty())
+int findNameRow(const grid::TcxCustomGridTableView& view, std::string_view typed, int from,
+                int step) {
+    const std::vector<workflow::NameMatch> matches = workflow::findNames(view, typed);
+    const auto count = static_cast<int>(view.DataController.ViewRows().size());
+    if (matches.empty() || count == 0)
         return -1;
-    std::vector<const TcxGridColumn*> names;
-    for (const TcxGridColumn* column : view.ColumnsInDisplayOrder()) {
-        if (column->Properties->Alignment.Horz == TAlignment::taLeftJustify)
-            names.push_back(column);
-    }
-    step = step < 0 ? -1 : 1;
+    // Matches come in row order; the distance of a row from `from` the way the search goes.
     const int start = ((from % count) + count) % count;
-    for (int tried = 0, row = start; tried < count; ++tried, row = (row + step + count) % count) {
-        for (const TcxGridColumn* column : names) {
-            if (compare::nameHolds(column->ShownText(rows[static_cast<size_t>(row)]), searchText))
-                return row;
-        }
+    const auto ahead = [&](const workflow::NameMatch& match) {
+        const int row = static_cast<int>(match.viewRow);
+        return step < 0 ? (start - row + count) % count : (row - start + count) % count;
+    };
+    const workflow::NameMatch* nearest = &matches.front();
+    for (const workflow::NameMatch& match : matches) {
+        if (ahead(match) < ahead(*nearest))
+            nearest = &match;
     }
-    return -1;
+    return static_cast<int>(nearest->viewRow);
 }
 
 }  // namespace web

@@ -1,6 +1,6 @@
 #pragma once
-// Finding a holder in a grid of the page: the names (the columns aligned left) of the
-// view's rows, in the grid's order and, within a row, in the columns' display order.
+// Finding a holder in a grid of the page: the next row, either way and round, whose name
+// holds the typed text, by the finder the window's find bar uses.
 
 #include <string_view>
 
@@ -9,8 +9,8 @@
 namespace web {
 
 // The first view row from `from` on, going by `step` (+1 or -1) and round past either end,
-// with a name holding `searchText` (compare::nameOfTypedText's); -1 when none does.
-int findNameRow(grid::TcxCustomGridTableView& view, std::string_view searchText, int from,
+// with a name holding `typed` (UTF-8); -1 when none does.
+int findNameRow(const grid::TcxCustomGridTableView& view, std::string_view typed, int from,
                 int step);
 
 }  // namespace web

@@ -17,7 +17,6 @@
 #include <string_view>
 #include <utility>
 
-#include "compare/TypedName.h"
 #include "compare/PageHead.h"
 #include "history/SourceTexts.h"
 #include "platform/Clipboard.h"
@@ -297,7 +296,7 @@ class Stanjomer {
     // The row of a page's grid, from `from` on by `step` (+1 or -1) and round, whose name
     // holds the typed text; -1 when none does.
     int findName(int page, const std::string& typed, int from, int step) {
-        return findNameRow(view(page), compare::nameOfTypedText(typed), from, step);
+        return findNameRow(view(page), typed, from, step);
     }
 
     // What "Clipboard" writes for one row of a page's grid, without the captions' line:

@@ -26,6 +26,8 @@ class Utf8Check {
 
 // Turns the trimmed text of a name cell into the name, in place.
 void makeName(std::string& text, bool pageIsUtf8);
+// The same without the trimming: what makeName does to each character.
+void makeNameCharacters(std::string& text, bool pageIsUtf8);
 
 // The code points the character reference at the start of `text` (which begins with "&")
 // stands for, as the HTML standard reads text, and how many bytes it takes;

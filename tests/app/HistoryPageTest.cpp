@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "AppTestSupport.h"
+#include "app/ButtonEdit.h"
 #include "app/HistoryChart.h"
 #include "app/HistoryPage.h"
 #include "app/Main.h"
@@ -178,6 +179,41 @@ class HistoryPageTest : public QObject {
         QVERIFY(added.wait(20000));
         QCOMPARE(form.page().listFiles->count(), 6);
         QCOMPARE(form.page().gridIstorija->model()->columnCount(), 9);
+    }
+
+    // Guards the list's keyboard: Delete removes the selected pages, as "Ukloni" does.
+    void deleteRemovesTheSelectedPagesFromTheList() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        QListWidget& list = *form.page().listFiles;
+        const QString kept = list.item(0)->text();
+        list.item(1)->setSelected(true);
+        list.item(4)->setSelected(true);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(list.count(), 4);
+        QCOMPARE(list.item(0)->text(), kept);
+        QCOMPARE(form.page().gridIstorija->model()->columnCount(), 7);  // name, 4 dates, 2
+    }
+
+    // Guards a run started from this page: it ends on "Promena broja akcija", whose grid
+    // has the focus as after any run.
+    void aRunStartedHereShowsTheChangesPage() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.pages->currentWidget(), form.tabIstorija);
+        form.editFile1->setText(str(apptest::kOldSample));
+        form.editFile2->setText(str(apptest::kNewSample));
+        QTest::mouseClick(form.btnOk, Qt::LeftButton);
+        QCOMPARE(form.pages->currentWidget(), form.tabPromena);
+        QCOMPARE(QApplication::focusWidget(), form.gridPromene);
+        QVERIFY(form.gridPromene->model()->rowCount() > 0);
+        QVERIFY(form.btnExcel->isEnabled());
     }
 
     // "Samo sa promenama" reaches the grid through the model's notification, within Qt's

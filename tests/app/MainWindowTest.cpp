@@ -13,15 +13,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "app/ButtonEdit.h"
+#include "app/FindBar.h"
 #include "app/FocusCycle.h"
 #include "app/Main.h"
 #include "app/dlg_FileSelect.h"
@@ -106,6 +109,16 @@ QString stopName(const Form& form, QWidget* control) {
     return control == form.pages->tabBar() ? QString("tabs")
            : control                       ? control->objectName()
                                            : QString("(none)");
+}
+
+// Types text as a keyboard would, letters QTest has no key for included.
+void typeText(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
 }
 
 int lineCount(const QString& text) {
@@ -751,6 +764,56 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.gridRedosled->model()->rowCount(), 40);
     }
 
+    // Guards the place in the grid: after "Clipboard" and "Excel" under "Kopiraj prvih 12"
+    // the selected row and the scroll position are those before.
+    void theCommandsKeepTheSelectedRowAndTheScrollPosition_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("excel");
+        QTest::newRow("changes, Clipboard") << 0 << false;
+        QTest::newRow("changes, Excel") << 0 << true;
+        QTest::newRow("ranking, Clipboard") << 1 << false;
+        QTest::newRow("ranking, Excel") << 1 << true;
+    }
+    void theCommandsKeepTheSelectedRowAndTheScrollPosition() {
+        QFETCH(int, page);
+        QFETCH(bool, excel);
+        test::TempDir dir;
+        std::vector<std::pair<std::string, int>> oldHolders, newHolders;
+        for (int i = 0; i < 3000; ++i) {
+            oldHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i);
+            newHolders.emplace_back("AKCIONAR " + std::to_string(i), 100000 - i + (i % 2 ? i : -i));
+        }
+        Form form;
+        form.showAndActivate();
+        form.compare(dir.write("old.htm", apptest::page(oldHolders)),
+                     dir.write("new.htm", apptest::page(newHolders)));
+        form.pages->setCurrentIndex(page);
+        qtgrid::GridControl& grid = page == 0 ? *form.gridPromene : *form.gridRedosled;
+        QVERIFY(form.workflow().kopirajPrvih12());
+        grid.selectRow(1000);
+        grid.scrollTo(grid.model()->index(1000, 0), QAbstractItemView::PositionAtCenter);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const int vertical = grid.verticalScrollBar()->value();
+        const int horizontal = grid.horizontalScrollBar()->value();
+        QVERIFY(vertical > 0);
+        if (excel) {
+            apptest::whenModal<TformDlgFileSelect>([&](TformDlgFileSelect& dialog) {
+                dialog.editFile->setText(str(dir.path() / "prvih12.xls"));
+                QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+            QCOMPARE(form.rowsWhenOpened, QList<int>{12});
+        } else {
+            QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+            QCOMPARE(lineCount(QString::fromStdString(clipboard_.text())), 13);
+        }
+        QCOMPARE(grid.currentIndex().row(), 1000);
+        QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid.selectionModel()->selectedRows().front().row(), 1000);
+        QCOMPARE(grid.verticalScrollBar()->value(), vertical);
+        QCOMPARE(grid.horizontalScrollBar()->value(), horizontal);
+    }
+
     void theClipboardHoldsTheExactTextAsUnicode() {
         test::TempDir dir;
         Form form;
@@ -902,6 +965,96 @@ class MainWindowTest : public QObject {
 
         QMessageBox box(QMessageBox::Warning, "Stanjomer", "x", QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("OK"));
+    }
+
+    // Guards finding a holder among 100,000: Ctrl+F opens the bar under the grid, the grid
+    // goes to the first name holding the typed text, F3 / Enter and Shift+F3 / Shift+Enter
+    // walk the names found, Escape closes the bar and gives the focus back; the grid's
+    // filter and the first-12 choice stay.
+    void theFindBarFindsAHolderAmongAHundredThousand() {
+        test::TempDir dir;
+        std::vector<std::pair<std::string, int>> oldHolders, newHolders;
+        const std::set<int> petrovici = {7, 50001, 99990};
+        for (int i = 0; i < 100000; ++i) {
+            const std::string name = petrovici.count(i)
+                                         ? "Petrovi\xC4\x87 Marko " + std::to_string(i)
+                                     : i == 3 ? std::string("PETROVIC JOVAN")
+                                              : "AKCIONAR " + std::to_string(i);
+            oldHolders.emplace_back(name, 1000000 - i);
+            newHolders.emplace_back(name, 1000000 - i + (i % 3) - 1);
+        }
+        Form form;
+        form.showAndActivate();
+        form.compare(dir.write("old.htm", apptest::page(oldHolders)),
+                     dir.write("new.htm", apptest::page(newHolders)));
+        form.pages->setCurrentIndex(1);
+        qtgrid::GridControl& grid = *form.gridRedosled;
+        QCOMPARE(grid.model()->rowCount(), 100000);
+        auto* bar = grid.parentWidget()->findChild<app::FindBar*>();
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->labelFind->text(), QString::fromUtf8("Traži:"));
+        QCOMPARE(QApplication::focusWidget(), bar->editFind);
+        QVERIFY(bar->mapTo(&form, QPoint(0, 0)).y() >=
+                grid.mapTo(&form, QPoint(0, grid.height())).y());
+
+        auto currentName = [&grid] {
+            const int name = [&grid] {
+                for (int c = 0; c < grid.model()->columnCount(); ++c)
+                    if (grid.gridModel().column(c).DataBinding.FieldName == "Name")
+                        return c;
+                return -1;
+            }();
+            return grid.model()->index(grid.currentIndex().row(), name).data().toString();
+        };
+        typeText(bar->editFind, QString::fromUtf8("petrović"));
+        QCOMPARE(bar->matches().size(), size_t{3});
+        QCOMPARE(currentName(), QString::fromUtf8("PETROVIĆ MARKO 7"));
+        QCOMPARE(bar->labelCount->text(), QString("1/3"));
+        QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
+        const QList<std::pair<QKeyCombination, QString>> steps = {
+            {Qt::Key_F3, "PETROVIĆ MARKO 50001"},
+            {Qt::Key_Return, "PETROVIĆ MARKO 99990"},
+            {Qt::Key_F3, "PETROVIĆ MARKO 7"},
+            {Qt::SHIFT | Qt::Key_F3, "PETROVIĆ MARKO 99990"},
+            {Qt::SHIFT | Qt::Key_Return, "PETROVIĆ MARKO 50001"}};
+        for (const auto& [key, expected] : steps) {
+            QTest::keyClick(bar->editFind, key.key(), key.keyboardModifiers());
+            QCOMPARE(currentName(), expected);
+            QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
+        }
+        bar->editFind->clear();
+        typeText(bar->editFind, "PETROVIC");
+        QCOMPARE(bar->labelCount->text(), QString("1/1"));
+        QCOMPARE(currentName(), QString("PETROVIC JOVAN"));
+        bar->editFind->clear();
+        typeText(bar->editFind, "PETROVIC M");
+        QCOMPARE(bar->matches().size(), size_t{0});
+        QCOMPARE(bar->labelCount->text(), QString("0/0"));
+
+        QTest::keyClick(bar->editFind, Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &grid);
+        QVERIFY(form.checkPregled->isChecked());
+        QCOMPARE(grid.model()->rowCount(), 100000);
+        QVERIFY(form.menuClipboard_Top->isChecked());
+
+        // Every grid of the window has its bar.
+        for (qtgrid::GridControl* each : form.findChildren<qtgrid::GridControl*>())
+            QVERIFY2(each->parentWidget()->findChild<app::FindBar*>(),
+                     qPrintable(each->objectName()));
+        form.pages->setCurrentIndex(0);
+        form.gridPromene->setFocus();
+        QTest::keyClick(form.gridPromene, Qt::Key_F, Qt::ControlModifier);
+        auto* promeneBar = form.gridPromene->parentWidget()->findChild<app::FindBar*>();
+        QVERIFY(promeneBar->isVisible());
+        typeText(promeneBar->editFind, QString::fromUtf8("petrović"));
+        QVERIFY(!promeneBar->matches().empty());
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "find-bar.png")));
     }
 
     void theWebButtonOpensTheMakersAddress() {

@@ -1,41 +1,45 @@
+#include "compare/TypedName.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
-
-#include "compare/TypedName.h"
 
 namespace compare {
 namespace {
 
-struct SearchCase {
-    const char* what;   // the case's name
-    std::string typed;  // UTF-8
-    std::string name;   // Windows-1250, as the grids hold it
-    bool found;
+struct QueryCase {
+    const char* what;
+    std::string typed;     // UTF-8
+    std::string expected;  // Windows-1250 bytes
 };
 
-class NameSearch : public testing::TestWithParam<SearchCase> {};
+class NameQueryKeyOf : public testing::TestWithParam<QueryCase> {};
 
-TEST_P(NameSearch, FindsAPartOfTheName) {
-    EXPECT_EQ(nameHolds(GetParam().name, nameOfTypedText(GetParam().typed)), GetParam().found);
+TEST_P(NameQueryKeyOf, GivesTheNameReadersBytes) {
+    EXPECT_EQ(nameQueryKey(GetParam().typed), GetParam().expected);
 }
 
-const std::string kPetrovicMarko = "PETROVI\xC6 MARKO";
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NameSearch,
-    testing::Values(SearchCase{"SmallLetters", "petrovi\xC4\x87", kPetrovicMarko, true},
-                    SearchCase{"NoDiacriticIsNotTheLetter", "PETROVIC", kPetrovicMarko, false},
-                    SearchCase{"Cyrillic",
-                               "\xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB8\xD1\x9B",
-                               kPetrovicMarko, true},
-                    SearchCase{"Reference", "petrovi&#263; m", kPetrovicMarko, true},
-                    SearchCase{"NoBreakSpace", "vi\xC4\x87\xC2\xA0mar", kPetrovicMarko, true},
-                    SearchCase{"BlanksAround", "  marko ", kPetrovicMarko, true},
-                    SearchCase{"InsideAWord", "ROVI\xC4\x86 M", kPetrovicMarko, true},
-                    SearchCase{"AnotherName", "jovanovi\xC4\x87", kPetrovicMarko, false},
-                    SearchCase{"NothingTyped", " ", kPetrovicMarko, false}),
-    [](const testing::TestParamInfo<SearchCase>& row) { return std::string(row.param.what); });
+    Cases, NameQueryKeyOf,
+    testing::Values(QueryCase{"small Serbian letters", "petrovi\xC4\x87", "PETROVI\xC6"},
+                    QueryCase{"plain ASCII stays without its accents", "PETROVIC", "PETROVIC"},
+                    QueryCase{"Cyrillic as Latin capitals",
+                              "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE", "PETRO"},
+                    QueryCase{"a reference", "&quot;dunav", "\"DUNAV"},
+                    QueryCase{"what Windows-1250 lacks", "\xE2\x82\xAC\xF0\x9F\x98\x80", "\x80?"},
+                    QueryCase{"a no-break space",
+                              "a\xC2\xA0"
+                              "b",
+                              "A B"},
+                    QueryCase{"spaces typed stay", " marko ", " MARKO "},
+                    QueryCase{"nothing typed", "", ""}),
+    [](const testing::TestParamInfo<QueryCase>& test) {
+        std::string name;
+        for (const char c : std::string(test.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace compare

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -479,6 +480,80 @@ class GridControlTest : public QObject {
             const auto shot =
                 apptest::kScreenshots / ("numbers-" + grid->objectName().toStdString() + ".png");
             QVERIFY(grid->grab().save(QString::fromStdString(shot.string())));
+        }
+    }
+
+    // A cell too narrow for its text keeps its width and shows the whole text as its
+    // tooltip, a name that looks like markup as plain text; a cell shown whole has none.
+    void aCutOffCellShowsItsWholeTextAsItsTooltip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short name") << "MARKO" << false;
+        QTest::newRow("long name")
+            << "KASTODI RACUN - BANKA A.D. BEOGRAD - ZBIRNI RACUN ZA FIZICKA LICA 2" << true;
+        QTest::newRow("looks like markup")
+            << "<B>KASTODI RACUN - BANKA A.D. BEOGRAD - ZBIRNI RACUN ZA FIZICKA LICA</B>" << true;
+    }
+    void aCutOffCellShowsItsWholeTextAsItsTooltip() {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        // As the page saves it: markup characters by reference.
+        const std::string holder =
+            QString(name).replace("<", "&lt;").replace(">", "&gt;").toStdString();
+        Grids grids;
+        grids.run(apptest::page({{holder, 100}, {"OSTALI", 5}}),
+                  apptest::page({{holder, 200}, {"OSTALI", 5}}));
+        GridControl& r = *grids.redosled;
+        const QModelIndex cell = r.model()->index(0, Grids::section(r, "Name"));
+        QCOMPARE(cell.data().toString(), name);
+        QCOMPARE(r.columnWidth(cell.column()), 360);
+        QCOMPARE(r.shownText(cell) != name, cut);
+        const QString expected = !cut                        ? QString()
+                                 : Qt::mightBeRichText(name) ? "<p style=\"white-space:pre\">" +
+                                                                   name.toHtmlEscaped() + "</p>"
+                                                             : name;
+        QCOMPARE(r.cutTextToolTip(cell), expected);
+
+        QToolTip::hideText();
+        const QPoint at = r.visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, r.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(r.viewport(), &help);
+        QCOMPARE(QToolTip::isVisible(), cut);
+        if (cut) {
+            QCOMPARE(QToolTip::text(), expected);
+            QToolTip::hideText();
+        }
+    }
+
+    // The last column can always be scrolled into view whole, left of the vertical scroll
+    // bar, however narrow the grid.
+    void theLastColumnIsNeverUnderTheVerticalScrollBar_data() {
+        QTest::addColumn<int>("width");
+        for (int width : {300, 500, 780, 790, 800, 810, 900})
+            QTest::newRow(qPrintable(QString::number(width))) << width;
+    }
+    void theLastColumnIsNeverUnderTheVerticalScrollBar() {
+        QFETCH(int, width);
+        std::vector<std::pair<std::string, int>> oldHolders, newHolders;
+        for (int i = 0; i < 200; ++i) {
+            oldHolders.emplace_back("AKCIONAR " + std::to_string(i), 2000000 + i);
+            newHolders.emplace_back("AKCIONAR " + std::to_string(i), 1000 + i * (i % 2));
+        }
+        Grids grids;
+        grids.run(apptest::page(oldHolders), apptest::page(newHolders));
+        for (GridControl* grid : {grids.promene.get(), grids.redosled.get()}) {
+            grid->resize(width, 300);
+            QTest::qWait(0);
+            QVERIFY(grid->verticalScrollBar()->isVisible());
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QTest::qWait(0);
+            const int last = grid->model()->columnCount() - 1;
+            const int right = grid->columnViewportPosition(last) + grid->columnWidth(last);
+            QVERIFY2(right <= grid->viewport()->width(),
+                     qPrintable(QString("%1 > %2").arg(right).arg(grid->viewport()->width())));
+            const int viewportRight =
+                grid->viewport()->mapTo(grid, QPoint(grid->viewport()->width(), 0)).x();
+            QVERIFY(viewportRight <= grid->verticalScrollBar()->mapTo(grid, QPoint(0, 0)).x());
         }
     }
 
