@@ -184,11 +184,26 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     compare::TMy_FirmaArray rows = state_->scanner.finish();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
     size_t nameBytes = 0;
-    std::int64_t totalShares = 0;
+    // Exact while the sum fits 64 bits; past that (counts near 2^53 on a long page) the
+    // sum is carried on as a double, which is all the percentages need.
+    std::int64_t exactTotal = 0;
+    double totalShares = 0;
+    bool exact = true;
     for (const auto& row : rows) {
         nameBytes += row.Name.size();
-        totalShares += row.Cnt;
+        std::int64_t sum = 0;
+        if (exact && !__builtin_add_overflow(exactTotal, row.Cnt, &sum)) {
+            exactTotal = sum;
+            continue;
+        }
+        if (exact) {
+            exact = false;
+            totalShares = static_cast<double>(exactTotal);
+        }
+        totalShares += static_cast<double>(row.Cnt);
     }
+    if (exact)
+        totalShares = static_cast<double>(exactTotal);
     snapshot.names.reserve(nameBytes);
     snapshot.entries.resize(rows.size());
     size_t converted = 0;
@@ -203,7 +218,7 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
             entry.percent = *percent;
             ++converted;
         } else if (totalShares > 0) {
-            entry.percent = 100.0 * rows[i].Cnt / static_cast<double>(totalShares);
+            entry.percent = 100.0 * static_cast<double>(rows[i].Cnt) / totalShares;
         }
     }
     snapshot.percentSource = converted == rows.size() ? PercentSource::Page

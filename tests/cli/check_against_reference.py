@@ -486,6 +486,28 @@ def odd_shape_pairs(rng):
             ]
         ),
     )
+    # Counts past 32 bits, up to 2^53 - 1 (and one past it, read as 0).
+    add(
+        "large_counts",
+        page(
+            [
+                (b"1.", b"VELIKI", b"2412000000"),
+                (b"2.", b"NAJVECI", b"9007199254740991"),
+                (b"3.", b"PREKO", b"9007199254740992"),
+                (b"4.", b"NEGATIVNI", b"-9007199254740991"),
+                (b"5.", b"ISTI", b"2147483649"),
+            ]
+        ),
+        page(
+            [
+                (b"1.", b"VELIKI", b"2147483649"),
+                (b"2.", b"NAJVECI", b"1"),
+                (b"3.", b"PREKO", b"5"),
+                (b"4.", b"NEGATIVNI", b"9007199254740991"),
+                (b"5.", b"ISTI", b"2147483649"),
+            ]
+        ),
+    )
     return out
 
 

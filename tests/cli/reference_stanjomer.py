@@ -20,6 +20,7 @@ import sys
 
 INT32_MIN = -(2**31)
 INT32_MAX = 2**31 - 1
+MAX_SHARE_COUNT = 2**53 - 1
 
 START_MARKER = b"% OD UKUPNE EMISIJE"
 END_MARKER = b"[POVRATAK"
@@ -80,8 +81,8 @@ def split_lines(data):
     return lines
 
 
-def to_int32(text):
-    """Optional sign, then one or more decimal digits, value within 32 bits;
+def to_int(text, low, high):
+    """Optional sign, then one or more decimal digits, value within [low, high];
     anything else is 0."""
     s = text
     if s[:1] in (b"+", b"-"):
@@ -96,9 +97,18 @@ def to_int32(text):
     value = int(body.decode("ascii"))
     if s[:1] == b"-":
         value = -value
-    if value < INT32_MIN or value > INT32_MAX:
+    if value < low or value > high:
         return 0
     return value
+
+
+def to_int32(text):
+    return to_int(text, INT32_MIN, INT32_MAX)
+
+
+def to_count(text):
+    """A count of shares: as to_int32, within 2^53 - 1 of 0 either way."""
+    return to_int(text, -MAX_SHARE_COUNT, MAX_SHARE_COUNT)
 
 
 def cell_text(item):
@@ -145,7 +155,7 @@ def read_holders(path):
             items[-1] = items[-1] + line
     holders = []
     for k in range(len(items) // 5):
-        cnt = to_int32(cell_text(items[5 * k + 3]))
+        cnt = to_count(cell_text(items[5 * k + 3]))
         ord_ = to_int32(cell_text(items[5 * k + 1]).replace(b".", b""))
         name = cell_text(items[5 * k + 2])
         holders.append(Holder(ord_, name, cnt))
