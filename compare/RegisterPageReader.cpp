@@ -14,6 +14,7 @@
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
+#include "compare/SavedPageDecoder.h"
 #include "compare/detail/RegisterPageCells.h"
 #include "platform/ByteScan.h"
 #include "platform/FileOpen.h"
@@ -432,9 +433,11 @@ namespace {
 
 TMy_FirmaArray readPage(const std::filesystem::path& fileName) {
     RegisterPageScanner scanner;
+    SavedPageDecoder decoder([&](std::string_view page) { scanner.feed(page); });
     readPageFile(
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
-        [&](std::string_view piece) { scanner.feed(piece); });
+        [&](std::string_view piece) { decoder.feed(piece); });
+    decoder.finish();
     return scanner.finish();
 }
 

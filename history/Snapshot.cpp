@@ -12,6 +12,7 @@
 #include "compare/PageFile.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
+#include "compare/SavedPageDecoder.h"
 #include "history/PageHead.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
@@ -146,6 +147,13 @@ struct SnapshotBuilder::State {
     PageHead head;
     ByteHash hash;
     std::uintmax_t byteCount = 0;
+    // The page's date, its rows and the identical-page test all read the decoded page.
+    compare::SavedPageDecoder decoder{[this](std::string_view page) {
+        scanner.feed(page);
+        head.feed(page);
+        hash.feed(page);
+        byteCount += page.size();
+    }};
 };
 
 SnapshotBuilder::SnapshotBuilder() : state_(std::make_unique<State>()) {
@@ -159,13 +167,11 @@ void SnapshotBuilder::expectPageSize(std::uintmax_t bytes) {
 }
 
 void SnapshotBuilder::feed(std::string_view bytes) {
-    state_->scanner.feed(bytes);
-    state_->head.feed(bytes);
-    state_->hash.feed(bytes);
-    state_->byteCount += bytes.size();
+    state_->decoder.feed(bytes);
 }
 
 Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate) {
+    state_->decoder.finish();
     Snapshot snapshot;
     if (auto stated = state_->head.statedDate()) {
         snapshot.date = *stated;
