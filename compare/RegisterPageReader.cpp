@@ -186,7 +186,8 @@ std::optional<std::int64_t> parseDecimal(std::string_view text) {
             atStart = false;
             if (c == '+' || c == '-') {
                 negative = c == '-';
-                limit = negative ? kNegativeLimit : kPositiveLimit;
+                if (negative)
+                    limit = kNegativeLimit;
                 continue;
             }
         }

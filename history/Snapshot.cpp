@@ -142,6 +142,27 @@ compare::TMy_FirmaArray Snapshot::firmaArray() const {
     return list;
 }
 
+namespace {
+
+// Exact while the sum fits 64 bits; past that (counts near 2^53 on a long page) the sum
+// is carried on as a double, which is all the percentages need.
+double totalSharesOf(const compare::TMy_FirmaArray& rows) {
+    std::int64_t exactTotal = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(exactTotal, rows[i].Cnt, &sum)) {
+            double total = static_cast<double>(exactTotal);
+            for (; i < rows.size(); ++i)
+                total += static_cast<double>(rows[i].Cnt);
+            return total;
+        }
+        exactTotal = sum;
+    }
+    return static_cast<double>(exactTotal);
+}
+
+}  // namespace
+
 struct SnapshotBuilder::State {
     compare::RegisterPageScanner scanner;
     PageHead head;
@@ -190,26 +211,9 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     compare::TMy_FirmaArray rows = state_->scanner.finish();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
     size_t nameBytes = 0;
-    // Exact while the sum fits 64 bits; past that (counts near 2^53 on a long page) the
-    // sum is carried on as a double, which is all the percentages need.
-    std::int64_t exactTotal = 0;
-    double totalShares = 0;
-    bool exact = true;
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
         nameBytes += row.Name.size();
-        std::int64_t sum = 0;
-        if (exact && !__builtin_add_overflow(exactTotal, row.Cnt, &sum)) {
-            exactTotal = sum;
-            continue;
-        }
-        if (exact) {
-            exact = false;
-            totalShares = static_cast<double>(exactTotal);
-        }
-        totalShares += static_cast<double>(row.Cnt);
-    }
-    if (exact)
-        totalShares = static_cast<double>(exactTotal);
+    const double totalShares = totalSharesOf(rows);
     snapshot.names.reserve(nameBytes);
     snapshot.entries.resize(rows.size());
     size_t converted = 0;
