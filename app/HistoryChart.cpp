@@ -90,7 +90,7 @@ double HistoryChart::addHolders(const history::History& history,
             double value = 0;
             if (cell) {
                 const history::SnapshotEntry& entry = history.entryOf(*cell);
-                value = percent ? entry.percent : entry.Cnt;
+                value = percent ? entry.percent : static_cast<double>(entry.Cnt);
             }
             highest = std::max(highest, value);
             series->append(timeOf(history.snapshots[s].date), value);

@@ -32,7 +32,7 @@ struct SnapshotEntry {
     std::uint32_t nameOffset = 0;  // into Snapshot::names
     std::uint32_t nameLength = 0;
     std::int32_t Ord = 0;
-    std::int32_t Cnt = 0;
+    std::int64_t Cnt = 0;
     double percent = 0;
 };
 

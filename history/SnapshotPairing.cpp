@@ -12,14 +12,10 @@ namespace {
 
 constexpr std::uint32_t kNone = SnapshotNames::kNone;
 
-std::uint64_t groupHoldingKey(std::uint32_t group, std::int32_t shares) {
-    return (std::uint64_t{group} << 32) | static_cast<std::uint32_t>(shares);
-}
-
 // The last entry of `names` pairing with an entry of the other list whose name is in
 // `group` here, with occurrence number `occurrence` and holding `shares` there.
 std::uint32_t partnerIn(const SnapshotNames& names, std::uint32_t group, std::uint32_t occurrence,
-                        std::int32_t shares) {
+                        std::int64_t shares) {
     if (group == kNone)
         return kNone;
     const std::uint32_t size = names.groupSize(group);
@@ -68,7 +64,7 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
         const std::uint32_t group = groupOf_[i];
         if (groups_[group].size > 1) {
             members_[groups_[group].memberStart + occurrence_[i] - 1] = i;
-            lastByHolding_.at(groupHoldingKey(group, snapshot.entries[i].Cnt), i) = i;
+            lastByHolding_.at(group, snapshot.entries[i].Cnt, i) = i;
         }
     }
 }
@@ -78,11 +74,11 @@ std::uint32_t SnapshotNames::find(std::string_view name, std::uint32_t hash) con
     return place == decltype(groupByName_)::kNone ? kNone : groupByName_.value(place);
 }
 
-std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int32_t shares) const {
+std::uint32_t SnapshotNames::lastHolding(std::uint32_t group, std::int64_t shares) const {
     const Group& g = groups_[group];
     if (g.size == 1)
         return g.firstShares == shares ? g.first : kNone;
-    const std::uint32_t* last = lastByHolding_.get(groupHoldingKey(group, shares));
+    const std::uint32_t* last = lastByHolding_.get(group, shares);
     return last == nullptr ? kNone : *last;
 }
 

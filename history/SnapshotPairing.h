@@ -38,7 +38,7 @@ class SnapshotNames {
     // The group of a name, or kNone.
     std::uint32_t find(std::string_view name, std::uint32_t hash) const;
     // The last entry of a group holding `shares`, or kNone.
-    std::uint32_t lastHolding(std::uint32_t group, std::int32_t shares) const;
+    std::uint32_t lastHolding(std::uint32_t group, std::int64_t shares) const;
 
   private:
     // What a lookup needs of a group, in one place.
@@ -46,7 +46,7 @@ class SnapshotNames {
         std::uint32_t first = 0;
         std::uint32_t size = 0;
         std::uint32_t memberStart = 0;  // repeated names only
-        std::int32_t firstShares = 0;
+        std::int64_t firstShares = 0;
     };
 
     std::vector<std::uint32_t> hashes_;

@@ -65,7 +65,7 @@ HolderSeries WebHistory::seriesOfRow(size_t viewRow) {
         return series;
     const history::Track& track = h.tracks[grids_->trackOfRow.at(rows[viewRow])];
     for (const history::TrackCell& cell : h.cellsOf(track)) {
-        series.shares[cell.snapshot] = h.entryOf(cell).Cnt;
+        series.shares[cell.snapshot] = static_cast<double>(h.entryOf(cell).Cnt);
         series.percents[cell.snapshot] = h.entryOf(cell).percent;
         series.present[cell.snapshot] = true;
     }

@@ -238,6 +238,49 @@ TEST(StanjomerCli, WarnsOfTwoIssuersAndOfPagesInTheWrongOrderWithTheStatusUnchan
     EXPECT_EQ(inOrder.err, "");
 }
 
+// A page of two holders, the second of `shares` shares, dated `date` before its table.
+std::string pageWithHolding(const std::string& date, const std::string& shares) {
+    std::string page = "<p>Emitent: <b>PRIMER A.D.</b>, stanje na dan " + date +
+                       "</p>\n<table>\n<tr>\n<th>Red. br.</th>\n<th>Naziv akcionara</th>\n"
+                       "<th>Broj akcija</th>\n<th>% od ukupne emisije</th>\n</tr>\n";
+    const std::pair<const char*, std::string> rows[] = {{"MALI", "10"}, {"VELIKI", shares}};
+    int position = 0;
+    for (const auto& [name, count] : rows) {
+        page += "<tr>\n<td>" + std::to_string(++position) + ".</td>\n<td>" + name + "</td>\n<td>" +
+                count + "</td>\n<td>1,0000</td>\n</tr>\n";
+    }
+    return page + "</table>\n<a href=\"/\">[Povratak]</a>\n";
+}
+
+// Counts past 2^31 were read as 0: a holder of 2,412,000,000 shares had sold everything.
+TEST(StanjomerCli, ShowsHoldingsPast32BitsExactly) {
+    test::TempDir dir;
+    const auto oldPage = dir.write("2026-01-01.htm", pageWithHolding("01.01.2026", "2147483649"));
+    const auto newPage =
+        dir.write("2026-02-01.htm", pageWithHolding("01.02.2026", "9007199254740991"));
+    const std::string pages = "'" + oldPage.string() + "' '" + newPage.string() + "'";
+
+    const Outcome changes = runTool(pages, dir);
+    EXPECT_EQ(changes.status, 0) << changes.err;
+    EXPECT_EQ(changes.out,
+              "Akcionar\tStaro\tNovo\tRazlika\tAkcionar\tStaro\tNovo\tRazlika\n"
+              "VELIKI\t2.147.483.649\t9.007.199.254.740.991\t9.007.197.107.257.342\t\t\t\t\n");
+
+    const Outcome ranking = runTool("--page ranking " + pages, dir);
+    EXPECT_EQ(ranking.status, 0) << ranking.err;
+    EXPECT_NE(
+        ranking.out.find("\tVELIKI\t2.147.483.649\t9.007.199.254.740.991\t9.007.197.107.257.342\n"),
+        std::string::npos)
+        << ranking.out;
+
+    const Outcome history = runTool("history " + pages, dir);
+    EXPECT_EQ(history.status, 0) << history.err;
+    EXPECT_NE(history.out.find("VELIKI\t2.147.483.649\t9.007.199.254.740.991\t"
+                               "9.007.197.107.257.342\t"),
+              std::string::npos)
+        << history.out;
+}
+
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";
