@@ -75,7 +75,8 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
     for (const auto& [kind, text] : host.messages)
         printError(text);
-    const int status = outcome.pageWithoutTable() ? kNoShareholderTable : kSuccess;
+    const int status =
+        outcome.pageWithoutTable() || outcome.pageNotReadWhole() ? kNoShareholderTable : kSuccess;
 
     if (options.xlsFile) {
         if (!cli::acceptWorkbookName(*options.xlsFile))

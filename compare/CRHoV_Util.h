@@ -38,9 +38,12 @@ using TMy_PromeneArray = std::vector<TMy_PromeneRecord>;
 // Reads a saved register page. Throws platform::EInOutError when the file cannot be
 // opened or read; a page without a shareholder table gives an empty list.
 TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName);
-// Also feeds `head`, when given, with the page's bytes as they are read.
+// Also feeds `head`, when given, with the page's bytes as they are read, and sets
+// `readWhole`, when given, to whether a page with rows was read whole (see
+// RegisterPageScanner::readWhole).
 class PageHead;
-TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head);
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head,
+                              bool* readWhole = nullptr);
 
 // The text content of one collected tag item: between the first ">" and the next "<",
 // five UTF-8 capitals turned into their Windows-1250 bytes, trimmed.

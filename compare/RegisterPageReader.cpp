@@ -461,7 +461,7 @@ void makeCellText(std::string& item) {
 
 namespace {
 
-TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head) {
+TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head, bool* readWhole) {
     RegisterPageScanner scanner;
     // The scanner (with its UTF-8 check) and the page head see the page as decoded.
     SavedPageDecoder decoder([&](std::string_view page) {
@@ -473,7 +473,10 @@ TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head) {
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
         [&](std::string_view piece) { decoder.feed(piece); });
     decoder.finish();
-    return scanner.finish();
+    TMy_FirmaArray entries = scanner.finish();
+    if (readWhole)
+        *readWhole = scanner.readWhole();
+    return entries;
 }
 
 }  // namespace
@@ -482,9 +485,10 @@ TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
     return ReadFirmaArray(fileName, nullptr);
 }
 
-TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head) {
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head,
+                              bool* readWhole) {
     try {
-        return readPage(fileName, head);
+        return readPage(fileName, head, readWhole);
     } catch (const std::bad_alloc&) {
         // The entries made of a page too large for the memory: named like a failed read.
         throw platform::EInOutError(

@@ -209,6 +209,7 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     snapshot.contentHash = state_->hash.value();
 
     compare::TMy_FirmaArray rows = state_->scanner.finish();
+    snapshot.tableReadWhole = state_->scanner.readWhole();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
     size_t nameBytes = 0;
     for (const auto& row : rows)

@@ -281,6 +281,48 @@ TEST(StanjomerCli, ShowsHoldingsPast32BitsExactly) {
         << history.out;
 }
 
+// A page cut off inside its table, or of another layout, gave made-up changes with status 0.
+// Its rows are still shown; a page without rows keeps only the no-table message.
+TEST(StanjomerCli, NamesAPageNotReadWholeLikeAPageWithoutTable) {
+    test::TempDir dir;
+    const std::string whole = test::registerPage({{"ANA", 10}, {"BOJAN", 20}});
+    const std::string rows = whole.substr(0, whole.find("<a>[Povratak"));
+    const std::string end = "<a>[Povratak</a>\n";
+    const std::string notWhole = "Tabela akcionara nije pro\xc4\x8ditana cela: ";
+    const std::string noTable = "Datoteka ne sadr\xc5\xbei tabelu akcionara: ";
+    const std::string headingRow =
+        "<tr>\n<th>Red. br.</th>\n<th>Naziv</th>\n<TH\tclass=x>Broj</th>\n"
+        "<th>%</th>\n</tr>\n";
+    struct Case {
+        const char* what;
+        std::string page;
+        const std::string& message;
+    } cases[] = {
+        {"the file ends inside the table", rows, notWhole},
+        {"items left over after the last row", rows + "<tr>\n<td>3.</td>\n" + end, notWhole},
+        {"most names wrapped in a further tag",
+         test::registerPage({{"<b>ANA</b>", 10}, {"<b>BOJAN</b>", 20}, {"CEDA", 5}}), notWhole},
+        {"a heading row among the rows",
+         rows.substr(0, rows.find("<tr>")) + headingRow + rows.substr(rows.find("<tr>")) + end,
+         notWhole},
+        {"no rows", "<th>% od ukupne emisije</th>\n</tr>\n", noTable},
+    };
+    const auto oldPage = dir.write("staro.htm", whole);
+    for (const Case& c : cases) {
+        const auto newPage = dir.write("novo.htm", c.page);
+        const Outcome run = runTool("'" + oldPage.string() + "' '" + newPage.string() + "'", dir);
+        EXPECT_EQ(run.status, 3) << c.what;
+        EXPECT_EQ(run.err, "stanjomer-cli: " + c.message + newPage.string() + "\n") << c.what;
+        EXPECT_NE(run.out.find("Akcionar\tStaro"), std::string::npos) << c.what;
+    }
+    const Outcome rowsShown = runTool(
+        "--page ranking '" + oldPage.string() + "' '" + dir.write("novo.htm", rows).string() + "'",
+        dir);
+    EXPECT_EQ(rowsShown.status, 3);
+    EXPECT_NE(rowsShown.out.find("\tBOJAN\t20\t20\t"), std::string::npos) << rowsShown.out;
+    EXPECT_EQ(runTool("'" + oldPage.string() + "' '" + oldPage.string() + "'", dir).status, 0);
+}
+
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";

@@ -471,7 +471,28 @@ class Holder:
         self.DupNo = 0
 
 
+def starts_heading_cell(item):
+    """<TH followed by ">" or a byte of 32 or less (the item is upper-cased)."""
+    return len(item) > 3 and item[:3] == b"<TH" and (item[3] == 0x3E or item[3] <= 32)
+
+
+def read_whole(holders, inside, items):
+    """Whether a page with rows was read whole: the scan ended outside the table, no
+    items are left over, at most half the rows lack a position or a name, and no heading
+    cell was collected."""
+    if not holders:
+        return True
+    lacking = sum(1 for h in holders if h.Ord == 0 or h.Name == b"")
+    return (
+        not inside
+        and len(items) % 5 == 0
+        and lacking * 2 <= len(holders)
+        and not any(starts_heading_cell(item) for item in items)
+    )
+
+
 def read_holders(path):
+    """The page's holders and whether its table was read whole."""
     with open(path, "rb") as f:
         data = saved_page(f.read())
     items = []
@@ -499,7 +520,7 @@ def read_holders(path):
         ord_ = to_int32(cell_text(items[5 * k + 1]).replace(b".", b""))
         name = name_of_cell(text_between_tags(raw_items[5 * k + 2]), page_is_utf8)
         holders.append(Holder(ord_, name, cnt))
-    return holders
+    return holders, read_whole(holders, inside, items)
 
 
 # ------------------------------------------------------ what a page says
@@ -878,8 +899,8 @@ def run(argv, out, err):
             return 1
 
     try:
-        old = read_holders(old_path)
-        new = read_holders(new_path)
+        old, old_whole = read_holders(old_path)
+        new, new_whole = read_holders(new_path)
     except OSError as e:
         err.write(("%s: %s\n" % (e.filename, e.strerror)).encode())
         return 1
@@ -889,15 +910,14 @@ def run(argv, out, err):
     ranking = fill_ranking_table(new, old)
 
     status = 0
-    if not old:
-        err.write(
-            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(old_path) + b"\n"
-        )
-        status = 3
-    if not new:
-        err.write(
-            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(new_path) + b"\n"
-        )
+    for holders, whole, path in ((old, old_whole, old_path), (new, new_whole, new_path)):
+        if not holders:
+            text = "Datoteka ne sadr\u017ei tabelu akcionara: "
+        elif not whole:
+            text = "Tabela akcionara nije pro\u010ditana cela: "
+        else:
+            continue
+        err.write(text.encode() + os.fsencode(path) + b"\n")
         status = 3
     for line in page_check_lines(old_path, new_path):
         err.write(line)
