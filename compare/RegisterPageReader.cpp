@@ -476,6 +476,8 @@ TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head, b
     TMy_FirmaArray entries = scanner.finish();
     if (readWhole)
         *readWhole = scanner.readWhole();
+    if (head)
+        head->setPageIsUtf8(scanner.pageIsUtf8());
     return entries;
 }
 

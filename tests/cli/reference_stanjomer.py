@@ -588,7 +588,7 @@ def stated_date(head):
     return None
 
 
-def issuer(head):
+def issuer(head, page_is_utf8):
     at = upper_ascii(head).find(ISSUER_MARKER)
     if at < 0:
         return None
@@ -607,14 +607,15 @@ def issuer(head):
         line = b"" if gt < 0 else line[gt + 1 :]
     if b"," in text:
         text = text[: text.find(b",")]
-    name = name_of_cell(trim_controls(text), is_utf8(head))
+    name = name_of_cell(trim_controls(text), page_is_utf8)
     return name or None
 
 
 def page_identity(path):
     with open(path, "rb") as f:
-        head = page_head(saved_page(f.read()))
-    return issuer(head), stated_date(head)
+        data = saved_page(f.read())
+    head = page_head(data)
+    return issuer(head, is_utf8(data)), stated_date(head)
 
 
 def date_label(date):
