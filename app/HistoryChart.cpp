@@ -116,7 +116,7 @@ void HistoryChart::addHolders() {
             double value = 0;
             if (cell) {
                 const history::SnapshotEntry& entry = history.entryOf(*cell);
-                value = percent_ ? entry.percent : entry.Cnt;
+                value = percent_ ? entry.percent : static_cast<double>(entry.Cnt);
             }
             highest_ = std::max(highest_, value);
             series->append(dayOf(history.snapshots[s]), value);

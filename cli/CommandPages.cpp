@@ -31,7 +31,8 @@ int readPages(const std::vector<std::string>& pages, workflow::HistoryPageList& 
         std::rethrow_exception(added.failure);
     for (const std::string& notice : added.notices)
         printError(notice);
-    return status == kSuccess && added.pageWithoutTable ? kNoShareholderTable : status;
+    const bool tableProblem = added.pageWithoutTable || added.pageNotReadWhole;
+    return status == kSuccess && tableProblem ? kNoShareholderTable : status;
 }
 
 int saveWorkbook(const std::string& fileName, grid::TcxGrid& grid, StandardOutput& output) {

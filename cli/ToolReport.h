@@ -5,6 +5,7 @@
 
 namespace cli {
 
+// kNoShareholderTable: a page without a shareholder table, or whose table was not read whole.
 enum ExitStatus { kSuccess = 0, kFileProblem = 1, kUsageError = 2, kNoShareholderTable = 3 };
 
 // "stanjomer-cli: " and the program's text (Windows-1250) as UTF-8, on standard error.

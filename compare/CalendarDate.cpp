@@ -3,22 +3,11 @@
 #include <cstdio>
 
 namespace compare {
-namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// The run of digits starting at `at`.
 std::string_view digitRun(std::string_view text, size_t at) {
     size_t end = at;
     while (end < text.size() && isDigit(text[end]))
@@ -31,6 +20,17 @@ int numberOf(std::string_view digits) {
     for (char c : digits)
         value = value * 10 + (c - '0');
     return value;
+}
+
+namespace {
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 }  // namespace

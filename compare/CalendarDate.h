@@ -25,6 +25,12 @@ struct CalendarDate {
 // A real date of the Gregorian calendar (years 1900 to 2999, as registers hold).
 std::optional<CalendarDate> makeDate(int year, int month, int day);
 
+// The digits of dates as pages and file names write them: an ASCII digit, the run of
+// digits starting at `at`, and the value of a short run.
+bool isDigit(char c);
+std::string_view digitRun(std::string_view text, size_t at);
+int numberOf(std::string_view digits);
+
 // A date written as day.month.year (1.3.2026, 01.03.2026.) at the start of `text`.
 std::optional<CalendarDate> leadingDayMonthYear(std::string_view text);
 

@@ -13,10 +13,16 @@ ComparisonSummary runComparison(const std::filesystem::path& oldFile,
     TMy_FirmaArray newList;
     PageHead oldHead;
     PageHead newHead;
-    platform::runSideBySide([&] { oldList = ReadFirmaArray(oldFile, &oldHead); },
-                            [&] { newList = ReadFirmaArray(newFile, &newHead); });
-    ComparisonSummary summary{oldList.size(), newList.size(), oldHead.identity(),
-                              newHead.identity()};
+    bool oldWhole = true;
+    bool newWhole = true;
+    platform::runSideBySide([&] { oldList = ReadFirmaArray(oldFile, &oldHead, &oldWhole); },
+                            [&] { newList = ReadFirmaArray(newFile, &newHead, &newWhole); });
+    ComparisonSummary summary{.oldHolders = oldList.size(),
+                              .newHolders = newList.size(),
+                              .oldReadWhole = oldWhole,
+                              .newReadWhole = newWhole,
+                              .oldPage = oldHead.identity(),
+                              .newPage = newHead.identity()};
     fillResultTables(std::move(oldList), std::move(newList), dbPromene, dbRedosled);
     return summary;
 }

@@ -13,6 +13,9 @@ namespace compare {
 struct ComparisonSummary {
     size_t oldHolders = 0;
     size_t newHolders = 0;
+    // False for a page with rows whose table was not read whole.
+    bool oldReadWhole = true;
+    bool newReadWhole = true;
     PageIdentity oldPage;
     PageIdentity newPage;
 };

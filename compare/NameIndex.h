@@ -158,41 +158,46 @@ class NameIndex {
     std::size_t used_ = 0;
 };
 
-// An open-addressing hash index from a 64-bit key to a 32-bit value, growing as keys come.
+// An open-addressing hash index from a (group, number) key to a 32-bit value, growing as
+// keys come: a name's number and a holding (up to 54 bits with its sign) do not share one
+// 64-bit word.
 class KeyIndex {
   public:
-    // The value stored for `key`, inserted as `initial` when absent.
-    std::uint32_t& at(std::uint64_t key, std::uint32_t initial) {
-        Slot* slot = &find(key);
+    // The value stored for (`group`, `number`), inserted as `initial` when absent.
+    std::uint32_t& at(std::uint32_t group, std::int64_t number, std::uint32_t initial) {
+        Slot* slot = &find(group, number);
         if (!slot->used) {
             // At most one slot in two is taken: mostly absent keys are looked up, and
             // their probe runs to a free slot stay short.
             if (++used_ * 2 > slots_.size()) {
                 grow();
-                slot = &find(key);
+                slot = &find(group, number);
             }
-            *slot = {key, initial, true};
+            *slot = {number, group, initial, true};
         }
         return slot->value;
     }
 
-    const std::uint32_t* get(std::uint64_t key) const {
-        const Slot& slot = find(key);
+    const std::uint32_t* get(std::uint32_t group, std::int64_t number) const {
+        const Slot& slot = find(group, number);
         return slot.used ? &slot.value : nullptr;
     }
 
   private:
     struct Slot {
-        std::uint64_t key = 0;
+        std::int64_t number = 0;
+        std::uint32_t group = 0;
         std::uint32_t value = 0;
         bool used = false;
     };
 
-    Slot& find(std::uint64_t key) const {
+    Slot& find(std::uint32_t group, std::int64_t number) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = mixBits(key) & mask;; i = (i + 1) & mask) {
+        const std::uint64_t mixed = static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ull ^
+                                    (std::uint64_t{group} << 32 | group);
+        for (std::size_t i = mixBits(mixed) & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (!slot.used || slot.key == key)
+            if (!slot.used || (slot.number == number && slot.group == group))
                 return slot;
         }
     }
@@ -202,7 +207,7 @@ class KeyIndex {
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.used)
-                find(slot.key) = slot;
+                find(slot.group, slot.number) = slot;
         }
     }
 

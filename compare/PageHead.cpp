@@ -89,11 +89,8 @@ std::optional<std::string> PageHead::issuer() const {
         line = close == std::string_view::npos ? std::string_view() : line.substr(close + 1);
     }
     text.resize(std::min(text.size(), text.find(',')));
-    // Framed as a cell's item ("> text <"): the text holds no "<" of its own. Its
-    // characters are read as UTF-8 when the text above the table is valid UTF-8.
-    detail::Utf8Check utf8;
-    utf8.feed(head_);
-    std::string name = detail::nameOfCell(">" + text + "<", utf8.valid());
+    // Framed as a cell's item ("> text <"): the text holds no "<" of its own.
+    std::string name = detail::nameOfCell(">" + text + "<", pageIsUtf8_);
     if (name.empty())
         return std::nullopt;
     return name;

@@ -30,9 +30,13 @@ class PageHead {
     // line, without its tags, read as a name cell's text is; nothing when that is empty.
     std::optional<std::string> issuer() const;
     PageIdentity identity() const { return {issuer(), statedDate()}; }
+    // Whether the whole page, not only its head, is valid UTF-8 (the reader tells it once
+    // the page is scanned): the issuer's characters are read as the names' are.
+    void setPageIsUtf8(bool isUtf8) { pageIsUtf8_ = isUtf8; }
 
   private:
     bool done_ = false;
+    bool pageIsUtf8_ = true;
     std::string head_;       // as saved
     std::string upperHead_;  // upper-cased ASCII letters, the other bytes as they are
 };

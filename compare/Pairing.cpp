@@ -36,10 +36,6 @@ void addList(TwoListNames& names, int side, const TMy_FirmaArray& list) {
                   [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
 }
 
-std::uint64_t nameKey(std::uint32_t name, std::int32_t number) {
-    return (std::uint64_t{name} << 32) | static_cast<std::uint32_t>(number);
-}
-
 // Where the partners of the other list's entries are found in one list.
 class PartnerIndex {
   public:
@@ -75,14 +71,14 @@ class PartnerIndex {
             members_[start + occurrence - 1] = i;
             memberCounts_[start + occurrence - 1] = list_[i].Cnt;
             if (count > kScannedGroup)
-                lastByCount_.at(nameKey(name, list_[i].Cnt), kNone) = i;
+                lastByCount_.at(name, list_[i].Cnt, kNone) = i;
         }
     }
 
     // The last entry of this list that pairs with an entry of the other list bearing
     // name `name` (`key`), occurrence number `dupNo` and count `count`; or kNone.
     std::uint32_t lastPartnerOf(std::uint32_t name, const TwoListNames::Key& key,
-                                std::int32_t dupNo, std::int32_t count) const {
+                                std::int32_t dupNo, std::int64_t count) const {
         const std::uint32_t size = key.count[static_cast<std::size_t>(side_)];
         if (size == 0)
             return kNone;
@@ -99,7 +95,7 @@ class PartnerIndex {
                     break;
                 }
             }
-        } else if (const auto* i = lastByCount_.get(nameKey(name, count))) {
+        } else if (const auto* i = lastByCount_.get(name, count)) {
             last = *i;
         }
         // The k-th occurrence pairs with the k-th.
@@ -133,7 +129,7 @@ class PartnerIndex {
     TwoListNames& names_;
     // The entries of the repeated names, name after name, and their counts.
     std::vector<std::uint32_t> members_;
-    std::vector<std::int32_t> memberCounts_;
+    std::vector<std::int64_t> memberCounts_;
     // Names met more than kScannedGroup times: (name, count) -> the last entry holding it.
     KeyIndex lastByCount_;
 };
@@ -149,8 +145,8 @@ class PartnerIndex {
 
 // `Name` is a const std::string& (copied into a change) or a std::string (moved).
 template <class Name>
-void addChange(ComparisonResult& result, Name&& name, std::int32_t numOld, std::int32_t numNew) {
-    const std::int64_t difference = std::int64_t{numNew} - numOld;
+void addChange(ComparisonResult& result, Name&& name, std::int64_t numOld, std::int64_t numNew) {
+    const std::int64_t difference = numNew - numOld;
     if (difference > 0)
         AddPromena(result.buyers, std::forward<Name>(name), numOld, numNew);
     else if (difference < 0)
@@ -165,14 +161,14 @@ void NumberDuplicates(TMy_FirmaArray& list) {
     PartnerIndex(list, kOldSide, names).numberDuplicates();
 }
 
-void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int32_t numOld,
-                std::int32_t numNew) {
-    list.push_back({name, numOld, numNew, std::int64_t{numNew} - numOld});
+void AddPromena(TMy_PromeneArray& list, const std::string& name, std::int64_t numOld,
+                std::int64_t numNew) {
+    list.push_back({name, numOld, numNew, numNew - numOld});
 }
 
-void AddPromena(TMy_PromeneArray& list, std::string&& name, std::int32_t numOld,
-                std::int32_t numNew) {
-    list.push_back({std::move(name), numOld, numNew, std::int64_t{numNew} - numOld});
+void AddPromena(TMy_PromeneArray& list, std::string&& name, std::int64_t numOld,
+                std::int64_t numNew) {
+    list.push_back({std::move(name), numOld, numNew, numNew - numOld});
 }
 
 PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
@@ -216,7 +212,7 @@ ComparisonResult changesOfOldEntries(TMy_FirmaArray& oldList, const TMy_FirmaArr
     for (std::uint32_t i = 0; i < oldList.size(); ++i) {
         prefetchPartner(newList, partnersOfOld, i + kLookAhead);
         TMy_FirmaRecord& entry = oldList[i];
-        std::int32_t newHolding = 0;
+        std::int64_t newHolding = 0;
         const std::uint32_t partner = partnersOfOld[i];
         if (partner != kNoPartner) {
             newHolding = newList[partner].Cnt;

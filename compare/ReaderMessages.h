@@ -15,5 +15,8 @@ inline constexpr const char* kReadFailed =
 inline constexpr const char* kNoShareholderTable =
     "Datoteka ne sadr\x9e"
     "i tabelu akcionara: ";
+// Followed by the path of a page whose shareholder table was read only in part: cut off,
+// or of another layout than the reader's.
+inline constexpr const char* kTableNotReadWhole = "Tabela akcionara nije pro\xe8itana cela: ";
 
 }  // namespace compare::messages

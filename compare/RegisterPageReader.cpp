@@ -15,6 +15,7 @@
 #include "compare/PageHead.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
+#include "compare/SavedPageDecoder.h"
 #include "compare/detail/RegisterPageCells.h"
 #include "platform/ByteScan.h"
 #include "platform/FileOpen.h"
@@ -170,15 +171,16 @@ std::string nameOfCell(std::string_view item, bool pageIsUtf8) {
 
 namespace {
 
-// An optional sign and one or more decimal digits that fit 32 bits; with kSkipDots, as
-// the text without its dots would convert, without making that text.
-template <bool kSkipDots>
-std::optional<std::int32_t> parseDecimal(std::string_view text) {
+// An optional sign and one or more decimal digits whose value is at most kPositiveLimit
+// (kNegativeLimit with a minus); with kSkipDots, as the text without its dots would
+// convert, without making that text.
+template <bool kSkipDots, std::int64_t kPositiveLimit, std::int64_t kNegativeLimit>
+std::optional<std::int64_t> parseDecimal(std::string_view text) {
     bool atStart = true;
     bool negative = false;
     bool haveDigits = false;
     std::int64_t value = 0;
-    std::int64_t limit = INT32_MAX;
+    std::int64_t limit = kPositiveLimit;
     for (char c : text) {
         if (kSkipDots && c == '.')
             continue;
@@ -186,7 +188,8 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
             atStart = false;
             if (c == '+' || c == '-') {
                 negative = c == '-';
-                limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
+                if (negative)
+                    limit = kNegativeLimit;
                 continue;
             }
         }
@@ -199,7 +202,13 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
     }
     if (!haveDigits)
         return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -value : value);
+    return negative ? -value : value;
+}
+
+// Positions: 32-bit, with their dots skipped.
+std::optional<std::int32_t> parsePosition(std::string_view text) {
+    const auto value = parseDecimal<true, INT32_MAX, std::int64_t{INT32_MAX} + 1>(text);
+    return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
 }
 
 }  // namespace
@@ -207,7 +216,12 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
 namespace detail {
 
 std::optional<std::int32_t> parseInt32(std::string_view text) {
-    return parseDecimal<false>(text);
+    const auto value = parseDecimal<false, INT32_MAX, std::int64_t{INT32_MAX} + 1>(text);
+    return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
+}
+
+std::optional<std::int64_t> parseShareCount(std::string_view text) {
+    return parseDecimal<false, kMaxShareCount, kMaxShareCount>(text);
 }
 
 }  // namespace detail
@@ -388,8 +402,8 @@ void RegisterPageScanner::keepItemsOfPiece() {
 
 void RegisterPageScanner::emitRow() {
     TMy_FirmaRecord entry;
-    entry.Cnt = detail::parseInt32(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
-    entry.Ord = parseDecimal<true>(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
+    entry.Cnt = detail::parseShareCount(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
+    entry.Ord = parsePosition(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
     // The name's text as saved; finish() makes the name of it.
     std::string& nameItem = rowItems_[kNameItem];
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
@@ -447,16 +461,24 @@ void makeCellText(std::string& item) {
 
 namespace {
 
-TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head) {
+TMy_FirmaArray readPage(const std::filesystem::path& fileName, PageHead* head, bool* readWhole) {
     RegisterPageScanner scanner;
+    // The scanner (with its UTF-8 check) and the page head see the page as decoded.
+    SavedPageDecoder decoder([&](std::string_view page) {
+        scanner.feed(page);
+        if (head)
+            head->feed(page);
+    });
     readPageFile(
         fileName, [&](std::uintmax_t size) { scanner.expectPageSize(size); },
-        [&](std::string_view piece) {
-            scanner.feed(piece);
-            if (head)
-                head->feed(piece);
-        });
-    return scanner.finish();
+        [&](std::string_view piece) { decoder.feed(piece); });
+    decoder.finish();
+    TMy_FirmaArray entries = scanner.finish();
+    if (readWhole)
+        *readWhole = scanner.readWhole();
+    if (head)
+        head->setPageIsUtf8(scanner.pageIsUtf8());
+    return entries;
 }
 
 }  // namespace
@@ -465,9 +487,10 @@ TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName) {
     return ReadFirmaArray(fileName, nullptr);
 }
 
-TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head) {
+TMy_FirmaArray ReadFirmaArray(const std::filesystem::path& fileName, PageHead* head,
+                              bool* readWhole) {
     try {
-        return readPage(fileName, head);
+        return readPage(fileName, head, readWhole);
     } catch (const std::bad_alloc&) {
         // The entries made of a page too large for the memory: named like a failed read.
         throw platform::EInOutError(

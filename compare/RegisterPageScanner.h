@@ -44,6 +44,8 @@ class RegisterPageScanner {
     // the table, items were left over after the last row of five, more than half of the
     // rows have no position or no name, or a heading row was collected as items.
     bool readWhole() const { return readWhole_; }
+    // After the last feed: whether the whole page is strictly valid UTF-8.
+    bool pageIsUtf8() const { return utf8Check_.valid(); }
 
     // Also keeps the text of each row's fifth cell (the percentage of the issue), one per
     // entry in row order. What the three cells of an entry give does not change.

@@ -8,15 +8,15 @@ namespace compare {
 using grid::TFieldType;
 
 void definePromeneTable(grid::TdxMemData& table) {
-    // Names are kept whole: a cut name can no longer tell two holders apart. The
-    // differences need 33 bits, so they are 64-bit fields.
+    // Names are kept whole: a cut name can no longer tell two holders apart. Holdings
+    // reach 2^53 and their differences 2^54, so they are 64-bit fields.
     table.AddField("Name1", TFieldType::ftString, "Akcionar");
-    table.AddField("Num1old", TFieldType::ftInteger, "Staro");
-    table.AddField("Num1new", TFieldType::ftInteger, "Novo");
+    table.AddField("Num1old", TFieldType::ftLargeint, "Staro");
+    table.AddField("Num1new", TFieldType::ftLargeint, "Novo");
     table.AddField("Num1diff", TFieldType::ftLargeint, "Razlika");
     table.AddField("Name2", TFieldType::ftString, "Akcionar");
-    table.AddField("Num2old", TFieldType::ftInteger, "Staro");
-    table.AddField("Num2new", TFieldType::ftInteger, "Novo");
+    table.AddField("Num2old", TFieldType::ftLargeint, "Staro");
+    table.AddField("Num2new", TFieldType::ftLargeint, "Novo");
     table.AddField("Num2diff", TFieldType::ftLargeint, "Razlika");
     table.AddField("RecNumber", TFieldType::ftInteger);
 }
@@ -25,8 +25,9 @@ void defineRedosledTable(grid::TdxMemData& table) {
     table.AddField("Name", TFieldType::ftString, "Akcionar");
     table.AddField("Num1", TFieldType::ftInteger, "Stari red.br.");
     table.AddField("Num2", TFieldType::ftInteger, "Novi red.br.");
-    table.AddField("Shares1", TFieldType::ftInteger, "Staro stanje");
-    table.AddField("Shares2", TFieldType::ftInteger, "Novo stanje");
+    table.AddField("Shares1", TFieldType::ftLargeint, "Staro stanje");
+    table.AddField("Shares2", TFieldType::ftLargeint, "Novo stanje");
+    // A double: exact for the difference of any two holdings of one sign.
     table.AddField("SharesDiff", TFieldType::ftCurrency, "Razlika");
     table.AddField("RecNumber", TFieldType::ftInteger);
     table.AddField("RecNumDiff", TFieldType::ftInteger);
@@ -109,7 +110,7 @@ void FillRedosled(grid::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArra
     std::int64_t rowNumber = 0;
     std::int64_t changeNumber = 0;
     auto appendRow = [&](std::string holder, std::int32_t oldPosition, std::int32_t newPosition,
-                         std::int32_t oldShares, std::int32_t newShares) {
+                         std::int64_t oldShares, std::int64_t newShares) {
         table.Append();
         table.SetInteger(recNumber, ++rowNumber);
         table.SetInteger(num1, oldPosition);
@@ -117,7 +118,7 @@ void FillRedosled(grid::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArra
         table.SetString(name, std::move(holder));
         table.SetInteger(shares1, oldShares);
         table.SetInteger(shares2, newShares);
-        const std::int64_t difference = std::int64_t{newShares} - oldShares;
+        const std::int64_t difference = newShares - oldShares;
         table.SetCurrency(sharesDiff, static_cast<double>(difference));
         if (difference != 0)
             table.SetInteger(recNumDiff, ++changeNumber);

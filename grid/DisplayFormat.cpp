@@ -191,6 +191,43 @@ void NumberDisplayFormat::append(std::string& out, double value) const {
     sections_[0].append(out, std::fabs(value));
 }
 
+void NumberDisplayFormat::Section::appendWhole(std::string& out, std::uint64_t magnitude) const {
+    if (!prefix.empty())
+        out += prefix;
+    if (!hasDigits)
+        return;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    const std::string_view digits(buffer, static_cast<size_t>(end.ptr - buffer));
+    if (grouping) {
+        appendGrouped(out, digits, platform::thousandsSeparator());
+    } else {
+        out.append(digits);
+    }
+    if (decimals > 0)
+        out.append(1, '.').append(static_cast<size_t>(decimals), '0');
+    out += suffix;
+}
+
+void NumberDisplayFormat::append(std::string& out, std::int64_t value) const {
+    // Up to 2^53 the double is the integer itself and shows as every other number does.
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    if (empty_ || (value >= -kExactInDouble && value <= kExactInDouble)) {
+        append(out, static_cast<double>(value));
+        return;
+    }
+    const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    if (value > 0) {
+        sections_[0].appendWhole(out, magnitude);
+    } else if (sectionCount_ >= 2) {
+        sections_[1].appendWhole(out, magnitude);
+    } else {
+        out.push_back('-');
+        sections_[0].appendWhole(out, magnitude);
+    }
+}
+
 std::string formatFloat(const std::string& format, double value) {
     std::string text;
     appendFormattedFloat(text, format, value);

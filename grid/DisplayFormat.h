@@ -4,6 +4,7 @@
 // and any other characters copied as they stand.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class NumberDisplayFormat {
   public:
     explicit NumberDisplayFormat(std::string_view format);
     void append(std::string& out, double value) const;
+    // The same for an integer, exact past 2^53 too, where a double no longer holds every
+    // integer (a difference of two holdings).
+    void append(std::string& out, std::int64_t value) const;
 
   private:
     // One section, taken apart: the text before its first digit character, the text
@@ -31,6 +35,7 @@ class NumberDisplayFormat {
         bool grouping = false;
         int decimals = 0;
         void append(std::string& out, double magnitude) const;
+        void appendWhole(std::string& out, std::uint64_t magnitude) const;
     };
 
     bool empty_ = true;

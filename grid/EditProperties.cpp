@@ -42,7 +42,11 @@ void TcxCustomNumberEditProperties::AppendDisplayText(const FieldValue& value,
         appendFieldText(value, out);
         return;
     }
-    ReadFormat().append(out, integer ? static_cast<double>(*integer) : *number);
+    if (integer) {
+        ReadFormat().append(out, *integer);
+    } else {
+        ReadFormat().append(out, *number);
+    }
 }
 
 const NumberDisplayFormat& TcxCustomNumberEditProperties::ReadFormat() const {

@@ -76,14 +76,14 @@ Concentration concentrationOfCounts(size_t entries, CountOf countOf) {
 
 }  // namespace
 
-Concentration concentrationOf(std::span<const std::int32_t> counts) {
+Concentration concentrationOf(std::span<const std::int64_t> counts) {
     return concentrationOfCounts(counts.size(), [counts](size_t i) { return counts[i]; });
 }
 
 Concentration concentrationOf(const Snapshot& snapshot) {
     const std::vector<SnapshotEntry>& entries = snapshot.entries;
     return concentrationOfCounts(entries.size(),
-                                 [&entries](size_t i) { return std::int64_t{entries[i].Cnt}; });
+                                 [&entries](size_t i) { return entries[i].Cnt; });
 }
 
 }  // namespace history

@@ -23,7 +23,7 @@ struct Concentration {
     double below5 = 0;       // the summed percents of the entries under 5 %
 };
 
-Concentration concentrationOf(std::span<const std::int32_t> counts);
+Concentration concentrationOf(std::span<const std::int64_t> counts);
 Concentration concentrationOf(const Snapshot& snapshot);
 
 }  // namespace history

@@ -3,24 +3,9 @@
 namespace history {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The run of digits starting at `at`.
-std::string_view digitRun(std::string_view text, size_t at) {
-    size_t end = at;
-    while (end < text.size() && isDigit(text[end]))
-        ++end;
-    return text.substr(at, end - at);
-}
-
-int numberOf(std::string_view digits) {
-    int value = 0;
-    for (char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
-}
+using compare::digitRun;
+using compare::isDigit;
+using compare::numberOf;
 
 // yyyy-mm-dd at `at`, where a run of four digits starts.
 std::optional<CalendarDate> isoDateAt(std::string_view text, size_t at) {

@@ -230,11 +230,11 @@ class Builder {
             TrackSummary& summary = track.summary;
             // An absent holder counts as 0 shares: arriving, leaving and coming back with
             // shares are changes.
-            std::int32_t holding = 0;
+            std::int64_t holding = 0;
             std::uint32_t seenUpTo = 0;  // the snapshot after the last cell met
             bool first = true;
             for (const TrackCell& cell : history_.cellsOf(track)) {
-                const std::int32_t shares = cell.shares;
+                const std::int64_t shares = cell.shares;
                 if (cell.snapshot > seenUpTo && holding != 0) {
                     ++summary.changeCount;  // gone after the cell before
                     holding = 0;
@@ -255,7 +255,7 @@ class Builder {
             }
             if (seenUpTo <= last && holding != 0)
                 ++summary.changeCount;
-            summary.netChange = std::int64_t{summary.lastHolding} - summary.firstHolding;
+            summary.netChange = summary.lastHolding - summary.firstHolding;
         }
     }
 

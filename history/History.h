@@ -43,8 +43,8 @@ struct Event {
 
 // An event's holdings and percents; an absent holder counts as 0 shares and 0 %.
 struct EventValues {
-    std::int32_t sharesBefore = 0;
-    std::int32_t sharesAfter = 0;
+    std::int64_t sharesBefore = 0;
+    std::int64_t sharesAfter = 0;
     double percentBefore = 0;
     double percentAfter = 0;
     bool presentBefore = false;
@@ -55,14 +55,14 @@ struct EventValues {
 struct TrackCell {
     std::uint32_t snapshot = 0;
     std::uint32_t entry = 0;
-    std::int32_t shares = 0;  // the entry's Cnt, so that a track is read without its snapshots
+    std::int64_t shares = 0;  // the entry's Cnt, so that a track is read without its snapshots
 };
 
 struct TrackSummary {
-    std::int32_t firstHolding = 0;  // at the first snapshot; 0 when absent there
-    std::int32_t lastHolding = 0;   // at the last snapshot; 0 when absent there
+    std::int64_t firstHolding = 0;  // at the first snapshot; 0 when absent there
+    std::int64_t lastHolding = 0;   // at the last snapshot; 0 when absent there
     std::int64_t netChange = 0;     // last - first
-    std::int32_t largestHolding = 0;
+    std::int64_t largestHolding = 0;
     std::uint32_t largestSnapshot = 0;  // the first snapshot with the largest holding
     std::uint32_t changeCount = 0;      // snapshots whose holding differs from the one before
 };

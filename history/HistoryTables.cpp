@@ -19,7 +19,7 @@ void HoldingEditProperties::AppendDisplayText(const grid::FieldValue& value,
 std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const History& history) {
     table.AddField("Name", TFieldType::ftString, "Akcionar");
     for (size_t s = 0; s < history.snapshots.size(); ++s) {
-        table.AddField("S" + std::to_string(s), TFieldType::ftInteger,
+        table.AddField("S" + std::to_string(s), TFieldType::ftLargeint,
                        history.snapshots[s].label());
     }
     table.AddField("Promena", TFieldType::ftLargeint, "Promena");
@@ -73,8 +73,8 @@ void fillEventsTable(grid::TdxMemData& table, const History& history) {
     table.AddField("Dogadjaj", TFieldType::ftString,
                    "Doga\xf0"
                    "aj");
-    table.AddField("Shares1", TFieldType::ftInteger, "Staro stanje");
-    table.AddField("Shares2", TFieldType::ftInteger, "Novo stanje");
+    table.AddField("Shares1", TFieldType::ftLargeint, "Staro stanje");
+    table.AddField("Shares2", TFieldType::ftLargeint, "Novo stanje");
     table.AddField("Percent1", TFieldType::ftCurrency, "Stari %");
     table.AddField("Percent2", TFieldType::ftCurrency, "Novi %");
     table.AddField("RecNumber", TFieldType::ftInteger);

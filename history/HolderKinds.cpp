@@ -196,7 +196,7 @@ HolderKind HolderKinds::kindOf(std::string_view name) const {
 KindBreakdown kindBreakdownOf(const Snapshot& snapshot, const HolderKinds& kinds) {
     KindBreakdown breakdown{};
     for (size_t e = 0; e < snapshot.entries.size(); ++e) {
-        const std::int32_t count = snapshot.entries[e].Cnt;
+        const std::int64_t count = snapshot.entries[e].Cnt;
         KindFigures& figures = breakdown[static_cast<size_t>(kinds.kindOf(snapshot.name(e)))];
         if (count > 0)
             ++figures.holders;

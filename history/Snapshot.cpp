@@ -13,6 +13,7 @@
 #include "compare/PageHead.h"
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
+#include "compare/SavedPageDecoder.h"
 #include "platform/FileOpen.h"
 #include "platform/InOutError.h"
 #include "platform/PathText.h"
@@ -141,11 +142,39 @@ compare::TMy_FirmaArray Snapshot::firmaArray() const {
     return list;
 }
 
+namespace {
+
+// Exact while the sum fits 64 bits; past that (counts near 2^53 on a long page) the sum
+// is carried on as a double, which is all the percentages need.
+double totalSharesOf(const compare::TMy_FirmaArray& rows) {
+    std::int64_t exactTotal = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(exactTotal, rows[i].Cnt, &sum)) {
+            double total = static_cast<double>(exactTotal);
+            for (; i < rows.size(); ++i)
+                total += static_cast<double>(rows[i].Cnt);
+            return total;
+        }
+        exactTotal = sum;
+    }
+    return static_cast<double>(exactTotal);
+}
+
+}  // namespace
+
 struct SnapshotBuilder::State {
     compare::RegisterPageScanner scanner;
     compare::PageHead head;
     ByteHash hash;
     std::uintmax_t byteCount = 0;
+    // The page's date, its rows and the identical-page test all read the decoded page.
+    compare::SavedPageDecoder decoder{[this](std::string_view page) {
+        scanner.feed(page);
+        head.feed(page);
+        hash.feed(page);
+        byteCount += page.size();
+    }};
 };
 
 SnapshotBuilder::SnapshotBuilder() : state_(std::make_unique<State>()) {
@@ -159,13 +188,11 @@ void SnapshotBuilder::expectPageSize(std::uintmax_t bytes) {
 }
 
 void SnapshotBuilder::feed(std::string_view bytes) {
-    state_->scanner.feed(bytes);
-    state_->head.feed(bytes);
-    state_->hash.feed(bytes);
-    state_->byteCount += bytes.size();
+    state_->decoder.feed(bytes);
 }
 
 Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate) {
+    state_->decoder.finish();
     Snapshot snapshot;
     if (auto stated = state_->head.statedDate()) {
         snapshot.date = *stated;
@@ -182,13 +209,12 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     snapshot.contentHash = state_->hash.value();
 
     compare::TMy_FirmaArray rows = state_->scanner.finish();
+    snapshot.tableReadWhole = state_->scanner.readWhole();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
     size_t nameBytes = 0;
-    std::int64_t totalShares = 0;
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
         nameBytes += row.Name.size();
-        totalShares += row.Cnt;
-    }
+    const double totalShares = totalSharesOf(rows);
     snapshot.names.reserve(nameBytes);
     snapshot.entries.resize(rows.size());
     size_t converted = 0;
@@ -203,7 +229,7 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
             entry.percent = *percent;
             ++converted;
         } else if (totalShares > 0) {
-            entry.percent = 100.0 * rows[i].Cnt / static_cast<double>(totalShares);
+            entry.percent = 100.0 * static_cast<double>(rows[i].Cnt) / totalShares;
         }
     }
     snapshot.percentSource = converted == rows.size() ? PercentSource::Page

@@ -32,7 +32,7 @@ struct SnapshotEntry {
     std::uint32_t nameOffset = 0;  // into Snapshot::names
     std::uint32_t nameLength = 0;
     std::int32_t Ord = 0;
-    std::int32_t Cnt = 0;
+    std::int64_t Cnt = 0;
     double percent = 0;
 };
 
@@ -45,6 +45,7 @@ struct Snapshot {
     std::string names;                   // the entries' names (Windows-1250), one after another
     std::uintmax_t byteCount = 0;
     std::uint64_t contentHash = 0;  // of the page's bytes
+    bool tableReadWhole = true;     // false: a table with rows, read only in part
 
     std::string label() const { return date.label(); }
     std::string_view name(size_t entry) const {

@@ -15,7 +15,7 @@ constexpr std::uint32_t kNone = SnapshotNames::kNone;
 
 // An entry of a name on one page: `rank` is its place among the name's entries there.
 struct Member {
-    std::int32_t shares = 0;
+    std::int64_t shares = 0;
     std::uint32_t rank = 0;
     bool operator<(const Member& other) const {
         return std::tie(shares, rank) < std::tie(other.shares, other.rank);
@@ -29,8 +29,8 @@ class NameLinks {
         oldShares_.clear();
         newShares_.clear();
     }
-    void addOld(std::int32_t shares) { oldShares_.push_back(shares); }
-    void addNew(std::int32_t shares) { newShares_.push_back(shares); }
+    void addOld(std::int64_t shares) { oldShares_.push_back(shares); }
+    void addNew(std::int64_t shares) { newShares_.push_back(shares); }
 
     // Fills oldLink/newLink with ranks on the other page (kNone: unlinked).
     void link() {
@@ -47,7 +47,7 @@ class NameLinks {
     std::vector<std::uint32_t> newLink;
 
   private:
-    static std::vector<Member> sorted(const std::vector<std::int32_t>& shares) {
+    static std::vector<Member> sorted(const std::vector<std::int64_t>& shares) {
         std::vector<Member> members(shares.size());
         for (std::uint32_t k = 0; k < shares.size(); ++k)
             members[k] = {shares[k], k};
@@ -65,10 +65,10 @@ class NameLinks {
 
     // The one entry of the other page the pairing condition joins to `rank`, or kNone when
     // it joins none or more than one.
-    static std::uint32_t onlyPartner(std::uint32_t rank, const std::vector<std::int32_t>& here,
-                                     const std::vector<std::int32_t>& there,
+    static std::uint32_t onlyPartner(std::uint32_t rank, const std::vector<std::int64_t>& here,
+                                     const std::vector<std::int64_t>& there,
                                      const std::vector<Member>& sortedThere) {
-        const std::int32_t shares = here[rank];
+        const std::int64_t shares = here[rank];
         const auto equal =
             std::equal_range(sortedThere.begin(), sortedThere.end(), Member{shares, 0},
                              [](const Member& a, const Member& b) { return a.shares < b.shares; });
@@ -118,7 +118,7 @@ class NameLinks {
             for (std::uint32_t n = 0; n < newShares_.size(); ++n) {
                 if (newLink[n] == kNone) {
                     const std::int64_t gap =
-                        std::llabs(std::int64_t{oldShares_[o]} - newShares_[n]);
+                        std::llabs(oldShares_[o] - newShares_[n]);
                     candidates_.emplace_back(gap, o, n);
                 }
             }
@@ -132,8 +132,8 @@ class NameLinks {
         }
     }
 
-    std::vector<std::int32_t> oldShares_;
-    std::vector<std::int32_t> newShares_;
+    std::vector<std::int64_t> oldShares_;
+    std::vector<std::int64_t> newShares_;
     std::vector<Member> sortedOld_;
     std::vector<Member> sortedNew_;
     std::vector<std::tuple<std::int64_t, std::uint32_t, std::uint32_t>> candidates_;

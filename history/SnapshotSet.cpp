@@ -36,6 +36,10 @@ AddOutcome SnapshotSet::add(Snapshot snapshot) {
         notices_.push_back(compare::messages::kNoShareholderTable + programName);
         return AddOutcome::NoShareholderTable;
     }
+    if (!snapshot.tableReadWhole) {
+        notices_.push_back(compare::messages::kTableNotReadWhole + programName);
+        return AddOutcome::TableNotReadWhole;
+    }
     std::string identity = fileIdentity(snapshot.fileName);
     if (identities_.contains(identity)) {
         noteSameFileTwice(snapshot.fileName);

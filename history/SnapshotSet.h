@@ -1,7 +1,8 @@
 #pragma once
 // The snapshots of one history, collected page by page: pages without a shareholder
-// table, a file given twice and a page identical to one already taken with the same date
-// are left out with a notice; the rest are kept ordered by date, then by file name.
+// table or whose table was not read whole, a file given twice and a page identical to one already
+// taken with the same date are left out with a notice; the rest are kept ordered by date, then by
+// file name.
 
 #include <string>
 #include <unordered_set>
@@ -11,7 +12,13 @@
 
 namespace history {
 
-enum class AddOutcome { Added, NoShareholderTable, SameFileTwice, SameContentSameDate };
+enum class AddOutcome {
+    Added,
+    NoShareholderTable,
+    TableNotReadWhole,
+    SameFileTwice,
+    SameContentSameDate
+};
 
 class SnapshotSet {
   public:

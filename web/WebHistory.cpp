@@ -79,7 +79,7 @@ HolderSeries WebHistory::seriesOfTrack(const history::Track* track) const {
         return series;
     series.name = track->name;
     for (const history::TrackCell& cell : h.cellsOf(*track)) {
-        series.shares[cell.snapshot] = h.entryOf(cell).Cnt;
+        series.shares[cell.snapshot] = static_cast<double>(h.entryOf(cell).Cnt);
         series.percents[cell.snapshot] = h.entryOf(cell).percent;
         series.present[cell.snapshot] = true;
     }

@@ -18,6 +18,18 @@ std::string AddedPages::text() const {
     return text;
 }
 
+namespace {
+
+// Marks what a page left out by its table tells the tool's exit status.
+void noteLeftOut(history::AddOutcome outcome, AddedPages& added) {
+    if (outcome == history::AddOutcome::NoShareholderTable)
+        added.pageWithoutTable = true;
+    if (outcome == history::AddOutcome::TableNotReadWhole)
+        added.pageNotReadWhole = true;
+}
+
+}  // namespace
+
 HistoryPageList::HistoryPageList(SnapshotReader reader) : reader_(std::move(reader)) {}
 
 PageReading HistoryPageList::reading(std::vector<std::filesystem::path> files,
@@ -51,10 +63,7 @@ AddedPages HistoryPageList::take(PagesRead read) {
                     break;
                 case PageFate::Read:
                     // A file given twice among these is read twice and left out here.
-                    if (set_.add(std::move(*page.snapshot)) ==
-                        history::AddOutcome::NoShareholderTable) {
-                        added.pageWithoutTable = true;
-                    }
+                    noteLeftOut(set_.add(std::move(*page.snapshot)), added);
                     break;
             }
         }
@@ -82,7 +91,7 @@ AddedPages HistoryPageList::addPage(const std::string& fileName, std::string_vie
             set_.add(history::snapshotFromBytes(fileName, bytes, fallbackDate));
         if (outcome == history::AddOutcome::Added)
             pageNames_.insert(fileName);
-        added.pageWithoutTable = outcome == history::AddOutcome::NoShareholderTable;
+        noteLeftOut(outcome, added);
     }
     added.notices = set_.notices();
     set_.clearNotices();

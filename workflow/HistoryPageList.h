@@ -33,6 +33,7 @@ struct AddedPages {
     std::vector<PageProblem> problems;  // in the order met
     std::vector<std::string> notices;   // pages left out and why (Windows-1250), in order
     bool pageWithoutTable = false;
+    bool pageNotReadWhole = false;  // a page left out: its table was not read whole
     bool cancelled = false;
     std::exception_ptr failure;  // the error of another kind that stopped the adding
 

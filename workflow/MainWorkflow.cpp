@@ -69,7 +69,9 @@ RunOutcome MainWorkflow::btnOkClick() {
         return failed(NameCheck::FileMissing, FocusTarget::EditFile2);
     ShowPromene();
     return RunOutcome{.oldPageWithoutTable = lastRun_.oldHolders == 0,
-                      .newPageWithoutTable = lastRun_.newHolders == 0};
+                      .newPageWithoutTable = lastRun_.newHolders == 0,
+                      .oldPageNotReadWhole = !lastRun_.oldReadWhole,
+                      .newPageNotReadWhole = !lastRun_.newReadWhole};
 }
 
 void MainWorkflow::ShowPromene() {
@@ -106,17 +108,20 @@ void MainWorkflow::ShowPromene() {
 }
 
 void MainWorkflow::reportRunResult() {
-    // A page without a shareholder table is reported as such: "no differences" would
-    // claim that nothing changed.
+    // A page without a shareholder table, or whose table was not read whole, is reported
+    // as such: "no differences" would claim that nothing changed.
     bool missingTable = false;
-    for (const auto& [count, file] :
-         {std::pair{lastRun_.oldHolders, &editFile1}, std::pair{lastRun_.newHolders, &editFile2}}) {
-        if (count == 0) {
-            host_.showMessage(MessageKind::Warning, compare::messages::kNoShareholderTable +
-                                                        platform::utf8ToCp1250(file->string()));
+    const auto reportPage = [&](size_t count, bool readWhole, const std::filesystem::path& file) {
+        const char* text = count == 0   ? compare::messages::kNoShareholderTable
+                           : !readWhole ? compare::messages::kTableNotReadWhole
+                                        : nullptr;
+        if (text) {
+            host_.showMessage(MessageKind::Warning, text + platform::utf8ToCp1250(file.string()));
             missingTable = true;
         }
-    }
+    };
+    reportPage(lastRun_.oldHolders, lastRun_.oldReadWhole, editFile1);
+    reportPage(lastRun_.newHolders, lastRun_.newReadWhole, editFile2);
     for (const std::string& warning : pageCheckWarnings(lastRun_.oldPage, lastRun_.newPage))
         host_.showMessage(MessageKind::Warning, warning);
     if (!missingTable && dbPromene.StoredRowCount() == 0) {

@@ -15,9 +15,13 @@ struct RunOutcome {
     // The pages read without a shareholder table (the comparison ran).
     bool oldPageWithoutTable = false;
     bool newPageWithoutTable = false;
+    // The pages with rows whose table was not read whole (named as those without one).
+    bool oldPageNotReadWhole = false;
+    bool newPageNotReadWhole = false;
 
     bool ran() const { return failedCheck == NameCheck::Passed; }
     bool pageWithoutTable() const { return oldPageWithoutTable || newPageWithoutTable; }
+    bool pageNotReadWhole() const { return oldPageNotReadWhole || newPageNotReadWhole; }
 };
 
 }  // namespace workflow

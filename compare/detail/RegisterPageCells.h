@@ -26,4 +26,7 @@ std::string nameOfCell(std::string_view item, bool pageIsUtf8);
 // Converts an optional sign and one or more decimal digits that fit 32 bits; else nothing.
 std::optional<std::int32_t> parseInt32(std::string_view text);
 
+// The same for a count of shares: a value within kMaxShareCount, either sign.
+std::optional<std::int64_t> parseShareCount(std::string_view text);
+
 }  // namespace compare::detail

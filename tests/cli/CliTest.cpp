@@ -238,6 +238,91 @@ TEST(StanjomerCli, WarnsOfTwoIssuersAndOfPagesInTheWrongOrderWithTheStatusUnchan
     EXPECT_EQ(inOrder.err, "");
 }
 
+// A page of two holders, the second of `shares` shares, dated `date` before its table.
+std::string pageWithHolding(const std::string& date, const std::string& shares) {
+    std::string page = "<p>Emitent: <b>PRIMER A.D.</b>, stanje na dan " + date +
+                       "</p>\n<table>\n<tr>\n<th>Red. br.</th>\n<th>Naziv akcionara</th>\n"
+                       "<th>Broj akcija</th>\n<th>% od ukupne emisije</th>\n</tr>\n";
+    const std::pair<const char*, std::string> rows[] = {{"MALI", "10"}, {"VELIKI", shares}};
+    int position = 0;
+    for (const auto& [name, count] : rows) {
+        page += "<tr>\n<td>" + std::to_string(++position) + ".</td>\n<td>" + name + "</td>\n<td>" +
+                count + "</td>\n<td>1,0000</td>\n</tr>\n";
+    }
+    return page + "</table>\n<a href=\"/\">[Povratak]</a>\n";
+}
+
+// Counts past 2^31 were read as 0: a holder of 2,412,000,000 shares had sold everything.
+TEST(StanjomerCli, ShowsHoldingsPast32BitsExactly) {
+    test::TempDir dir;
+    const auto oldPage = dir.write("2026-01-01.htm", pageWithHolding("01.01.2026", "2147483649"));
+    const auto newPage =
+        dir.write("2026-02-01.htm", pageWithHolding("01.02.2026", "9007199254740991"));
+    const std::string pages = "'" + oldPage.string() + "' '" + newPage.string() + "'";
+
+    const Outcome changes = runTool(pages, dir);
+    EXPECT_EQ(changes.status, 0) << changes.err;
+    EXPECT_EQ(changes.out,
+              "Akcionar\tStaro\tNovo\tRazlika\tAkcionar\tStaro\tNovo\tRazlika\n"
+              "VELIKI\t2.147.483.649\t9.007.199.254.740.991\t9.007.197.107.257.342\t\t\t\t\n");
+
+    const Outcome ranking = runTool("--page ranking " + pages, dir);
+    EXPECT_EQ(ranking.status, 0) << ranking.err;
+    EXPECT_NE(
+        ranking.out.find("\tVELIKI\t2.147.483.649\t9.007.199.254.740.991\t9.007.197.107.257.342\n"),
+        std::string::npos)
+        << ranking.out;
+
+    const Outcome history = runTool("history " + pages, dir);
+    EXPECT_EQ(history.status, 0) << history.err;
+    EXPECT_NE(history.out.find("VELIKI\t2.147.483.649\t9.007.199.254.740.991\t"
+                               "9.007.197.107.257.342\t"),
+              std::string::npos)
+        << history.out;
+}
+
+// A page cut off inside its table, or of another layout, gave made-up changes with status 0.
+// Its rows are still shown; a page without rows keeps only the no-table message.
+TEST(StanjomerCli, NamesAPageNotReadWholeLikeAPageWithoutTable) {
+    test::TempDir dir;
+    const std::string whole = test::registerPage({{"ANA", 10}, {"BOJAN", 20}});
+    const std::string rows = whole.substr(0, whole.find("<a>[Povratak"));
+    const std::string end = "<a>[Povratak</a>\n";
+    const std::string notWhole = "Tabela akcionara nije pro\xc4\x8ditana cela: ";
+    const std::string noTable = "Datoteka ne sadr\xc5\xbei tabelu akcionara: ";
+    const std::string headingRow =
+        "<tr>\n<th>Red. br.</th>\n<th>Naziv</th>\n<TH\tclass=x>Broj</th>\n"
+        "<th>%</th>\n</tr>\n";
+    struct Case {
+        const char* what;
+        std::string page;
+        const std::string& message;
+    } cases[] = {
+        {"the file ends inside the table", rows, notWhole},
+        {"items left over after the last row", rows + "<tr>\n<td>3.</td>\n" + end, notWhole},
+        {"most names wrapped in a further tag",
+         test::registerPage({{"<b>ANA</b>", 10}, {"<b>BOJAN</b>", 20}, {"CEDA", 5}}), notWhole},
+        {"a heading row among the rows",
+         rows.substr(0, rows.find("<tr>")) + headingRow + rows.substr(rows.find("<tr>")) + end,
+         notWhole},
+        {"no rows", "<th>% od ukupne emisije</th>\n</tr>\n", noTable},
+    };
+    const auto oldPage = dir.write("staro.htm", whole);
+    for (const Case& c : cases) {
+        const auto newPage = dir.write("novo.htm", c.page);
+        const Outcome run = runTool("'" + oldPage.string() + "' '" + newPage.string() + "'", dir);
+        EXPECT_EQ(run.status, 3) << c.what;
+        EXPECT_EQ(run.err, "stanjomer-cli: " + c.message + newPage.string() + "\n") << c.what;
+        EXPECT_NE(run.out.find("Akcionar\tStaro"), std::string::npos) << c.what;
+    }
+    const Outcome rowsShown = runTool(
+        "--page ranking '" + oldPage.string() + "' '" + dir.write("novo.htm", rows).string() + "'",
+        dir);
+    EXPECT_EQ(rowsShown.status, 3);
+    EXPECT_NE(rowsShown.out.find("\tBOJAN\t20\t20\t"), std::string::npos) << rowsShown.out;
+    EXPECT_EQ(runTool("'" + oldPage.string() + "' '" + oldPage.string() + "'", dir).status, 0);
+}
+
 TEST(StanjomerCli, ReportsAStandardOutputThatCannotBeWritten) {
     test::TempDir dir;
     const std::string workbook = "'" + (dir.path() / "r.xls").string() + "' ";

@@ -15,9 +15,11 @@ Environment:
     STANJOMER_REF_SEED=S     seed (default 20261001)
 """
 
+import base64
 import concurrent.futures
 import io
 import os
+import quopri
 import random
 import shutil
 import subprocess
@@ -558,7 +560,68 @@ def odd_shape_pairs(rng):
     )
     cut = page([(b"1.", U("Petrović Šana"), b"20"), (b"2.", U("žarko"), b"30")])
     add("names_cut_inside_a_letter", cut + U("ž")[:1], page([(b"1.", U("PETROVIĆ ŠANA"), b"20")]))
+    # Counts past 32 bits, up to 2^53 - 1 (and one past it, read as 0).
+    add(
+        "large_counts",
+        page(
+            [
+                (b"1.", b"VELIKI", b"2412000000"),
+                (b"2.", b"NAJVECI", b"9007199254740991"),
+                (b"3.", b"PREKO", b"9007199254740992"),
+                (b"4.", b"NEGATIVNI", b"-9007199254740991"),
+                (b"5.", b"ISTI", b"2147483649"),
+            ]
+        ),
+        page(
+            [
+                (b"1.", b"VELIKI", b"2147483649"),
+                (b"2.", b"NAJVECI", b"1"),
+                (b"3.", b"PREKO", b"5"),
+                (b"4.", b"NEGATIVNI", b"9007199254740991"),
+                (b"5.", b"ISTI", b"2147483649"),
+            ]
+        ),
+    )
+    # Single-file saves and UTF-16 pages: read as the page itself.
+    html = page(rows_old, eol=b"\r\n")
+    add("mhtml_qp", mhtml(quopri.encodestring(html), b"quoted-printable"))
+    add("mhtml_base64", mhtml(base64.encodebytes(html), b"base64"))
+    add("mhtml_nested", mhtml(base64.encodebytes(html), b"base64", nested=True))
+    add("mhtml_cut", mhtml(base64.encodebytes(html), b"base64")[:-200])
+    add("mhtml_no_html", mhtml(html, b"8bit", media=b"text/plain"))
+    text = html.decode("utf-8")
+    add("utf16le", b"\xff\xfe" + text.encode("utf-16-le"), normal_new)
+    add("utf16be", b"\xfe\xff" + text.encode("utf-16-be"), b"\xfe\xff" + text.encode("utf-16-be"))
+    add("utf16_odd_byte", b"\xff\xfe" + text.encode("utf-16-le") + b"<")
+    add("utf16_no_mark", text.encode("utf-16-le"))
     return out
+
+
+def mhtml(body, encoding, nested=False, media=b"text/html"):
+    """A browser's single-file save holding `body` as its page."""
+    part = (
+        b"--B1\r\nContent-Type: "
+        + media
+        + b"\r\nContent-Transfer-Encoding: "
+        + encoding
+        + b"\r\nContent-Location: https://www.crhov.rs/\r\n\r\n"
+        + body
+        + b"\r\n"
+    )
+    image = b"--B1\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\nAAAA\r\n"
+    if nested:
+        part = (
+            b'--B1\r\nContent-Type: multipart/alternative;\r\n boundary="B2"\r\n\r\n'
+            + part.replace(b"--B1", b"--B2")
+            + b"--B2--\r\n"
+        )
+    return (
+        b"From: <Saved by Blink>\r\nMIME-Version: 1.0\r\n"
+        b'Content-Type: multipart/related;\r\n\ttype="text/html";\r\n\tboundary="B1"\r\n\r\n'
+        + image
+        + part
+        + b"--B1--\r\n"
+    )
 
 
 # ------------------------------------------------------------------ running

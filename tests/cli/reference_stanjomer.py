@@ -21,6 +21,7 @@ import sys
 
 INT32_MIN = -(2**31)
 INT32_MAX = 2**31 - 1
+MAX_SHARE_COUNT = 2**53 - 1
 
 START_MARKER = b"% OD UKUPNE EMISIJE"
 END_MARKER = b"[POVRATAK"
@@ -81,8 +82,8 @@ def split_lines(data):
     return lines
 
 
-def to_int32(text):
-    """Optional sign, then one or more decimal digits, value within 32 bits;
+def to_int(text, low, high):
+    """Optional sign, then one or more decimal digits, value within [low, high];
     anything else is 0."""
     s = text
     if s[:1] in (b"+", b"-"):
@@ -97,9 +98,18 @@ def to_int32(text):
     value = int(body.decode("ascii"))
     if s[:1] == b"-":
         value = -value
-    if value < INT32_MIN or value > INT32_MAX:
+    if value < low or value > high:
         return 0
     return value
+
+
+def to_int32(text):
+    return to_int(text, INT32_MIN, INT32_MAX)
+
+
+def to_count(text):
+    """A count of shares: as to_int32, within 2^53 - 1 of 0 either way."""
+    return to_int(text, -MAX_SHARE_COUNT, MAX_SHARE_COUNT)
 
 
 def text_between_tags(item):
@@ -227,6 +237,229 @@ def name_of_cell(text, page_is_utf8):
     return trim_controls(bytes(out))
 
 
+# ------------------------------------------------------- saved pages
+
+
+def saved_page(data):
+    """The page as HTML: a UTF-16 file with a byte-order mark as UTF-8, the
+    first text/html part of a MIME message (a single-file save) decoded;
+    anything else as it is."""
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        return utf16_to_utf8(data[2:], data[:2] == b"\xfe\xff")
+    head = mime_headers(data)
+    if head is None:
+        return data
+    headers, body = head
+    if len(data) - len(body) > 65536 or not holds_page(headers):
+        return data
+    page = page_of_entity(headers, body, 0)
+    return data if page is None else page
+
+
+def utf16_to_utf8(data, big_endian):
+    out = []
+    high = None
+    for i in range(0, len(data) - 1, 2):
+        unit = (data[i] << 8 | data[i + 1]) if big_endian else (data[i + 1] << 8 | data[i])
+        if high is not None:
+            h, high = high, None
+            if 0xDC00 <= unit <= 0xDFFF:
+                out.append(chr(0x10000 + ((h - 0xD800) << 10) + (unit - 0xDC00)))
+                continue
+            out.append("\ufffd")
+        if 0xD800 <= unit <= 0xDBFF:
+            high = unit
+        elif 0xDC00 <= unit <= 0xDFFF:
+            out.append("\ufffd")
+        else:
+            out.append(chr(unit))
+    if high is not None:
+        out.append("\ufffd")
+    if len(data) % 2:
+        out.append("\ufffd")
+    return "".join(out).encode("utf-8", "surrogatepass")
+
+
+def field_name_ok(name):
+    return len(name) > 0 and all(33 <= b <= 126 and b != 0x3A for b in name)
+
+
+def mime_headers(data):
+    """({lower-case name: value}, body) of the header block that starts
+    `data`, up to its first empty line; None when it is not one or does
+    not end."""
+    headers = {}
+    last = None
+    pos = 0
+    while pos < len(data):
+        lf = data.find(b"\n", pos)
+        if lf < 0:
+            return None
+        line = data[pos:lf]
+        if line.endswith(b"\r"):
+            line = line[:-1]
+        nxt = lf + 1
+        if line == b"":
+            return headers, data[nxt:]
+        if line[:1] in (b" ", b"\t"):
+            if last is None:
+                return None
+            headers[last] += line
+        else:
+            colon = line.find(b":")
+            if colon <= 0 or not field_name_ok(line[:colon]):
+                return None
+            last = line[:colon].lower()
+            if last not in (b"content-type", b"content-transfer-encoding"):
+                last = b"other"
+            headers[last] = line[colon + 1 :]
+        pos = nxt
+    return None
+
+
+BLANKS = b" \t\r"
+
+
+def media_type(value):
+    return value.split(b";", 1)[0].strip(BLANKS).lower()
+
+
+def boundary_of(value):
+    for parameter in value.split(b";")[1:]:
+        parameter = parameter.strip(BLANKS)
+        name, eq, v = parameter.partition(b"=")
+        if eq and name.strip(BLANKS).lower() == b"boundary":
+            v = v.strip(BLANKS)
+            if len(v) >= 2 and v[:1] == b'"' and v[-1:] == b'"':
+                v = v[1:-1]
+            return v
+    return b""
+
+
+def holds_page(headers):
+    ct = headers.get(b"content-type", b"")
+    t = media_type(ct)
+    return t == b"text/html" or (t.startswith(b"multipart/") and boundary_of(ct) != b"")
+
+
+def parts_of(body, boundary):
+    delimiter = b"--" + boundary
+    parts = []
+    start = None
+    pos = 0
+    while pos < len(body):
+        lf = body.find(b"\n", pos)
+        end = len(body) if lf < 0 else lf
+        line = body[pos:end]
+        nxt = len(body) if lf < 0 else lf + 1
+        if line.startswith(delimiter):
+            rest = line[len(delimiter) :]
+            closing = rest.startswith(b"--")
+            if closing:
+                rest = rest[2:]
+            if rest.strip(BLANKS) == b"":
+                if start is not None:
+                    stop = pos
+                    if stop > start and body[stop - 1 : stop] == b"\n":
+                        stop -= 1
+                    if stop > start and body[stop - 1 : stop] == b"\r":
+                        stop -= 1
+                    parts.append(body[start:stop])
+                if closing:
+                    return parts
+                start = nxt
+        pos = nxt
+    if start is not None and start < len(body):
+        parts.append(body[start:])
+    return parts
+
+
+def page_of_entity(headers, body, depth):
+    ct = headers.get(b"content-type", b"")
+    t = media_type(ct)
+    if t == b"text/html":
+        encoding = media_type(headers.get(b"content-transfer-encoding", b""))
+        if encoding == b"quoted-printable":
+            return quoted_printable(body)
+        if encoding == b"base64":
+            return base64_data(body)
+        return body
+    boundary = boundary_of(ct)
+    if not t.startswith(b"multipart/") or boundary == b"" or depth >= 8:
+        return None
+    for part in parts_of(body, boundary):
+        head = mime_headers(part)
+        if head is None:
+            continue
+        page = page_of_entity(head[0], head[1], depth + 1)
+        if page is not None:
+            return page
+    return None
+
+
+HEX = b"0123456789ABCDEFabcdef"
+
+
+def quoted_printable(text):
+    out = bytearray()
+    for line in iter_lines(text):
+        body, brk = line
+        body = body.rstrip(b" \t")
+        if body.endswith(b"="):
+            body, brk = body[:-1], b""
+        i = 0
+        while i < len(body):
+            if (
+                body[i : i + 1] == b"="
+                and i + 2 < len(body)
+                and body[i + 1] in HEX
+                and body[i + 2] in HEX
+            ):
+                out.append(int(body[i + 1 : i + 3], 16))
+                i += 3
+            else:
+                out.append(body[i])
+                i += 1
+        out += brk
+    return bytes(out)
+
+
+def iter_lines(text):
+    pos = 0
+    while pos < len(text):
+        lf = text.find(b"\n", pos)
+        if lf < 0:
+            yield text[pos:], b""
+            return
+        line = text[pos:lf]
+        if line.endswith(b"\r"):
+            yield line[:-1], b"\r\n"
+        else:
+            yield line, b"\n"
+        pos = lf + 1
+
+
+B64 = b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def base64_data(text):
+    out = bytearray()
+    bits = 0
+    count = 0
+    for b in text:
+        if b == 0x3D:
+            break
+        v = B64.find(bytes([b]))
+        if v < 0:
+            continue
+        bits = (bits << 6 | v) & 0xFFFFFF
+        count += 6
+        if count >= 8:
+            count -= 8
+            out.append((bits >> count) & 0xFF)
+    return bytes(out)
+
+
 class Holder:
     def __init__(self, ord_, name, cnt):
         self.Ord = ord_
@@ -238,9 +471,30 @@ class Holder:
         self.DupNo = 0
 
 
+def starts_heading_cell(item):
+    """<TH followed by ">" or a byte of 32 or less (the item is upper-cased)."""
+    return len(item) > 3 and item[:3] == b"<TH" and (item[3] == 0x3E or item[3] <= 32)
+
+
+def read_whole(holders, inside, items):
+    """Whether a page with rows was read whole: the scan ended outside the table, no
+    items are left over, at most half the rows lack a position or a name, and no heading
+    cell was collected."""
+    if not holders:
+        return True
+    lacking = sum(1 for h in holders if h.Ord == 0 or h.Name == b"")
+    return (
+        not inside
+        and len(items) % 5 == 0
+        and lacking * 2 <= len(holders)
+        and not any(starts_heading_cell(item) for item in items)
+    )
+
+
 def read_holders(path):
+    """The page's holders and whether its table was read whole."""
     with open(path, "rb") as f:
-        data = f.read()
+        data = saved_page(f.read())
     items = []
     raw_items = []  # the same items as saved, for the names
     inside = False
@@ -262,11 +516,11 @@ def read_holders(path):
     page_is_utf8 = is_utf8(data)
     holders = []
     for k in range(len(items) // 5):
-        cnt = to_int32(cell_text(items[5 * k + 3]))
+        cnt = to_count(cell_text(items[5 * k + 3]))
         ord_ = to_int32(cell_text(items[5 * k + 1]).replace(b".", b""))
         name = name_of_cell(text_between_tags(raw_items[5 * k + 2]), page_is_utf8)
         holders.append(Holder(ord_, name, cnt))
-    return holders
+    return holders, read_whole(holders, inside, items)
 
 
 # ------------------------------------------------------ what a page says
@@ -334,7 +588,7 @@ def stated_date(head):
     return None
 
 
-def issuer(head):
+def issuer(head, page_is_utf8):
     at = upper_ascii(head).find(ISSUER_MARKER)
     if at < 0:
         return None
@@ -353,14 +607,15 @@ def issuer(head):
         line = b"" if gt < 0 else line[gt + 1 :]
     if b"," in text:
         text = text[: text.find(b",")]
-    name = name_of_cell(trim_controls(text), is_utf8(head))
+    name = name_of_cell(trim_controls(text), page_is_utf8)
     return name or None
 
 
 def page_identity(path):
     with open(path, "rb") as f:
-        head = page_head(f.read())
-    return issuer(head), stated_date(head)
+        data = saved_page(f.read())
+    head = page_head(data)
+    return issuer(head, is_utf8(data)), stated_date(head)
 
 
 def date_label(date):
@@ -645,8 +900,8 @@ def run(argv, out, err):
             return 1
 
     try:
-        old = read_holders(old_path)
-        new = read_holders(new_path)
+        old, old_whole = read_holders(old_path)
+        new, new_whole = read_holders(new_path)
     except OSError as e:
         err.write(("%s: %s\n" % (e.filename, e.strerror)).encode())
         return 1
@@ -656,15 +911,14 @@ def run(argv, out, err):
     ranking = fill_ranking_table(new, old)
 
     status = 0
-    if not old:
-        err.write(
-            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(old_path) + b"\n"
-        )
-        status = 3
-    if not new:
-        err.write(
-            "Datoteka ne sadr\u017ei tabelu akcionara: ".encode() + os.fsencode(new_path) + b"\n"
-        )
+    for holders, whole, path in ((old, old_whole, old_path), (new, new_whole, new_path)):
+        if not holders:
+            text = "Datoteka ne sadr\u017ei tabelu akcionara: "
+        elif not whole:
+            text = "Tabela akcionara nije pro\u010ditana cela: "
+        else:
+            continue
+        err.write(text.encode() + os.fsencode(path) + b"\n")
         status = 3
     for line in page_check_lines(old_path, new_path):
         err.write(line)

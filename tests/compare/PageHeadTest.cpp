@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "compare/CRHoV_Util.h"
 #include "compare/PageHead.h"
+#include "tests/RegisterPageText.h"
+#include "tests/TempDir.h"
 
 namespace compare {
 namespace {
@@ -47,6 +50,22 @@ INSTANTIATE_TEST_SUITE_P(
         IssuerCase{"OnlyBeforeTheTable", "<th>% od ukupne emisije</th>\n<p>Emitent: PRIMER</p>\n",
                    std::nullopt}),
     [](const ::testing::TestParamInfo<IssuerCase>& row) { return std::string(row.param.label); });
+
+// The issuer's characters are read as UTF-8 only when the whole page is valid UTF-8, as
+// the names' are: here a Windows-1250 name below a UTF-8 head.
+TEST(PageHead, ReadsTheIssuerAsTheWholePageIsRead) {
+    test::TempDir dir;
+    const std::string head = "<p>Emitent: K\xc3\xb6r\xc3\xb6si</p>\n";
+    const std::string page = head + test::registerPage({{"\x8a"
+                                                         "ANA",
+                                                         1}});
+    PageHead utf8Head;
+    ReadFirmaArray(dir.write("utf8.htm", head + test::registerPage({{"ANA", 1}})), &utf8Head);
+    EXPECT_EQ(utf8Head.issuer(), "K\xd6R\xd6SI");
+    PageHead mixedHead;
+    ReadFirmaArray(dir.write("mixed.htm", page), &mixedHead);
+    EXPECT_EQ(mixedHead.issuer(), "K\xc3\xb6R\xc3\xb6SI");
+}
 
 TEST(PageHead, ReadsIssuerAndDateFedInPiecesOfAnySize) {
     const std::string page =

@@ -134,6 +134,20 @@ TEST(ParseInt32, AcceptsOnlyASignAndDigitsThatFit) {
     }
 }
 
+// Counts past 2^31 were read as 0; they are read whole up to 2^53 - 1 either way.
+TEST(ParseShareCount, ReadsCountsUpTo53Bits) {
+    using detail::parseShareCount;
+    EXPECT_EQ(parseShareCount("2147483649"), std::int64_t{2147483649});
+    EXPECT_EQ(parseShareCount("2412000000"), std::int64_t{2412000000});
+    EXPECT_EQ(parseShareCount("9007199254740991"), kMaxShareCount);
+    EXPECT_EQ(parseShareCount("-9007199254740991"), -kMaxShareCount);
+    EXPECT_EQ(parseShareCount("+0009007199254740991"), kMaxShareCount);
+    for (const char* bad : {"", "+", "-", "9007199254740992", "-9007199254740992",
+                            "99999999999999999999", "1.500", " 5", "5 ", "0x10", "1e3"}) {
+        EXPECT_FALSE(parseShareCount(bad).has_value()) << bad;
+    }
+}
+
 TEST(RegisterPageScanner, ReadsRowsBetweenTheMarkers) {
     struct Case {
         const char* what;
@@ -164,7 +178,8 @@ TEST(RegisterPageScanner, ReadsRowsBetweenTheMarkers) {
          kHead + row(".-3", "A", "1") + row("+.1.2.", "B", "1") + row("-.", "C", "1") +
              row("..", "D", "1"),
          "-3|A|1\n12|B|1\n0|C|1\n0|D|1\n"},
-        {"numbers that do not convert give 0", kHead + row("x", "A", "99999999999"), "0|A|0\n"},
+        {"numbers that do not convert give 0", kHead + row("x", "A", "9007199254740992"),
+         "0|A|0\n"},
         {"CR LF and a last line without a line feed",
          kHead + "<tr>\r\n<td>1.</td>\r\n<td>A</td>\r\n<td>5</td>\r\n<td>%</td>", "1|A|5\n"},
         {"a lone CR stays inside the line",

@@ -37,7 +37,7 @@ inline ComparisonResult compareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArr
     numberDuplicates(oldList);
     numberDuplicates(newList);
     ComparisonResult result;
-    auto add = [&](const std::string& name, std::int32_t numOld, std::int32_t numNew) {
+    auto add = [&](const std::string& name, std::int64_t numOld, std::int64_t numNew) {
         const std::int64_t d = std::int64_t{numNew} - numOld;
         if (d > 0)
             result.buyers.push_back({name, numOld, numNew, d});
@@ -45,7 +45,7 @@ inline ComparisonResult compareFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArr
             result.sellers.push_back({name, numOld, numNew, d});
     };
     for (auto& o : oldList) {
-        std::int32_t h = 0;
+        std::int64_t h = 0;
         for (auto& n : newList) {
             if (n.Name == o.Name && (n.DupNo == o.DupNo || n.Cnt == o.Cnt)) {
                 n.Paired = true;

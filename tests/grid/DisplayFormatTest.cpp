@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "grid/DisplayFormat.h"
@@ -63,6 +64,30 @@ TEST(DisplayFormat, WholeAndFractionalValuesInEverySection) {
         std::string appended = "<";
         appendFormattedFloat(appended, c.format, c.value);
         EXPECT_EQ(appended, std::string("<") + c.expected);
+    }
+}
+
+// A difference of two holdings reaches 2^54: shown through a double it lost its last digit.
+TEST(DisplayFormat, ShowsEveryIntegerExactly) {
+    struct Case {
+        const char* format;
+        std::int64_t value;
+        const char* expected;
+    } cases[] = {
+        {",0;-,0", 1234567, "1.234.567"},
+        {",0;-,0", 0, "0"},
+        {",0;-,0", (std::int64_t{1} << 53) + 1, "9.007.199.254.740.993"},
+        {",0;-,0", -(std::int64_t{1} << 54) + 3, "-18.014.398.509.481.981"},
+        {",0;(,0)", -(std::int64_t{1} << 53) - 1, "(9.007.199.254.740.993)"},
+        {",0", -(std::int64_t{1} << 53) - 1, "-9.007.199.254.740.993"},
+        {"0.00 kom", (std::int64_t{1} << 53) + 1, "9007199254740993.00 kom"},
+        {",0;-,0", INT64_MIN, "-9.223.372.036.854.775.808"},
+    };
+    platform::setThousandsSeparator(".");
+    for (const auto& c : cases) {
+        std::string text;
+        NumberDisplayFormat(c.format).append(text, c.value);
+        EXPECT_EQ(text, c.expected) << c.format << " " << c.value;
     }
 }
 

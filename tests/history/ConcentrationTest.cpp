@@ -10,7 +10,7 @@ namespace {
 
 struct ConcentrationCase {
     const char* what;
-    std::vector<std::int32_t> counts;
+    std::vector<std::int64_t> counts;
     Concentration expected;
 };
 
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConcentrationCase{
             "one dominant holder", {900, 50, 25, 25}, {1000, 4, 90, 100, 100, 8137.5, 2, 5}},
         ConcentrationCase{
-            "exactly 5 % each", std::vector<std::int32_t>(20, 5), {100, 20, 5, 25, 50, 500, 20, 0}},
+            "exactly 5 % each", std::vector<std::int64_t>(20, 5), {100, 20, 5, 25, 50, 500, 20, 0}},
         ConcentrationCase{"4 % each: all below 5 %",
-                          std::vector<std::int32_t>(25, 4),
+                          std::vector<std::int64_t>(25, 4),
                           {100, 25, 4, 20, 40, 400, 0, 100}},
         ConcentrationCase{"largest last", {1, 1, 1, 97}, {100, 4, 97, 100, 100, 9412, 1, 3}},
         ConcentrationCase{"zero holdings", {0, 60, 0, 40}, {100, 2, 60, 100, 100, 5200, 2, 0}},

@@ -101,6 +101,32 @@ TEST(SnapshotDate, TheModificationTimeOfTheFile) {
     EXPECT_EQ(snapshot.dateSource, DateSource::ModificationTime);
 }
 
+// A single-file save or a UTF-16 page had no table, no date and its own content: the
+// same page saved another way is now the same page, dated as the page states.
+TEST(SavedPageSnapshot, ReadsTheDecodedPage) {
+    const std::filesystem::path pages =
+        std::filesystem::path(STANJOMER_SOURCE_DIR) / "tests/compare/pages";
+    const Snapshot html = readSnapshot(pages / "stanje.htm");
+    ASSERT_EQ(html.entries.size(), 2u);
+    EXPECT_EQ(html.entries[0].Cnt, std::int64_t{2147483649});
+    for (const char* saved :
+         {"stanje-qp.mht", "stanje-base64.mhtml", "stanje-utf16le.htm", "stanje-utf16be.htm"}) {
+        const Snapshot snapshot = readSnapshot(pages / saved);
+        EXPECT_EQ(snapshot.date, (CalendarDate{2026, 3, 15})) << saved;
+        EXPECT_EQ(snapshot.dateSource, DateSource::Page) << saved;
+        ASSERT_EQ(snapshot.entries.size(), 2u) << saved;
+        EXPECT_EQ(snapshot.names, html.names) << saved;
+        EXPECT_EQ(snapshot.entries[0].Cnt, html.entries[0].Cnt) << saved;
+    }
+
+    // The same page of the same date saved another way is taken once (the quoted-printable
+    // save carries CR LF line breaks, so its page differs).
+    SnapshotSet set;
+    EXPECT_EQ(set.add(readSnapshot(pages / "stanje.htm")), AddOutcome::Added);
+    for (const char* same : {"stanje-base64.mhtml", "stanje-utf16le.htm", "stanje-utf16be.htm"})
+        EXPECT_EQ(set.add(readSnapshot(pages / same)), AddOutcome::SameContentSameDate) << same;
+}
+
 TEST(SnapshotPercent, ParsesTheCellsDecimalComma) {
     const std::pair<const char*, double> good[] = {{"12,3456", 12.3456}, {"25,0000", 25.0},
                                                    {"0,1", 0.1},         {"100", 100.0},

@@ -21,7 +21,7 @@
 namespace workflow {
 namespace {
 
-enum class Notice { Twice, NoTable, SameContent };
+enum class Notice { Twice, NoTable, NotReadWhole, SameContent };
 
 struct ExpectedProblem {
     std::size_t index = 0;  // of the file given
@@ -37,6 +37,7 @@ struct AddCase {
     std::vector<ExpectedProblem> problems = {};
     std::vector<std::pair<Notice, std::string>> notices = {};
     bool withoutTable = false;
+    bool notReadWhole = false;
     std::string failure = {};  // the text of the error that stopped the adding; "" for none
     int reads = 0;             // files the adding asked the reader for
 };
@@ -56,6 +57,9 @@ class HistoryPageListTest : public ::testing::TestWithParam<AddCase> {
         dir.write("feb.htm", test::datedPage("01.02.2026", {{"A", 2}, {"B", 1}}));
         dir.write("mar.htm", test::datedPage("01.03.2026", {{"A", 3}}));
         dir.write("kvar.htm", test::datedPage("01.04.2026", {{"A", 4}}));
+        // A download cut off inside the table.
+        const std::string april = test::datedPage("01.04.2026", {{"A", 4}, {"B", 5}});
+        dir.write("odsecena.htm", april.substr(0, april.find("</table>")));
         dir.write("prazna.htm", "<html></html>");
         std::filesystem::create_directory(dir.path() / "fascikla");
     }
@@ -74,9 +78,10 @@ class HistoryPageListTest : public ::testing::TestWithParam<AddCase> {
         return names;
     }
     std::string noticeText(Notice kind, const std::string& name) const {
-        const char* text = kind == Notice::Twice     ? history::messages::kSameFileTwice
-                           : kind == Notice::NoTable ? compare::messages::kNoShareholderTable
-                                                     : history::messages::kSameContent;
+        const char* text = kind == Notice::Twice          ? history::messages::kSameFileTwice
+                           : kind == Notice::NoTable      ? compare::messages::kNoShareholderTable
+                           : kind == Notice::NotReadWhole ? compare::messages::kTableNotReadWhole
+                                                          : history::messages::kSameContent;
         return text + platform::programTextOf(dir.path() / name);
     }
 
@@ -115,6 +120,7 @@ TEST_P(HistoryPageListTest, ListsLeavesOutAndReports) {
         notices.push_back(noticeText(kind, name));
     EXPECT_EQ(added.notices, notices);
     EXPECT_EQ(added.pageWithoutTable, c.withoutTable);
+    EXPECT_EQ(added.pageNotReadWhole, c.notReadWhole);
     EXPECT_FALSE(added.cancelled);
     std::string failure;
     if (added.failure) {
@@ -160,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                               .listed = {"jan.htm", "feb.htm"},
                               .notices = {{Notice::NoTable, "prazna.htm"}},
                               .withoutTable = true,
+                              .reads = 3},
+                      AddCase{.name = "PageNotReadWholeIsLeftOut",
+                              .given = {"jan.htm", "odsecena.htm", "feb.htm"},
+                              .listed = {"jan.htm", "feb.htm"},
+                              .notices = {{Notice::NotReadWhole, "odsecena.htm"}},
+                              .notReadWhole = true,
                               .reads = 3},
                       AddCase{.name = "IdenticalPageOfTheSameDateIsLeftOut",
                               .given = {"jan.htm", "jan-kopija.htm", "feb.htm"},

@@ -210,6 +210,23 @@ TEST_F(MainWorkflowTest, ReportsAPageWithoutAShareholderTable) {
     EXPECT_FALSE(run(kOldSample, kNewSample).pageWithoutTable());
 }
 
+// A page cut off inside its table is named as a page without one, its rows still shown.
+TEST_F(MainWorkflowTest, ReportsAPageNotReadWhole) {
+    const std::string page = test::registerPage({{"ANA", 10}, {"BOJAN", 20}});
+    const auto cut = dir.write("odsecena.htm", page.substr(0, page.find("<a>[Povratak")));
+    run(kOldSample, dir.write("cela.htm", page));
+    const size_t rowsOfTheWholePage = main.dbRedosled.StoredRowCount();
+    const RunOutcome outcome = run(kOldSample, cut);
+    EXPECT_TRUE(outcome.ran());
+    EXPECT_FALSE(outcome.pageWithoutTable());
+    EXPECT_FALSE(outcome.oldPageNotReadWhole);
+    EXPECT_TRUE(outcome.newPageNotReadWhole);
+    EXPECT_EQ(host.events.back(),
+              "warning: Tabela akcionara nije pro\xe8itana cela: " + cut.string());
+    EXPECT_EQ(main.dbRedosled.StoredRowCount(), rowsOfTheWholePage);
+    EXPECT_FALSE(run(kOldSample, kNewSample).pageNotReadWhole());
+}
+
 const std::filesystem::path kOtherIssuer =
     std::filesystem::path(STANJOMER_SOURCE_DIR) / "tests/pages/drugi-emitent.htm";
 
