@@ -1,7 +1,5 @@
 #include "workflow/NameSearch.h"
 
-#include <algorithm>
-#include <functional>
 #include <string>
 
 #include "compare/TypedName.h"
@@ -27,7 +25,6 @@ std::vector<NameMatch> findNames(const grid::TcxCustomGridTableView& view, std::
     readers.reserve(columns.size());
     for (const grid::TcxGridColumn* column : columns)
         readers.emplace_back(*column);
-    const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
     const std::vector<size_t>& rows = view.DataController.ViewRows();
     std::string made;
     for (size_t viewRow = 0; viewRow < rows.size(); ++viewRow) {
@@ -38,7 +35,8 @@ std::vector<NameMatch> findNames(const grid::TcxCustomGridTableView& view, std::
                 readers[c].appendEditorText(rows[viewRow], made);
                 name = &made;
             }
-            if (std::search(name->begin(), name->end(), searcher) != name->end())
+            // The browser page's standard library has no searcher objects; find does.
+            if (name->find(key) != std::string::npos)
                 matches.push_back({viewRow, columns[c]});
         }
     }
