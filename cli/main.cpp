@@ -116,9 +116,8 @@ int run(const cli::CliOptions& options, cli::StandardOutput& output) {
     }
     for (const auto& [kind, text] : host.messages)
         printError(text);
-    const int read = outcome.pageWithoutTable() || outcome.pageNotReadWhole()
-                         ? kNoShareholderTable
-                          : kSuccess;
+    const int read =
+        outcome.pageWithoutTable() || outcome.pageNotReadWhole() ? kNoShareholderTable : kSuccess;
     // OLD or NEW gave 3 when its table is missing or not read whole: then 3 stays.
     const int status = cli::statusAfterWatch(read, watchedHolderMoved(watch.list, options),
                                              read == kNoShareholderTable);

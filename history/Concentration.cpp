@@ -82,8 +82,7 @@ Concentration concentrationOf(std::span<const std::int64_t> counts) {
 
 Concentration concentrationOf(const Snapshot& snapshot) {
     const std::vector<SnapshotEntry>& entries = snapshot.entries;
-    return concentrationOfCounts(entries.size(),
-                                 [&entries](size_t i) { return entries[i].Cnt; });
+    return concentrationOfCounts(entries.size(), [&entries](size_t i) { return entries[i].Cnt; });
 }
 
 }  // namespace history

@@ -117,8 +117,7 @@ class NameLinks {
                 continue;
             for (std::uint32_t n = 0; n < newShares_.size(); ++n) {
                 if (newLink[n] == kNone) {
-                    const std::int64_t gap =
-                        std::llabs(oldShares_[o] - newShares_[n]);
+                    const std::int64_t gap = std::llabs(oldShares_[o] - newShares_[n]);
                     candidates_.emplace_back(gap, o, n);
                 }
             }

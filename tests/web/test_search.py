@@ -9,7 +9,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import BIN, Browser, NEW_SAMPLE, OLD_SAMPLE
+from browser import BIN, SAMPLES, Browser, NEW_SAMPLE, OLD_SAMPLE
 
 SELECTED = """
 const row = document.querySelector('#' + arguments[0] + ' .grid-row[aria-selected=true]');
@@ -135,6 +135,64 @@ class SearchTest(unittest.TestCase):
         self.assertIsNotNone(selected, "the match is not drawn")
         self.assertEqual(selected[1][2], last[1])
         self.browser.screenshot("trazi")
+
+
+class HistorySearchTest(unittest.TestCase):
+    """The same field above "Istorija" and "Događaji", with Ctrl+F in each."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(language="sr")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.browser.open()
+        self.browser.show_page("tabIstorija")
+        pages = sorted((SAMPLES / "istorija").glob("*.htm"))
+        self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in pages))
+        self.browser.wait_for(
+            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > 0
+        )
+
+    def test_ctrl_f_and_typing_select_a_holder_in_each_history_grid(self):
+        cases = [  # sub-tab, field, grid, the name column
+            ("tabIstorijaGrid", "searchIstorija", "gridIstorija", 0),
+            ("tabDogadjaji", "searchDogadjaji", "gridDogadjaji", 1),
+        ]
+        for tab, field_id, grid_id, column in cases:
+            with self.subTest(grid=grid_id):
+                self.browser.find(f"#{tab}").click()
+                rows = [[cell[0] for cell in row] for row in self.browser.grid(grid_id)["rows"]]
+                names = [row[column] for row in rows]
+                # The last name in no other name and not in the first row, so that no
+                # selection left over can pass for the match.
+                distinct = set(names)
+                name = [
+                    n
+                    for n in names
+                    if n and n not in names[0] and sum(n in other for other in distinct) == 1
+                ][-1]
+                grid = self.browser.find(f"#{grid_id}")
+                self.browser.js("arguments[0].focus()", grid)
+                grid.send_keys(Keys.CONTROL, "f")
+                self.assertEqual(self.browser.js("return document.activeElement.id"), field_id)
+                field = self.browser.find(f"#{field_id}")
+                self.assertEqual(field.get_attribute("type"), "search")
+                field.send_keys(name.lower())
+                self.browser.js(
+                    "await new Promise((resolve) =>"
+                    " requestAnimationFrame(() => setTimeout(resolve, 0)))"
+                )
+                selected = self.browser.js(SELECTED, grid_id)
+                self.assertIsNotNone(selected, "the match is not drawn")
+                self.assertEqual(selected[1][column], name)
+                self.assertEqual(rows[selected[0]][column], name)
+                field.clear()
+                field.send_keys("nema takvog imena")
+                self.assertIn("not-found", field.get_attribute("class"))
 
 
 if __name__ == "__main__":

@@ -60,9 +60,7 @@ function drawChart(holders) {
   );
   const left = kPad + Math.max(...ticks.labels.map(textWidth)) + 4;
   const y = (v) => baseline - (plotHeight * v) / ticks.top;
-  const limitLabels = limits.map((t) =>
-    core.chartNumber(t, Number.isInteger(t) ? 0 : 2, true),
-  );
+  const limitLabels = limits.map((t) => core.chartNumber(t, Number.isInteger(t) ? 0 : 2, true));
   const right = width - kPad - (limits.length ? Math.max(...limitLabels.map(textWidth)) + 4 : 0);
   const days = data.days;
   const labelWidth = days.length ? textWidth(data.labels[0]) + 12 : 0;

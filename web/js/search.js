@@ -8,7 +8,7 @@ function setUpSearch(input) {
   const grid = grids[Number(input.dataset.page)];
   const find = (from, step) => {
     const text = input.value;
-    const row = text.trim() ? core.findName(grid.page, text, from, step) : -1;
+    const row = text.trim() ? core.findName(grid.page, text.trim(), from, step) : -1;
     input.classList.toggle('not-found', Boolean(text.trim()) && row < 0);
     if (row >= 0) grid.select(row, { centred: true });
   };
