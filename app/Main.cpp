@@ -407,6 +407,7 @@ void TformMain::showMessage(workflow::MessageKind kind, const std::string& text)
                                        ? QMessageBox::Critical
                                        : QMessageBox::Information;
     QMessageBox box(icon, toQString(kApplicationTitle), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);  // a message may quote a name that looks like markup
     box.exec();
 }
 
@@ -573,6 +574,7 @@ void TformMain::showErrorReport(const QString& text) {
     }
     QMessageBox box(QMessageBox::Critical, toQString(kApplicationTitle), text, QMessageBox::Ok,
                     this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

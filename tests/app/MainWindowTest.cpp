@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
@@ -497,6 +498,90 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.editFile2->toolTip(), QString());
         QCOMPARE(form.editFile1->toolTip(),
                  QString("Emitent: PRIMER INDUSTRIJA A.D. NOVI SAD, stanje na dan 01.12.2026."));
+    }
+
+    // Names are text, never markup: as the page reader gives them (markup characters saved
+    // by reference, the letters upper-cased), they show literally in the grids, the find bar and
+    // the tooltips.
+    void namesThatLookLikeMarkupShowAsTheyAre() {
+        const QStringList names = {"<b>X</b>", "<img src=x onerror=alert(1)>"};
+        auto saved = [](QString name) {
+            return name.replace("<", "&lt;").replace(">", "&gt;").toStdString();
+        };
+        const std::string issuer =
+            "<p>Emitent: <b>" + saved(names[0]) + "</b>, stanje na dan 01.11.2026</p>\n";
+        test::TempDir dir;
+        const auto oldPage = dir.write(
+            "old.htm", issuer + apptest::page({{saved(names[0]), 10}, {saved(names[1]), 5}}));
+        const auto newPage = dir.write(
+            "new.htm", issuer + apptest::page({{saved(names[1]), 12}, {saved(names[0]), 3}}));
+        Form form;
+        form.showAndActivate();
+        form.compare(oldPage, newPage);
+        QVERIFY(form.messages.isEmpty());
+
+        // The field's tooltip: escaped, so that it shows the name's characters.
+        for (ButtonEdit* field : {form.editFile1, form.editFile2}) {
+            QTextDocument shown;
+            shown.setHtml(field->toolTip());
+            QCOMPARE(shown.toPlainText().trimmed(),
+                     "Emitent: " + names[0].toUpper() + ", stanje na dan 01.11.2026.");
+        }
+
+        qtgrid::GridControl& grid = *form.gridRedosled;
+        form.pages->setCurrentIndex(1);
+        const int nameColumn = [&grid] {
+            for (int i = 0; i < grid.gridModel().columnCount(); ++i) {
+                if (grid.gridModel().column(i).DataBinding.FieldName == "Name")
+                    return i;
+            }
+            return -1;
+        }();
+        QStringList shown;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            shown << grid.shownText(grid.model()->index(row, nameColumn));
+        QCOMPARE(shown, (QStringList{names[1].toUpper(), names[0].toUpper()}));  // as read
+
+        // A column too narrow for the name: the tooltip shows its characters.
+        grid.setColumnWidth(nameColumn, 40);
+        for (int row = 0; row < 2; ++row) {
+            QTextDocument tip;
+            tip.setHtml(grid.cutTextToolTip(grid.model()->index(row, nameColumn)));
+            QCOMPARE(tip.toPlainText().trimmed(), shown[row]);
+        }
+
+        // The find bar finds the name by its characters.
+        auto* bar = grid.parentWidget()->findChild<app::FindBar*>();
+        QVERIFY(bar);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(bar->editFind->hasFocus());
+        typeText(bar->editFind, "<b>x");
+        QCOMPARE(bar->matches().size(), size_t{1});
+        QCOMPARE(grid.currentIndex().row(), 1);
+
+        // A message quoting such a name (pages of two issuers) shows it as text.
+        const auto otherPage = dir.write("other.htm", "<p>Emitent: <b>" + saved(names[1]) +
+                                                          "</b>, stanje na dan 01.12.2026</p>\n" +
+                                                          apptest::page({{"A", 1}}));
+        TformMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.editFile1->setText(str(oldPage));
+        window.editFile2->setText(str(otherPage));
+        Qt::TextFormat format = Qt::AutoText;
+        QString message;
+        apptest::whenModal<QMessageBox>([&](QMessageBox& box) {
+            if (message.isEmpty()) {
+                format = box.textFormat();
+                message = box.text();
+            }
+            box.accept();
+        });
+        apptest::whenModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        QTest::mouseClick(window.btnOk, Qt::LeftButton);
+        QVERIFY2(message.contains(names[1].toUpper()), qPrintable(message));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void onlyChangedRowsStayAcrossARunWithTheFocusInTheRankingGrid() {
