@@ -54,7 +54,9 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
       main_(main),
       runCommand_(std::move(runCommand)),
       emptyHistory_(history::buildHistory({})),
-      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
+      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)),
+      emptyStructure_(
+          std::make_unique<history::StructureGrid>(std::span<const history::PageStructure>())) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
     createControls();
@@ -107,11 +109,14 @@ void HistoryPage::createControls() {
     gridIstorija->setObjectName("gridIstorija");
     gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
     gridDogadjaji->setObjectName("gridDogadjaji");
+    gridStruktura = new qtgrid::GridControl(emptyStructure_->gridStruktura);
+    gridStruktura->setObjectName("gridStruktura");
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
     gridPages->addTab(withFindBar(*gridIstorija), toQString(history::messages::kHistoryCaption));
     gridPages->addTab(withFindBar(*gridDogadjaji), toQString(history::messages::kEventsCaption));
+    gridPages->addTab(gridStruktura, toQString(history::messages::kStructureCaption));
 }
 
 // Three columns, so that at the window's size the grid shows its rows and the chart its
@@ -212,6 +217,7 @@ HistoryPage::~HistoryPage() {
     // The grid controls listen to the history's tables: they go first.
     delete gridIstorija;
     delete gridDogadjaji;
+    delete gridStruktura;
 }
 
 void HistoryPage::btnAddClick() {
@@ -308,6 +314,8 @@ void HistoryPage::rebuild() {
     // The controls leave the old grids (they listen to their tables) before those go.
     gridIstorija->setGrid(emptyGrids_->gridIstorija);
     gridDogadjaji->setGrid(emptyGrids_->gridDogadjaji);
+    gridStruktura->setGrid(emptyStructure_->gridStruktura);
+    structure_.reset();
     grids_.reset();
     history_.reset();
 
@@ -328,6 +336,8 @@ void HistoryPage::rebuild() {
     grids_->setChangedOnly(checkPromena->isChecked());
     gridIstorija->setGrid(grids_->gridIstorija);
     gridDogadjaji->setGrid(grids_->gridDogadjaji);
+    structure_ = std::make_unique<history::StructureGrid>(history::structureOf(chosen, kinds_));
+    gridStruktura->setGrid(structure_->gridStruktura);
     updateChart();
     if (onCommandsEnabled)
         onCommandsEnabled(hasHistory_);
@@ -367,9 +377,15 @@ workflow::HistoryGridChoice HistoryPage::activeGrid() const {
                                           : workflow::HistoryGridChoice::Istorija;
 }
 
+bool HistoryPage::structureShowing() const {
+    return gridPages->currentWidget() == gridStruktura;
+}
+
 std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
     if (!hasHistory_)
         return std::nullopt;
+    if (structureShowing())
+        return workflow::saveStructureWorkbook(main_.host(), *structure_, main_.kopirajPrvih12());
     return workflow::saveHistoryWorkbook(main_.host(), *grids_, activeGrid(),
                                          main_.kopirajPrvih12());
 }
@@ -377,6 +393,10 @@ std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
 void HistoryPage::btnClipboardClick() {
     if (!hasHistory_)
         return;
+    if (structureShowing()) {
+        workflow::copyStructureGrid(main_.host(), *structure_, main_.kopirajPrvih12());
+        return;
+    }
     workflow::copyHistoryGrid(main_.host(), *grids_, activeGrid(), main_.kopirajPrvih12());
 }
 

@@ -1,6 +1,6 @@
 // The window's page "Istorija" on the offscreen platform: adding (read on a thread of its
 // own), removing and dropping pages, the chart's series, "Excel" and "Clipboard" on both
-// grids, and a screenshot.
+// grids, the ownership structure's sub-page, and screenshots.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -501,6 +501,52 @@ class HistoryPageTest : public QObject {
         QVERIFY(std::filesystem::exists(form.folder.path() / "Istorija.xls"));
         QVERIFY(!form.page().grids()->viewIstorija->DataController.Filter.Active());
         QCOMPARE(form.messages.size(), 2);  // the two copies; no error
+    }
+
+    // One row per page with the figures the tool's `structure` prints for them (those of
+    // 01.01.2026. are worked out by hand in the tool's tests), served by "Excel" and
+    // "Clipboard" as the other grids are.
+    void theStructureSubPageShowsEachPagesFigures() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QCOMPARE(form.page().gridPages->tabText(2), QString("Struktura"));
+        const QAbstractItemModel* model = form.page().gridStruktura->model();
+        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Datum"));
+        const QStringList firstRow = {"01.01.2026.", "13", "1.000.000", "41,41", "81,62",   "99,33",
+                                      "2230,70",     "5",  "18,39",     "1",     "414.100", "2",
+                                      "192.340",     "0",  "0",         "0",     "0",       "1",
+                                      "87.500",      "9",  "306.060"};
+        QCOMPARE(model->columnCount(), firstRow.size());
+        for (int column = 0; column < firstRow.size(); ++column)
+            QCOMPARE(model->index(0, column).data().toString(), firstRow[column]);
+        QCOMPARE(model->index(5, 0).data().toString(), QString("01.06.2026."));
+
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 7);
+        QVERIFY(clipboard_.text().starts_with("Datum\tAkcionara\tAkcija\t"));
+        QVERIFY(clipboard_.text().find("\n01.01.2026.\t13\t1.000.000\t41,41\t81,62\t99,33\t"
+                                       "2230,70\t5\t18,39\t1\t414.100\t2\t192.340\t0\t0\t0\t0\t"
+                                       "1\t87.500\t9\t306.060") != std::string::npos);
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.proposed.filename().string(), std::string("Struktura.xls"));
+        QVERIFY(std::filesystem::exists(form.folder.path() / "Struktura.xls"));
+        QVERIFY(!form.page().structure()->viewStruktura->DataController.Filter.Active());
+        QCOMPARE(form.messages.size(), 1);  // the copy; no error
+    }
+
+    void theStructureSubPageScreenshot() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QVERIFY(form.page().gridStruktura->isVisible());
+        QTest::qWait(50);
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "struktura.png")));
     }
 
     // At the window's size, as it opens.
