@@ -16,15 +16,18 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/FindBar.h"
 #include "app/HistoryChart.h"
+#include "app/StructureCharts.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "qtgrid/GridControl.h"
+#include "workflow/StructureSeries.h"
 
 namespace app {
 namespace {
@@ -105,6 +108,8 @@ void HistoryPage::createControls() {
         reading->hide();
 
     chart = new HistoryChart;
+    structureCharts = new StructureCharts;
+    structureCharts->setObjectName("structureCharts");
     gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
     gridIstorija->setObjectName("gridIstorija");
     gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
@@ -158,7 +163,11 @@ void HistoryPage::layOut() {
     split->setObjectName("splitIstorija");
     split->addWidget(files);
     split->addWidget(gridBox);
-    split->addWidget(chartBox);
+    chartPages = new QStackedWidget;
+    chartPages->setObjectName("chartPages");
+    chartPages->addWidget(chartBox);
+    chartPages->addWidget(structureCharts);
+    split->addWidget(chartPages);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 1);
@@ -195,7 +204,11 @@ void HistoryPage::connectControls() {
             [this] { updateChart(); });
     connect(gridDogadjaji->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateChart(); });
-    connect(gridPages, &QTabWidget::currentChanged, this, [this] { updateChart(); });
+    connect(gridPages, &QTabWidget::currentChanged, this, [this] {
+        chartPages->setCurrentWidget(structureShowing() ? static_cast<QWidget*>(structureCharts)
+                                                        : chartPages->widget(0));
+        updateChart();
+    });
     // Both come from the reading's thread: queued, they run in the window's.
     connect(this, &HistoryPage::readingFile, this, [this](int index) {
         labelReading->setText(QFileInfo(readingFiles_[index]).fileName());
@@ -336,7 +349,9 @@ void HistoryPage::rebuild() {
     grids_->setChangedOnly(checkPromena->isChecked());
     gridIstorija->setGrid(grids_->gridIstorija);
     gridDogadjaji->setGrid(grids_->gridDogadjaji);
-    structure_ = std::make_unique<history::StructureGrid>(history::structureOf(chosen, kinds_));
+    const std::vector<history::PageStructure> structure = history::structureOf(chosen, kinds_);
+    structure_ = std::make_unique<history::StructureGrid>(structure);
+    structureCharts->show(workflow::structureSeriesOf(structure));
     gridStruktura->setGrid(structure_->gridStruktura);
     updateChart();
     if (onCommandsEnabled)

@@ -32,6 +32,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace qtgrid {
@@ -41,6 +42,7 @@ class GridControl;
 namespace app {
 
 class HistoryChart;
+class StructureCharts;
 
 class HistoryPage : public QWidget {
     Q_OBJECT
@@ -95,6 +97,9 @@ class HistoryPage : public QWidget {
     qtgrid::GridControl* gridDogadjaji;
     qtgrid::GridControl* gridStruktura;
     HistoryChart* chart;
+    // In the chart's place while "Struktura" shows.
+    StructureCharts* structureCharts;
+    QStackedWidget* chartPages;
     QProgressBar* progress;
     QLabel* labelReading;
     QPushButton* btnCancel;
