@@ -16,15 +16,18 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/FindBar.h"
 #include "app/HistoryChart.h"
+#include "app/StructureCharts.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "qtgrid/GridControl.h"
+#include "workflow/StructureSeries.h"
 
 namespace app {
 namespace {
@@ -54,7 +57,9 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
       main_(main),
       runCommand_(std::move(runCommand)),
       emptyHistory_(history::buildHistory({})),
-      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
+      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)),
+      emptyStructure_(
+          std::make_unique<history::StructureGrid>(std::span<const history::PageStructure>())) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
     createControls();
@@ -103,15 +108,20 @@ void HistoryPage::createControls() {
         reading->hide();
 
     chart = new HistoryChart;
+    structureCharts = new StructureCharts;
+    structureCharts->setObjectName("structureCharts");
     gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
     gridIstorija->setObjectName("gridIstorija");
     gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
     gridDogadjaji->setObjectName("gridDogadjaji");
+    gridStruktura = new qtgrid::GridControl(emptyStructure_->gridStruktura);
+    gridStruktura->setObjectName("gridStruktura");
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
     gridPages->addTab(withFindBar(*gridIstorija), toQString(history::messages::kHistoryCaption));
     gridPages->addTab(withFindBar(*gridDogadjaji), toQString(history::messages::kEventsCaption));
+    gridPages->addTab(gridStruktura, toQString(history::messages::kStructureCaption));
 }
 
 // Three columns, so that at the window's size the grid shows its rows and the chart its
@@ -153,7 +163,11 @@ void HistoryPage::layOut() {
     split->setObjectName("splitIstorija");
     split->addWidget(files);
     split->addWidget(gridBox);
-    split->addWidget(chartBox);
+    chartPages = new QStackedWidget;
+    chartPages->setObjectName("chartPages");
+    chartPages->addWidget(chartBox);
+    chartPages->addWidget(structureCharts);
+    split->addWidget(chartPages);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 1);
@@ -190,7 +204,11 @@ void HistoryPage::connectControls() {
             [this] { updateChart(); });
     connect(gridDogadjaji->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateChart(); });
-    connect(gridPages, &QTabWidget::currentChanged, this, [this] { updateChart(); });
+    connect(gridPages, &QTabWidget::currentChanged, this, [this] {
+        chartPages->setCurrentWidget(structureShowing() ? static_cast<QWidget*>(structureCharts)
+                                                        : chartPages->widget(0));
+        updateChart();
+    });
     // Both come from the reading's thread: queued, they run in the window's.
     connect(this, &HistoryPage::readingFile, this, [this](int index) {
         labelReading->setText(QFileInfo(readingFiles_[index]).fileName());
@@ -212,6 +230,7 @@ HistoryPage::~HistoryPage() {
     // The grid controls listen to the history's tables: they go first.
     delete gridIstorija;
     delete gridDogadjaji;
+    delete gridStruktura;
 }
 
 void HistoryPage::btnAddClick() {
@@ -308,6 +327,8 @@ void HistoryPage::rebuild() {
     // The controls leave the old grids (they listen to their tables) before those go.
     gridIstorija->setGrid(emptyGrids_->gridIstorija);
     gridDogadjaji->setGrid(emptyGrids_->gridDogadjaji);
+    gridStruktura->setGrid(emptyStructure_->gridStruktura);
+    structure_.reset();
     grids_.reset();
     history_.reset();
 
@@ -328,6 +349,10 @@ void HistoryPage::rebuild() {
     grids_->setChangedOnly(checkPromena->isChecked());
     gridIstorija->setGrid(grids_->gridIstorija);
     gridDogadjaji->setGrid(grids_->gridDogadjaji);
+    const std::vector<history::PageStructure> structure = history::structureOf(chosen, kinds_);
+    structure_ = std::make_unique<history::StructureGrid>(structure);
+    structureCharts->show(workflow::structureSeriesOf(structure));
+    gridStruktura->setGrid(structure_->gridStruktura);
     updateChart();
     if (onCommandsEnabled)
         onCommandsEnabled(hasHistory_);
@@ -367,9 +392,15 @@ workflow::HistoryGridChoice HistoryPage::activeGrid() const {
                                           : workflow::HistoryGridChoice::Istorija;
 }
 
+bool HistoryPage::structureShowing() const {
+    return gridPages->currentWidget() == gridStruktura;
+}
+
 std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
     if (!hasHistory_)
         return std::nullopt;
+    if (structureShowing())
+        return workflow::saveStructureWorkbook(main_.host(), *structure_, main_.kopirajPrvih12());
     return workflow::saveHistoryWorkbook(main_.host(), *grids_, activeGrid(),
                                          main_.kopirajPrvih12());
 }
@@ -377,6 +408,10 @@ std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
 void HistoryPage::btnClipboardClick() {
     if (!hasHistory_)
         return;
+    if (structureShowing()) {
+        workflow::copyStructureGrid(main_.host(), *structure_, main_.kopirajPrvih12());
+        return;
+    }
     workflow::copyHistoryGrid(main_.host(), *grids_, activeGrid(), main_.kopirajPrvih12());
 }
 

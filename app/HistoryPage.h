@@ -1,7 +1,8 @@
 #pragma once
 // The window's page "Istorija": the saved pages of one issuer (added with the open dialog
 // or dropped from the file manager, each shown with its date and where the date came
-// from), the history grid, a chart of the chosen holders and the events grid. The pages
+// from), the history grid, a chart of the chosen holders, the events grid and the
+// ownership structure per date. The pages
 // are read on a thread of their own and come back by a queued signal, so the window stays
 // responsive, shows the file being read and can be told to stop; what was read is taken
 // into the list in the window's thread, through the window's command guard.
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "history/HistoryGrids.h"
+#include "history/HolderKinds.h"
+#include "history/StructureGrid.h"
 #include "workflow/HistoryCommands.h"
 #include "workflow/HistoryPageList.h"
 #include "workflow/MainWorkflow.h"
@@ -29,6 +32,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace qtgrid {
@@ -38,6 +42,7 @@ class GridControl;
 namespace app {
 
 class HistoryChart;
+class StructureCharts;
 
 class HistoryPage : public QWidget {
     Q_OBJECT
@@ -64,7 +69,7 @@ class HistoryPage : public QWidget {
     // Stops the reading before its next file; the pages read are kept.
     void btnCancelClick() { cancelled_ = true; }
 
-    // "Excel" and "Clipboard" on the grid showing ("Istorija" or "Događaji").
+    // "Excel" and "Clipboard" on the grid showing ("Istorija", "Događaji" or "Struktura").
     std::optional<std::filesystem::path> btnExcelClick();
     void btnClipboardClick();
     bool commandsEnabled() const { return hasHistory_; }
@@ -76,6 +81,7 @@ class HistoryPage : public QWidget {
     workflow::HistoryPageList& pageList() { return pages_; }
     const history::History* currentHistory() const { return history_.get(); }
     history::HistoryGrids* grids() const { return grids_.get(); }
+    history::StructureGrid* structure() const { return structure_.get(); }
 
     QListWidget* listFiles;
     QPushButton* btnAdd;
@@ -85,11 +91,15 @@ class HistoryPage : public QWidget {
     QCheckBox* checkPromena;  // "Samo sa promenama"
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
-    QTabWidget* gridPages;  // "Istorija" and "Događaji"
+    QTabWidget* gridPages;  // "Istorija", "Događaji" and "Struktura"
     // Kept for the page's life: each history's grids are shown in them.
     qtgrid::GridControl* gridIstorija;
     qtgrid::GridControl* gridDogadjaji;
+    qtgrid::GridControl* gridStruktura;
     HistoryChart* chart;
+    // In the chart's place while "Struktura" shows.
+    StructureCharts* structureCharts;
+    QStackedWidget* chartPages;
     QProgressBar* progress;
     QLabel* labelReading;
     QPushButton* btnCancel;
@@ -118,18 +128,23 @@ class HistoryPage : public QWidget {
     void resetDateRange();
     void rebuild();
     void updateChart();
-    // The grid showing: the history's or the events'.
+    // The grid showing: the history's or the events' (the history's also while the
+    // structure shows).
     workflow::HistoryGridChoice activeGrid() const;
+    bool structureShowing() const;
 
     workflow::MainWorkflow& main_;
     CommandGuard runCommand_;
     workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
+    history::HolderKinds kinds_;
+    std::unique_ptr<history::StructureGrid> structure_;
     // What the grid controls show while the history is built anew, so that the old and the
     // new one are never held at once.
     history::History emptyHistory_;
     std::unique_ptr<history::HistoryGrids> emptyGrids_;
+    std::unique_ptr<history::StructureGrid> emptyStructure_;
     QStringList readingFiles_;
     std::thread reader_;
     std::atomic<bool> cancelled_ = false;

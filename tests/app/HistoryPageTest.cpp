@@ -1,6 +1,6 @@
 // The window's page "Istorija" on the offscreen platform: adding (read on a thread of its
 // own), removing and dropping pages, the chart's series, "Excel" and "Clipboard" on both
-// grids, and a screenshot.
+// grids, the ownership structure's sub-page, and screenshots.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -28,6 +29,7 @@
 #include "app/HistoryChart.h"
 #include "app/HistoryPage.h"
 #include "app/Main.h"
+#include "app/StructureCharts.h"
 #include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
@@ -501,6 +503,94 @@ class HistoryPageTest : public QObject {
         QVERIFY(std::filesystem::exists(form.folder.path() / "Istorija.xls"));
         QVERIFY(!form.page().grids()->viewIstorija->DataController.Filter.Active());
         QCOMPARE(form.messages.size(), 2);  // the two copies; no error
+    }
+
+    // One row per page with the figures the tool's `structure` prints for them (those of
+    // 01.01.2026. are worked out by hand in the tool's tests), served by "Excel" and
+    // "Clipboard" as the other grids are.
+    void theStructureSubPageShowsEachPagesFigures() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QCOMPARE(form.page().gridPages->tabText(2), QString("Struktura"));
+        const QAbstractItemModel* model = form.page().gridStruktura->model();
+        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Datum"));
+        const QStringList firstRow = {"01.01.2026.", "13", "1.000.000", "41,41", "81,62",   "99,33",
+                                      "2230,70",     "5",  "18,39",     "1",     "414.100", "2",
+                                      "192.340",     "0",  "0",         "0",     "0",       "1",
+                                      "87.500",      "9",  "306.060"};
+        QCOMPARE(model->columnCount(), firstRow.size());
+        for (int column = 0; column < firstRow.size(); ++column)
+            QCOMPARE(model->index(0, column).data().toString(), firstRow[column]);
+        // The other pages' rows as `stanjomer-cli structure` prints them.
+        const QStringList otherRows = {
+            "01.02.2026.\t13\t1.000.000\t39,91\t80,12\t99,33\t2122,97\t6\t14,39\t1\t399.100\t2\t"
+            "207.340\t0\t0\t0\t0\t1\t87.500\t9\t306.060",
+            "01.03.2026.\t14\t1.000.000\t31,24\t75,99\t98,13\t1609,59\t6\t17,39\t1\t312.440\t2\t"
+            "270.000\t0\t0\t0\t0\t2\t117.500\t9\t300.060",
+            "01.04.2026.\t13\t1.000.000\t30,04\t79,79\t99,33\t1670,56\t6\t13,59\t1\t300.440\t2\t"
+            "320.000\t0\t0\t0\t0\t2\t122.500\t8\t257.060",
+            "01.05.2026.\t13\t1.000.000\t26,00\t79,99\t99,33\t1654,09\t6\t13,39\t1\t242.440\t2\t"
+            "380.000\t0\t0\t0\t0\t2\t122.500\t8\t255.060",
+            "01.06.2026.\t13\t1.000.000\t27,00\t79,29\t99,33\t1683,11\t6\t14,09\t1\t245.440\t2\t"
+            "370.000\t0\t0\t0\t0\t2\t129.500\t8\t255.060"};
+        for (int row = 1; row < 6; ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            QCOMPARE(cells.join('\t'), otherRows[row - 1]);
+        }
+
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 7);
+        QVERIFY(clipboard_.text().starts_with("Datum\tAkcionara\tAkcija\t"));
+        QVERIFY(clipboard_.text().find("\n01.01.2026.\t13\t1.000.000\t41,41\t81,62\t99,33\t"
+                                       "2230,70\t5\t18,39\t1\t414.100\t2\t192.340\t0\t0\t0\t0\t"
+                                       "1\t87.500\t9\t306.060") != std::string::npos);
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.proposed.filename().string(), std::string("Struktura.xls"));
+        QVERIFY(std::filesystem::exists(form.folder.path() / "Struktura.xls"));
+        QVERIFY(!form.page().structure()->viewStruktura->DataController.Filter.Active());
+        QCOMPARE(form.messages.size(), 1);  // the copy; no error
+    }
+
+    // In the chart's place: the concentration over the dates and the kinds stacked per date.
+    void theStructureSubPageShowsItsCharts() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        app::StructureCharts* charts = form.page().structureCharts;
+        QVERIFY(form.page().chartPages->currentWidget() != charts);
+        form.page().gridPages->setCurrentIndex(2);
+        QCOMPARE(form.page().chartPages->currentWidget(), charts);
+        QCOMPARE(charts->concentrationNames(), QStringList({QString::fromUtf8("Najve\u0107i %"),
+                                                            "Prvih 5 %", "Ispod 5 %", "HHI"}));
+        QCOMPARE(charts->kindNames(),
+                 QStringList({QString::fromUtf8("Kastodi ra\u010duni"), "Fondovi", "Banke",
+                              QString::fromUtf8("Dr\u017eava"), QString::fromUtf8("Preduze\u0107a"),
+                              QString::fromUtf8("Fizi\u010dka lica")}));
+        QCOMPARE(charts->kindDates().size(), 6);
+        QCOMPARE(charts->kindDates().front(), QString("01.01.2026."));
+        form.page().gridPages->setCurrentIndex(0);
+        QVERIFY(form.page().chartPages->currentWidget() != charts);
+
+        // Fewer than two pages in the range: no history, and empty charts.
+        form.page().editFrom->setDate(QDate(2026, 6, 1));
+        QVERIFY(charts->concentrationNames().isEmpty());
+        QVERIFY(charts->kindDates().isEmpty());
+    }
+
+    void theStructureSubPageScreenshot() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QVERIFY(form.page().gridStruktura->isVisible());
+        QTest::qWait(50);
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "struktura.png")));
     }
 
     // At the window's size, as it opens.
