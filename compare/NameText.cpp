@@ -51,6 +51,14 @@ void Utf8Check::feed(std::string_view bytes) {
         } else {
             failed = true;
         }
+        // The character's continuation bytes, here while they lie in the piece: the loop's
+        // first test is for one cut at a piece's end.
+        for (; pending > 0 && at < size && !failed; --pending, ++at) {
+            const auto next = static_cast<unsigned char>(data[at]);
+            failed = next < low || next > high;
+            low = 0x80;
+            high = 0xBF;
+        }
     }
     pending_ = pending;
     low_ = low;
