@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "compare/detail/HtmlNamedReferences.h"
@@ -50,6 +51,14 @@ void Utf8Check::feed(std::string_view bytes) {
         } else {
             failed = true;
         }
+        // The character's continuation bytes, here while they lie in the piece: the loop's
+        // first test is for one cut at a piece's end.
+        for (; pending > 0 && at < size && !failed; --pending, ++at) {
+            const auto next = static_cast<unsigned char>(data[at]);
+            failed = next < low || next > high;
+            low = 0x80;
+            high = 0xBF;
+        }
     }
     pending_ = pending;
     low_ = low;
@@ -80,16 +89,46 @@ std::pair<char32_t, size_t> utf8CharacterAt(std::string_view text, size_t at) {
 
 // The UTF-8 forms of Ć Č Š Đ Ž: what the reader has always replaced in pages of other bytes.
 char capitalOfPair(unsigned char lead, unsigned char next) {
-    static constexpr std::array<std::pair<std::pair<unsigned char, unsigned char>, char>, 5>
-        kPairs = {{{{0xC4, 0x86}, '\xC6'},
-                   {{0xC4, 0x8C}, '\xC8'},
-                   {{0xC5, 0xA0}, '\x8A'},
-                   {{0xC4, 0x90}, '\xD0'},
-                   {{0xC5, 0xBD}, '\x8E'}}};
-    for (const auto& [pair, capital] : kPairs)
-        if (pair.first == lead && pair.second == next)
-            return capital;
+    if (lead == 0xC4) {
+        switch (next) {
+            case 0x86:
+                return '\xC6';
+            case 0x8C:
+                return '\xC8';
+            case 0x90:
+                return '\xD0';
+            default:
+                return 0;
+        }
+    }
+    if (lead == 0xC5)
+        return next == 0xA0 ? '\x8A' : next == 0xBD ? '\x8E' : '\0';
     return 0;
+}
+
+// Copies the run of ASCII bytes other than "&" at `read` to `write` (not after it),
+// upper-cased, and moves both past it.
+void copyUpperAscii(char* bytes, size_t& read, size_t& write, size_t size) {
+    using platform::kEveryByte;
+    using platform::kHighBits;
+    for (; size - read >= 8; read += 8, write += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes + read, 8);
+        // A high bit in each byte of 0x80 or more and, past any borrow, each "&".
+        const std::uint64_t other = eight ^ ('&' * kEveryByte);
+        if (((((other - kEveryByte) & ~other) | eight) & kHighBits) != 0)
+            break;
+        const std::uint64_t fromA = eight + (0x80 - 'a') * kEveryByte;
+        const std::uint64_t pastZ = eight + (0x80 - 'z' - 1) * kEveryByte;
+        eight ^= (fromA & ~pastZ & kHighBits) >> 2;
+        std::memcpy(bytes + write, &eight, 8);
+    }
+    for (; read < size; ++read, ++write) {
+        const char byte = bytes[read];
+        if (static_cast<unsigned char>(byte) >= 0x80 || byte == '&')
+            break;
+        bytes[write] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
+    }
 }
 
 char32_t characterOfCp1250(unsigned char byte) {
@@ -259,33 +298,6 @@ void trimInPlace(std::string& text) {
     text.erase(0, start);
 }
 
-// ASCII and the five UTF-8 capitals only, without references, read alike in either kind of
-// page: upper-cased, with each capital as its byte. False, with `text` as it was, for other
-// text.
-bool replacedCapitalPairs(std::string& text) {
-    const char* const bytes = text.data();
-    const size_t size = text.size();
-    for (size_t at = platform::endOfAscii(bytes, 0, size); at < size;
-         at = platform::endOfAscii(bytes, at + 2, size)) {
-        if (at + 1 == size || capitalOfPair(static_cast<unsigned char>(bytes[at]),
-                                            static_cast<unsigned char>(bytes[at + 1])) == 0)
-            return false;
-    }
-    platform::upperCaseAscii(text.data(), size);
-    size_t write = 0;
-    for (size_t read = 0; read < size; ++read) {
-        const auto byte = static_cast<unsigned char>(text[read]);
-        if (byte < 0x80) {
-            text[write++] = text[read];
-        } else {
-            text[write++] = capitalOfPair(byte, static_cast<unsigned char>(text[read + 1]));
-            ++read;
-        }
-    }
-    text.resize(write);
-    return true;
-}
-
 }  // namespace
 
 DecodedReference decodeReference(std::string_view text) {
@@ -304,19 +316,31 @@ void makeName(std::string& text, bool pageIsUtf8) {
 }
 
 void makeNameCharacters(std::string& text, bool pageIsUtf8) {
-    const bool plain = platform::endOfAscii(text.data(), 0, text.size()) == text.size() &&
-                       text.find('&') == std::string::npos;
-    if (plain) {
-        // ASCII without references: only upper case.
-        platform::upperCaseAscii(text.data(), text.size());
+    // One pass for the usual name: runs of ASCII without references are upper-cased and
+    // each of the five UTF-8 capitals becomes its byte, as the character loop below would
+    // read them in either kind of page. The first other byte hands the rest to that loop.
+    char* const bytes = text.data();
+    const size_t size = text.size();
+    size_t read = 0;
+    size_t write = 0;
+    while (read < size) {
+        copyUpperAscii(bytes, read, write, size);
+        if (read == size || bytes[read] == '&' || read + 1 == size)
+            break;
+        const char capital = capitalOfPair(static_cast<unsigned char>(bytes[read]),
+                                           static_cast<unsigned char>(bytes[read + 1]));
+        if (capital == 0)
+            break;
+        bytes[write++] = capital;
+        read += 2;
+    }
+    if (read == size) {
+        text.resize(write);
         return;
     }
-    if (text.find('&') == std::string::npos && replacedCapitalPairs(text))
-        return;
     // In place: no character gives more bytes than it takes (a two-letter Latin capital
     // comes from a two-byte Cyrillic letter), so a huge name needs no second copy.
     const std::string_view saved = text;
-    size_t write = 0;
     const auto put = [&text, &write](char32_t c) {
         const std::string_view latin = latinOfCyrillic(c);
         if (!latin.empty()) {
@@ -327,7 +351,7 @@ void makeNameCharacters(std::string& text, bool pageIsUtf8) {
         const char byte = upperCp1250(cp1250ByteOf(c));
         text[write++] = byte == '\xA0' ? ' ' : byte;
     };
-    for (size_t read = 0; read < saved.size();) {
+    while (read < saved.size()) {
         const char byte = saved[read];
         if (static_cast<unsigned char>(byte) < 0x80 && byte != '&') {
             text[write++] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;

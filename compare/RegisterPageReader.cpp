@@ -338,9 +338,10 @@ void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMark
 
 namespace {
 
-// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell.
+// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell. The
+// "H" first: it is what a data cell's "<TD" lacks.
 bool startsHeadingCell(std::string_view item) {
-    return item.size() > 3 && (item[1] | 0x20) == 't' && (item[2] | 0x20) == 'h' &&
+    return item.size() > 3 && (item[2] | 0x20) == 'h' && (item[1] | 0x20) == 't' &&
            (item[3] == '>' || isBlankOrControl(item[3]));
 }
 
@@ -349,7 +350,8 @@ bool startsHeadingCell(std::string_view item) {
 void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
-    headingCollected_ = headingCollected_ || startsHeadingCell(line);
+    if (!headingCollected_ && startsHeadingCell(line))
+        headingCollected_ = true;
     const size_t index = rowItemCount_;
     rowTexts_[index] = {};
     rowOwned_[index] = true;
