@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "history/Date.h"
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TickCase>& row) { return std::string(row.param.name); });
 
 TEST(ChartNumberFormatTest, FollowsTheProgramsSeparators) {
-    const std::string thousands = platform::thousandsSeparator();
+    // A copy: the separator it refers to changes below.
+    const std::string thousands{std::string_view(platform::thousandsSeparator())};
     // The suite runs with the program's start-up point, ".".
     const platform::ScopeExit restore([&] {
         platform::setThousandsSeparator(thousands);
@@ -127,6 +129,7 @@ TEST(ChartNumberTest, WritesAValueAsTheAxisDoes) {
 
 std::vector<std::int64_t> pagesFrom(history::CalendarDate first, int count, int daysApart) {
     std::vector<std::int64_t> days;
+    days.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         days.push_back(first.dayNumber() + static_cast<std::int64_t>(i) * daysApart);
     return days;
