@@ -1194,9 +1194,20 @@ class MainWindowTest : public QObject {
     }
 
     void screenshotsOfBothPagesAfterARun() {
+        // The README shows this picture: the pages come from a folder a user might have,
+        // not from wherever the checkout happens to be.
+        const std::filesystem::path downloads =
+            std::filesystem::path(QDir::tempPath().toStdString()) / "Preuzimanja";
+        std::filesystem::create_directories(downloads);
+        const auto oldPage = downloads / apptest::kOldSample.filename();
+        const auto newPage = downloads / apptest::kNewSample.filename();
+        std::filesystem::copy_file(apptest::kOldSample, oldPage,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(apptest::kNewSample, newPage,
+                                   std::filesystem::copy_options::overwrite_existing);
         Form form;
         form.showAndActivate();
-        form.compare(apptest::kOldSample, apptest::kNewSample);
+        form.compare(oldPage, newPage);
         form.gridPromene->selectRow(0);
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "main.png")));
@@ -1207,6 +1218,7 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form.btnExcel->menu()));
         QVERIFY(form.btnExcel->menu()->grab().save(str(apptest::kScreenshots / "menu.png")));
         form.btnExcel->menu()->hide();
+        std::filesystem::remove_all(downloads);
     }
 };
 
