@@ -32,6 +32,7 @@
 #include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
 #include "workflow/PageChecks.h"
+#include "workflow/StructureSeries.h"
 
 namespace web {
 namespace {
@@ -39,9 +40,11 @@ namespace {
 namespace fs = std::filesystem;
 using emscripten::val;
 
-// The grids by page number: the two result pages, then the history's two grids.
+// The grids by page number: the two result pages, then the history's two grids and the
+// ownership structure's.
 constexpr int kPageIstorija = 2;
 constexpr int kPageDogadjaji = 3;
+constexpr int kPageStruktura = 4;
 
 // Each chosen page is kept under its slot; a run links them under their own names.
 constexpr const char* kStoreFolder = "/chosen";
@@ -146,7 +149,8 @@ class Stanjomer {
                   static_cast<std::streamsize>(data.size()));
     }
 
-    // 0 "Promena broja akcija", 1 "Promena redosleda", 2 and 3 the history's grids.
+    // 0 "Promena broja akcija", 1 "Promena redosleda", 2 and 3 the history's grids, 4 the
+    // ownership structure's.
     void setActivePage(int page) {
         activePage_ = page;
         main_.activePage = page == 1 ? workflow::Page::Redosled : workflow::Page::Promena;
@@ -195,7 +199,9 @@ class Stanjomer {
         platform::MemoryClipboard clipboard;
         platform::setClipboardBackend(&clipboard);
         try {
-            if (activePage_ >= kPageIstorija) {
+            if (activePage_ == kPageStruktura) {
+                workflow::copyStructureGrid(host_, history_.structure(), main_.kopirajPrvih12());
+            } else if (activePage_ >= kPageIstorija) {
                 workflow::copyHistoryGrid(host_, history_.grids(), activeHistoryGrid(),
                                           main_.kopirajPrvih12());
             } else {
@@ -216,11 +222,7 @@ class Stanjomer {
         host_.clear();
         val result = val::object();
         try {
-            if (const auto written =
-                    activePage_ >= kPageIstorija
-                        ? workflow::saveHistoryWorkbook(host_, history_.grids(),
-                                                        activeHistoryGrid(), main_.kopirajPrvih12())
-                        : main_.btnExcelClick()) {
+            if (const auto written = saveActiveGrid()) {
                 std::ifstream in(*written, std::ios::binary);
                 const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                                        std::istreambuf_iterator<char>());
@@ -446,7 +448,80 @@ class Stanjomer {
             emscripten::convertJSArrayToNumberVector<double>(positions), width));
     }
 
+    // The user's kinds of holder from a UTF-8 rules file (none when `name` is empty), tried
+    // before the shipped rules from the next build on. A line that is not a rule leaves
+    // only the shipped rules and is reported by its number.
+    val historySetKinds(const std::string& name, const val& bytes) {
+        std::vector<history::KindRule> rules;
+        val messages = val::array();
+        if (!name.empty()) {
+            const std::vector<unsigned char> data =
+                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+            history::KindRulesParse parsed = history::parseKindRules(
+                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            if (parsed.error.empty()) {
+                rules = std::move(parsed.rules);
+            } else {
+                val item = val::object();
+                item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
+                item.set("text", "Datoteka vrsta vlasnika \u201e" + name +
+                                     "\u201c nije prihva\u0107ena: " + parsed.error);
+                messages.call<void>("push", item);
+            }
+        }
+        history_.setKindRules(std::move(rules));
+        val result = val::object();
+        result.set("messages", messages);
+        return result;
+    }
+
+    // What the structure's two charts draw: per line of the concentration chart its caption,
+    // its values per date and whether it takes the right axis; per kind of holder its
+    // caption and its percent of each date's shares.
+    val historyStructureSeries() {
+        const workflow::StructureSeries& series = history_.structureSeries();
+        const auto numbers = [](const std::vector<double>& values) {
+            val result = val::array();
+            for (double value : values)
+                result.call<void>("push", value);
+            return result;
+        };
+        val labels = val::array();
+        for (const std::string& date : series.dates)
+            labels.call<void>("push", platform::cp1250ToUtf8(date));
+        val lines = val::array();
+        for (const workflow::ConcentrationLine& line : workflow::kConcentrationLines) {
+            val item = val::object();
+            item.set("caption", platform::cp1250ToUtf8(line.caption));
+            item.set("values", numbers(series.*line.values));
+            item.set("ownAxis", line.ownAxis);
+            lines.call<void>("push", item);
+        }
+        val kinds = val::array();
+        for (history::HolderKind kind : history::kHolderKinds) {
+            val item = val::object();
+            item.set("caption", platform::cp1250ToUtf8(std::string(history::captionOf(kind))));
+            item.set("percents", numbers(series.kindPercents[static_cast<size_t>(kind)]));
+            kinds.call<void>("push", item);
+        }
+        val result = val::object();
+        result.set("labels", labels);
+        result.set("lines", lines);
+        result.set("kinds", kinds);
+        return result;
+    }
+
   private:
+    std::optional<fs::path> saveActiveGrid() {
+        if (activePage_ == kPageStruktura)
+            return workflow::saveStructureWorkbook(host_, history_.structure(),
+                                                   main_.kopirajPrvih12());
+        if (activePage_ >= kPageIstorija)
+            return workflow::saveHistoryWorkbook(host_, history_.grids(), activeHistoryGrid(),
+                                                 main_.kopirajPrvih12());
+        return main_.btnExcelClick();
+    }
+
     static val indexArray(const std::vector<size_t>& indices) {
         val result = val::array();
         for (size_t index : indices)
@@ -465,6 +540,8 @@ class Stanjomer {
     }
 
     grid::TcxCustomGridTableView& view(int page) {
+        if (page == kPageStruktura)
+            return *history_.structure().viewStruktura;
         if (page == kPageIstorija)
             return *history_.grids().viewIstorija;
         if (page == kPageDogadjaji)
@@ -543,6 +620,8 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("historyPages", &web::Stanjomer::historyPages)
         .function("historySetChangedOnly", &web::Stanjomer::historySetChangedOnly)
         .function("historySeries", &web::Stanjomer::historySeries)
+        .function("historySetKinds", &web::Stanjomer::historySetKinds)
+        .function("historyStructureSeries", &web::Stanjomer::historyStructureSeries)
         .function("chartTicks", &web::Stanjomer::chartTicks)
         .function("chartNumber", &web::Stanjomer::chartNumber)
         .function("chartDatePages", &web::Stanjomer::chartDatePages)

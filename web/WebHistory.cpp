@@ -42,10 +42,18 @@ bool WebHistory::rebuild() {
     if (count >= 2)
         chosen = std::span<const history::Snapshot>(pages_.snapshots()).subspan(first, count);
     grids_.reset();
+    structure_.reset();
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(changedOnly_);
+    const std::vector<history::PageStructure> structure = history::structureOf(chosen, kinds_);
+    structure_ = std::make_unique<history::StructureGrid>(structure);
+    structureSeries_ = workflow::structureSeriesOf(structure);
     return count >= 2;
+}
+
+void WebHistory::setKindRules(std::vector<history::KindRule> userRules) {
+    kinds_ = history::HolderKinds(std::move(userRules));
 }
 
 void WebHistory::setChangedOnly(bool on) {

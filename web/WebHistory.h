@@ -1,6 +1,7 @@
 #pragma once
 // The page "Istorija" without its markup: the list of chosen pages (snapshots), the
-// history built from them with its two grids, and the series a chart of one holder draws.
+// history built from them with its two grids, the series a chart of one holder draws, and
+// the ownership structure of the same pages with its grid and its charts' series.
 // Pages come in as bytes with their names; texts stay Windows-1250 inside.
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "history/HistoryGrids.h"
+#include "history/HolderKinds.h"
+#include "history/StructureGrid.h"
 #include "workflow/HistoryPageList.h"
+#include "workflow/StructureSeries.h"
 
 namespace web {
 
@@ -53,7 +57,12 @@ class WebHistory {
     void setChangedOnly(bool on);
     bool changedOnly() const { return changedOnly_; }
 
+    // The user's kinds of holder, tried before the shipped ones from the next rebuild on.
+    void setKindRules(std::vector<history::KindRule> userRules);
+
     history::HistoryGrids& grids() { return *grids_; }
+    history::StructureGrid& structure() { return *structure_; }
+    const workflow::StructureSeries& structureSeries() const { return structureSeries_; }
     const history::History& built() const { return *history_; }
     std::vector<double> thresholds() const { return history_->thresholds; }
 
@@ -68,6 +77,9 @@ class WebHistory {
     workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
+    history::HolderKinds kinds_;
+    std::unique_ptr<history::StructureGrid> structure_;
+    workflow::StructureSeries structureSeries_;
     bool changedOnly_ = false;
     std::int64_t from_ = INT64_MIN;
     std::int64_t to_ = INT64_MAX;
