@@ -3,7 +3,7 @@
 // This file, joined last, starts it.
 /* global $, core:writable, grids, fields, kPromena, kRedosled, kIstorija, kDogadjaji,
    kStruktura,    createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
-   setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
+   setUpUserFiles, setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
    setCommandsEnabled, markForTests, setUpSearch, setUpPrinting, setUpFileFolding,
    setUpCopyKey, exposeForTests */
 
@@ -35,6 +35,7 @@ async function start() {
   document.querySelectorAll('.file-field').forEach(setUpFileField);
   document.querySelectorAll('[role="tablist"]').forEach(setUpTabs);
   setUpHistory();
+  setUpUserFiles();
   setUpRadioButtons();
   setUpMenu();
   $('#messageOk').addEventListener('click', showNextMessage);
