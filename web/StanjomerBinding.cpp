@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -462,16 +463,53 @@ class Stanjomer {
             if (parsed.error.empty()) {
                 rules = std::move(parsed.rules);
             } else {
-                val item = val::object();
-                item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
-                item.set("text", "Datoteka vrsta vlasnika \u201e" + name +
-                                     "\u201c nije prihva\u0107ena: " + parsed.error);
-                messages.call<void>("push", item);
+                messages.call<void>(
+                    "push", userFileError("Datoteka vrsta vlasnika \u201e", name, parsed.error));
             }
         }
         history_.setKindRules(std::move(rules));
         val result = val::object();
         result.set("messages", messages);
+        return result;
+    }
+
+    // The holders to watch from a UTF-8 file of names (none when `name` is empty): marked in
+    // the history grid, and the only ones "Događaji" shows while watchedOnly is on. A file
+    // that is not UTF-8 is reported by its line, and nothing is watched.
+    val historySetWatchList(const std::string& name, const val& bytes) {
+        history::WatchList list;
+        val messages = val::array();
+        if (!name.empty()) {
+            const std::vector<unsigned char> data =
+                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+            history::WatchListParse parsed = history::parseWatchList(
+                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            if (parsed.error.empty()) {
+                list = std::move(parsed.list);
+            } else {
+                messages.call<void>(
+                    "push", userFileError("Datoteka pra\u0107enih \u201e", name, parsed.error));
+            }
+        }
+        history_.setWatchList(std::move(list));
+        val result = val::object();
+        result.set("messages", messages);
+        return result;
+    }
+
+    void historySetWatchedOnly(bool on) { history_.setWatchedOnly(on); }
+
+    // Rows [first, first + count) of the history grid as it shows them: whether each
+    // holder is watched.
+    val historyWatchedRows(int first, int count) {
+        val result = val::array();
+        const auto& rows = history_.grids().viewIstorija->DataController.ViewRows();
+        const std::vector<bool>& watched = history_.watchedRows();
+        for (int i = std::max(first, 0); i < first + count && static_cast<size_t>(i) < rows.size();
+             ++i) {
+            const size_t row = rows[static_cast<size_t>(i)];
+            result.call<void>("push", row < watched.size() && watched[row]);
+        }
         return result;
     }
 
@@ -512,6 +550,16 @@ class Stanjomer {
     }
 
   private:
+    // The error message of a user's file the page did not take (UTF-8): `what` opens the
+    // quotation mark before the file's name.
+    static val userFileError(const std::string& what, const std::string& name,
+                             const std::string& error) {
+        val item = val::object();
+        item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
+        item.set("text", what + name + "\u201c nije prihva\u0107ena: " + error);
+        return item;
+    }
+
     std::optional<fs::path> saveActiveGrid() {
         if (activePage_ == kPageStruktura)
             return workflow::saveStructureWorkbook(host_, history_.structure(),
@@ -622,6 +670,9 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("historySeries", &web::Stanjomer::historySeries)
         .function("historySetKinds", &web::Stanjomer::historySetKinds)
         .function("historyStructureSeries", &web::Stanjomer::historyStructureSeries)
+        .function("historySetWatchList", &web::Stanjomer::historySetWatchList)
+        .function("historySetWatchedOnly", &web::Stanjomer::historySetWatchedOnly)
+        .function("historyWatchedRows", &web::Stanjomer::historyWatchedRows)
         .function("chartTicks", &web::Stanjomer::chartTicks)
         .function("chartNumber", &web::Stanjomer::chartNumber)
         .function("chartDatePages", &web::Stanjomer::chartDatePages)

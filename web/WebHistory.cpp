@@ -1,5 +1,7 @@
 #include "web/WebHistory.h"
 
+#include "workflow/WatchMarks.h"
+
 namespace web {
 
 WebHistory::WebHistory() {
@@ -49,7 +51,23 @@ bool WebHistory::rebuild() {
     const std::vector<history::PageStructure> structure = history::structureOf(chosen, kinds_);
     structure_ = std::make_unique<history::StructureGrid>(structure);
     structureSeries_ = workflow::structureSeriesOf(structure);
+    applyWatchList();
     return count >= 2;
+}
+
+void WebHistory::setWatchList(history::WatchList list) {
+    watch_ = std::move(list);
+    applyWatchList();
+}
+
+void WebHistory::setWatchedOnly(bool on) {
+    watchedOnly_ = on;
+    applyWatchList();
+}
+
+void WebHistory::applyWatchList() {
+    watchedRows_ = workflow::watchedHistoryRows(*grids_, watch_);
+    workflow::limitEventsToWatched(*grids_, watch_, watchedOnly_);
 }
 
 void WebHistory::setKindRules(std::vector<history::KindRule> userRules) {

@@ -165,6 +165,7 @@ function setUpHistory() {
     input.addEventListener('change', rebuildHistory);
   }
   grids[kIstorija].onSelect = chartRows;
+  grids[kIstorija].rowMarks = (first, count) => core.historyWatchedRows(first, count);
   // Only an event picked on the page shown: a refill of the hidden grid leaves the chart.
   grids[kDogadjaji].onSelect = (row) => {
     if ($('#gridDogadjaji').hidden) return;

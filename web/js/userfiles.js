@@ -1,6 +1,8 @@
 // Files of the user's own on "Istorija", chosen each time and kept nowhere but in the core
-// while the page is open: the rules for the kinds of holder, tried before the shipped ones.
-/* global $, core, showMessages, rebuildHistory, countForTests */
+// while the page is open: the rules for the kinds of holder, tried before the shipped ones,
+// and the holders to watch, marked in "Istorija" and, with "Samo praćeni", the only ones
+// "Događaji" shows.
+/* global $, core, grids, kDogadjaji, showMessages, rebuildHistory, countForTests */
 /* exported setUpUserFiles */
 
 // Gives the core a file (none: `file` null) by `take(name, bytes)`, shows what it said,
@@ -38,4 +40,15 @@ function setUpUserFiles() {
     $('#btnKindsClear'),
     (name, bytes) => core.historySetKinds(name, bytes),
   );
+  setUpUserFile(
+    $('#btnWatch'),
+    $('#watchPicker'),
+    $('#watchName'),
+    $('#btnWatchClear'),
+    (name, bytes) => core.historySetWatchList(name, bytes),
+  );
+  $('#checkSamoPraceni').addEventListener('change', (event) => {
+    core.historySetWatchedOnly(event.target.checked);
+    grids[kDogadjaji].reload(core.rowCount(kDogadjaji));
+  });
 }
