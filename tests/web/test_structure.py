@@ -18,7 +18,8 @@ KEYS = ["date", "holders", "shares", "top1", "top5", "top10", "hhi", "major", "b
     f"kind_{kind}_{figure}" for kind in KINDS for figure in ("holders", "shares")
 ]
 DECIMAL_KEYS = {"top1", "top5", "top10", "hhi", "below5"}
-# Where a chart may lie: inside its SVG, and the SVG inside the page's width.
+# Where a chart may lie: inside its SVG, and the SVG (its legend, the strip above the
+# table) inside the page's width.
 OUTSIDE = """
 const outside = [];
 const view = document.documentElement.clientWidth;
@@ -33,6 +34,9 @@ for (const svg of document.querySelectorAll('#structureFigure svg')) {
       outside.push([svg.id, part.tagName, part.textContent]);
     }
   }
+}
+for (const item of document.querySelectorAll('.history-main .filter-strip > *')) {
+  if (item.getBoundingClientRect().right > view + 0.5) outside.push(['strip', item.id]);
 }
 for (const item of document.querySelectorAll('#structureFigure li')) {
   if (item.getBoundingClientRect().right > view + 0.5) outside.push(['legend', item.textContent]);
