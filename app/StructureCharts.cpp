@@ -100,25 +100,17 @@ void StructureCharts::showConcentration(const workflow::StructureSeries& series)
     chart->addAxis(percents, Qt::AlignLeft);
     chart->addAxis(hhi, Qt::AlignRight);
 
-    struct Line {
-        const char* name;  // Windows-1250
-        const std::vector<double>* values;
-        QValueAxis* axis;
-    };
-    const Line lines[] = {{"Najve\xe6i %", &series.top1, percents},
-                          {"Prvih 5 %", &series.top5, percents},
-                          {"Ispod 5 %", &series.below5, percents},
-                          {"HHI", &series.hhi, hhi}};
-    for (const Line& line : lines) {
+    for (const workflow::ConcentrationLine& line : workflow::kConcentrationLines) {
         auto* drawn = new QLineSeries;
-        drawn->setName(legendName(line.name));
+        drawn->setName(legendName(line.caption));
         drawn->setPointsVisible(true);
         drawn->setMarkerSize(kMarkerSize);
-        for (size_t i = 0; i < line.values->size(); ++i)
-            drawn->append(static_cast<qreal>(i), (*line.values)[i]);
+        const std::vector<double>& values = series.*line.values;
+        for (size_t i = 0; i < values.size(); ++i)
+            drawn->append(static_cast<qreal>(i), values[i]);
         chart->addSeries(drawn);
         drawn->attachAxis(time);
-        drawn->attachAxis(line.axis);
+        drawn->attachAxis(line.ownAxis ? hhi : percents);
     }
 }
 

@@ -23,6 +23,20 @@ struct StructureSeries {
     std::array<std::vector<double>, history::kHolderKindCount> kindPercents;
 };
 
+// The concentration chart's lines, in its legend's order: the percents on one axis, the
+// Herfindahl-Hirschman index (0-10,000) on an axis of its own.
+struct ConcentrationLine {
+    const char* caption;  // Windows-1250, as the legend names it
+    std::vector<double> StructureSeries::*values;
+    bool ownAxis;
+};
+inline constexpr std::array<ConcentrationLine, 4> kConcentrationLines = {{
+    {"Najve\xe6i %", &StructureSeries::top1, false},
+    {"Prvih 5 %", &StructureSeries::top5, false},
+    {"Ispod 5 %", &StructureSeries::below5, false},
+    {"HHI", &StructureSeries::hhi, true},
+}};
+
 StructureSeries structureSeriesOf(std::span<const history::PageStructure> pages);
 
 }  // namespace workflow
