@@ -22,10 +22,4 @@ std::string nameOfTypedText(std::string_view utf8) {
     return name;
 }
 
-std::string nameQueryKey(std::string_view typed) {
-    std::string key(typed);
-    detail::makeNameCharacters(key, true);
-    return key;
-}
-
 }  // namespace compare
