@@ -68,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
                  true, "A B"},
         NameCase{"references to blanks are trimmed", "&#9;&#32;A&#10;", true, "A"}));
 
+// The ASCII runs of a name are upper-cased eight bytes at a time up to a character that
+// needs a closer look, wherever that stands: names of every length up to three steps, a
+// UTF-8 capital or a reference at every place, in either kind of page.
+TEST(NameOfCell, ReadsAStopAtAnyPlaceOfAnyLength) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (bool pageIsUtf8 : {true, false}) {
+        for (size_t length = 0; length <= 24; ++length) {
+            const std::string run = letters.substr(0, length);
+            std::string upper = run;
+            for (char& c : upper)
+                c = static_cast<char>(c - 'a' + 'A');
+            for (size_t place = 0; place <= length; ++place) {
+                const auto with = [&](const std::string& stop) {
+                    return nameOf("q" + run.substr(0, place) + stop + run.substr(place) + "z",
+                                  pageIsUtf8);
+                };
+                const std::string expected =
+                    "Q" + upper.substr(0, place) + "\xC6" + upper.substr(place) + "Z";
+                ASSERT_EQ(with("\xC4\x86"), expected)
+                    << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
+                ASSERT_EQ(with("&Cacute;"), expected)
+                    << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
+            }
+            ASSERT_EQ(nameOf(run, pageIsUtf8), upper) << "length " << length;
+        }
+    }
+}
+
 // The same holder saved in UTF-8 with letters and in Windows-1250 with references reads as
 // one name; one byte that is not UTF-8 anywhere in a page makes all its names Windows-1250.
 TEST(NameOfCell, DependsOnTheWholePage) {
