@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -10,61 +12,6 @@
 #include "platform/Cp1250Table.h"
 
 namespace compare::detail {
-
-void Utf8Check::feed(std::string_view bytes) {
-    // The state in locals: written through `this`, it would be read again after every byte
-    // (a char may alias it).
-    const char* const data = bytes.data();
-    const size_t size = bytes.size();
-    int pending = pending_;
-    unsigned char low = low_;
-    unsigned char high = high_;
-    bool failed = failed_;
-    size_t at = 0;
-    while (at < size && !failed) {
-        const auto byte = static_cast<unsigned char>(data[at]);
-        if (pending > 0) {
-            failed = byte < low || byte > high;
-            low = 0x80;
-            high = 0xBF;
-            --pending;
-            ++at;
-            continue;
-        }
-        if (byte < 0x80) {
-            at = platform::endOfAscii(data, at, size);
-            continue;
-        }
-        ++at;
-        // The first continuation byte's range excludes overlong forms, surrogates and
-        // code points past U+10FFFF.
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            pending = 1;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            pending = 2;
-            low = byte == 0xE0 ? 0xA0 : 0x80;
-            high = byte == 0xED ? 0x9F : 0xBF;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            pending = 3;
-            low = byte == 0xF0 ? 0x90 : 0x80;
-            high = byte == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            failed = true;
-        }
-        // The character's continuation bytes, here while they lie in the piece: the loop's
-        // first test is for one cut at a piece's end.
-        for (; pending > 0 && at < size && !failed; --pending, ++at) {
-            const auto next = static_cast<unsigned char>(data[at]);
-            failed = next < low || next > high;
-            low = 0x80;
-            high = 0xBF;
-        }
-    }
-    pending_ = pending;
-    low_ = low;
-    high_ = high;
-    failed_ = failed;
-}
 
 namespace {
 
@@ -106,22 +53,63 @@ char capitalOfPair(unsigned char lead, unsigned char next) {
     return 0;
 }
 
+// a-z in eight ASCII bytes become A-Z. A byte of 0x80 or more carries only into the bytes
+// after it, so the bytes before the first such byte come out right in any case.
+std::uint64_t upperEight(std::uint64_t eight) {
+    using platform::kEveryByte;
+    using platform::kHighBits;
+    const std::uint64_t fromA = eight + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = eight + (0x80 - 'z' - 1) * kEveryByte;
+    return eight ^ ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
+// A high bit in each byte of 0x80 or more and, past any borrow, each "&": the lowest is
+// exact.
+std::uint64_t stopsOfEight(std::uint64_t eight) {
+    using platform::kEveryByte;
+    using platform::kHighBits;
+    const std::uint64_t other = eight ^ ('&' * kEveryByte);
+    return (((other - kEveryByte) & ~other) | eight) & kHighBits;
+}
+
+// Writes the first `count` bytes of `eight` (in memory order, little-endian) at `out`.
+void putLowBytes(char* out, std::uint64_t eight, size_t count) {
+    for (size_t i = 0; i < count; ++i, eight >>= 8)
+        out[i] = static_cast<char>(eight);
+}
+
 // Copies the run of ASCII bytes other than "&" at `read` to `write` (not after it),
 // upper-cased, and moves both past it.
 void copyUpperAscii(char* bytes, size_t& read, size_t& write, size_t size) {
-    using platform::kEveryByte;
-    using platform::kHighBits;
-    for (; size - read >= 8; read += 8, write += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, bytes + read, 8);
-        // A high bit in each byte of 0x80 or more and, past any borrow, each "&".
-        const std::uint64_t other = eight ^ ('&' * kEveryByte);
-        if (((((other - kEveryByte) & ~other) | eight) & kHighBits) != 0)
-            break;
-        const std::uint64_t fromA = eight + (0x80 - 'a') * kEveryByte;
-        const std::uint64_t pastZ = eight + (0x80 - 'z' - 1) * kEveryByte;
-        eight ^= (fromA & ~pastZ & kHighBits) >> 2;
-        std::memcpy(bytes + write, &eight, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a step; the step that meets the run's end, and the text's last
+        // bytes (read as its last eight), write only the run's bytes.
+        for (; size - read >= 8; read += 8, write += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + read, 8);
+            const std::uint64_t stops = stopsOfEight(eight);
+            if (stops != 0) {
+                const auto run = static_cast<size_t>(std::countr_zero(stops)) / 8;
+                putLowBytes(bytes + write, upperEight(eight), run);
+                read += run;
+                write += run;
+                return;
+            }
+            const std::uint64_t upper = upperEight(eight);
+            std::memcpy(bytes + write, &upper, 8);
+        }
+        if (read < size && size >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + size - 8, 8);
+            eight >>= 8 * (8 - (size - read));  // the bytes from `read` on, zeros after
+            const std::uint64_t stops = stopsOfEight(eight);
+            const size_t run =
+                stops != 0 ? static_cast<size_t>(std::countr_zero(stops)) / 8 : size - read;
+            putLowBytes(bytes + write, upperEight(eight), run);
+            read += run;
+            write += run;
+            return;
+        }
     }
     for (; read < size; ++read, ++write) {
         const char byte = bytes[read];

@@ -16,6 +16,7 @@
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
 #include "compare/SavedPageDecoder.h"
+#include "compare/detail/NameText.h"
 #include "compare/detail/RegisterPageCells.h"
 #include "platform/ByteScan.h"
 #include "platform/FileOpen.h"

@@ -1,6 +1,7 @@
 #include "compare/TypedName.h"
 
 #include "compare/detail/NameText.h"
+#include "compare/detail/Utf8Check.h"
 
 namespace compare {
 
