@@ -14,7 +14,7 @@ namespace {
 class UserListFilesTest : public testing::Test {
   protected:
     std::filesystem::path write(const char* name, const std::string& bytes) {
-        const std::filesystem::path file = folder.path() / name;
+        std::filesystem::path file = folder.path() / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
