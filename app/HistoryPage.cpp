@@ -130,7 +130,7 @@ void HistoryPage::createControls() {
     auto* structureLayout = new QVBoxLayout(structureBox);
     structureLayout->setContentsMargins(0, 0, 0, 0);
     structureLayout->addWidget(kindsChoice);
-    structureLayout->addWidget(gridStruktura, 1);
+    structureLayout->addWidget(withFindBar(*gridStruktura), 1);
     gridPages->addTab(structureBox, toQString(history::messages::kStructureCaption));
 }
 
