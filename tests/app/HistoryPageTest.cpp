@@ -667,7 +667,7 @@ class HistoryPageTest : public QObject {
                  static_cast<int>(page.grids()->dbDogadjaji.StoredRowCount()));
         QVERIFY(!page.checkWatched->isEnabled());
         QVERIFY(page.watchChoice->labelFile->isHidden());
-        QVERIFY(form.messages.size() == 2);  // the two copies; no warning
+        QCOMPARE(form.messages.size(), 2);  // the two copies; no warning
     }
 
     // A file with a bad line is refused with a message naming the file and the line; the
