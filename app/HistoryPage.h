@@ -15,12 +15,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
 #include "history/HistoryGrids.h"
 #include "history/HolderKinds.h"
 #include "history/StructureGrid.h"
+#include "history/WatchList.h"
 #include "workflow/HistoryCommands.h"
 #include "workflow/HistoryPageList.h"
 #include "workflow/MainWorkflow.h"
@@ -43,6 +45,7 @@ namespace app {
 
 class HistoryChart;
 class StructureCharts;
+class UserFileChoice;
 
 class HistoryPage : public QWidget {
     Q_OBJECT
@@ -80,6 +83,7 @@ class HistoryPage : public QWidget {
     // The pages and their adding (tests replace its reading of a file).
     workflow::HistoryPageList& pageList() { return pages_; }
     const history::History* currentHistory() const { return history_.get(); }
+    const history::WatchList& watchList() const { return watch_; }
     history::HistoryGrids* grids() const { return grids_.get(); }
     history::StructureGrid* structure() const { return structure_.get(); }
 
@@ -89,6 +93,12 @@ class HistoryPage : public QWidget {
     QDateEdit* editFrom;
     QDateEdit* editTo;
     QCheckBox* checkPromena;  // "Samo sa promenama"
+    // "Lista praæenja...": the holders marked in the history grid; "Samo praæeni" limits
+    // the events to them.
+    UserFileChoice* watchChoice;
+    QCheckBox* checkWatched;
+    // "Vrste imalaca...": the user's rules for the kinds, tried before the shipped ones.
+    UserFileChoice* kindsChoice;
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
     QTabWidget* gridPages;  // "Istorija", "DogaÄ‘aji" and "Struktura"
@@ -119,7 +129,9 @@ class HistoryPage : public QWidget {
 
   private:
     void createControls();
+    void createFileChoices();
     void layOut();
+    QWidget* filesColumn();
     void connectControls();
     void showReading(bool on);
     // Takes what the reading gave, in the window's thread.
@@ -127,6 +139,13 @@ class HistoryPage : public QWidget {
     void refillList();
     void resetDateRange();
     void rebuild();
+    // The snapshots in the date range; none when fewer than two are.
+    std::span<const history::Snapshot> chosenSnapshots() const;
+    void rebuildStructure();
+    // Marks the watched holders and limits the events as the check box says.
+    void applyWatch();
+    bool takeWatchList(const std::filesystem::path& file);
+    bool takeKindRules(const std::filesystem::path& file);
     void updateChart();
     // The grid showing: the history's or the events' (the history's also while the
     // structure shows).
@@ -139,6 +158,8 @@ class HistoryPage : public QWidget {
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
     history::HolderKinds kinds_;
+    history::WatchList watch_;
+    bool watching_ = false;  // a watch list was chosen (it may name no one)
     std::unique_ptr<history::StructureGrid> structure_;
     // What the grid controls show while the history is built anew, so that the old and the
     // new one are never held at once.

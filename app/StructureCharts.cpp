@@ -153,4 +153,19 @@ QStringList StructureCharts::kindDates() const {
     return {};
 }
 
+QList<qreal> StructureCharts::kindPercents(history::HolderKind kind) const {
+    for (const QAbstractSeries* series : kinds->chart()->series()) {
+        const auto* bars = qobject_cast<const QStackedBarSeries*>(series);
+        const auto index = static_cast<qsizetype>(kind);
+        if (!bars || index >= bars->count())
+            continue;
+        const QBarSet* set = bars->barSets().at(index);
+        QList<qreal> percents;
+        for (int i = 0; i < set->count(); ++i)
+            percents << set->at(i);
+        return percents;
+    }
+    return {};
+}
+
 }  // namespace app

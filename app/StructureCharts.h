@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "history/HolderKinds.h"
 #include "workflow/StructureSeries.h"
 
 namespace app {
@@ -25,6 +26,8 @@ class StructureCharts : public QWidget {
     QStringList kindNames() const;
     // The dates on the kinds chart's axis.
     QStringList kindDates() const;
+    // The percents the kinds chart stacks for one kind, date by date.
+    QList<qreal> kindPercents(history::HolderKind kind) const;
 
     QChartView* concentration;
     QChartView* kinds;

@@ -1,6 +1,7 @@
 // The window's page "Istorija" on the offscreen platform: adding (read on a thread of its
 // own), removing and dropping pages, the chart's series, "Excel" and "Clipboard" on both
-// grids, the ownership structure's sub-page, and screenshots.
+// grids, the ownership structure's sub-page, the watch list and the user's kinds of holder
+// (each chosen with its own dialog), and screenshots.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <stdexcept>
 
@@ -30,6 +32,7 @@
 #include "app/HistoryPage.h"
 #include "app/Main.h"
 #include "app/StructureCharts.h"
+#include "app/UserFileChoice.h"
 #include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
@@ -91,6 +94,33 @@ class Form : public app::TformMain {
     QSignalSpy added(&page, &HistoryPage::pagesAdded);
     page.addFiles(files);
     return added.wait(20000);
+}
+
+std::filesystem::path writeFile(const test::TempDir& folder, const char* name,
+                                const std::string& bytes) {
+    std::filesystem::path file = folder.path() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+// Chooses the file in the choice's own dialog, as a user would.
+void chooseInDialog(app::UserFileChoice& choice, const std::filesystem::path& file) {
+    int answered = 0;
+    apptest::whenModal<QFileDialog>(
+        [file](QFileDialog& dialog) { apptest::chooseFile(dialog, str(file)); }, &answered);
+    QTest::mouseClick(choice.btnChoose, Qt::LeftButton);
+    QCOMPARE(answered, 1);
+}
+
+// The names of the rows a grid shows; those in bold marked with "*".
+QStringList shownNames(const QAbstractItemModel& model, int nameColumn) {
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex cell = model.index(row, nameColumn);
+        names << (cell.data(Qt::FontRole).value<QFont>().bold() ? "*" : "") +
+                     cell.data().toString();
+    }
+    return names;
 }
 
 int lineCount(const std::string& text) {
@@ -581,6 +611,123 @@ class HistoryPageTest : public QObject {
         QVERIFY(charts->kindDates().isEmpty());
     }
 
+    // Marked in the history grid (and nowhere in its text), limiting the events while
+    // "Samo praćeni" is on; kept over a date change; "Bez liste" drops it.
+    void aWatchListMarksItsHoldersAndLimitsTheEvents() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        QVERIFY(!page.checkWatched->isEnabled());
+        const std::filesystem::path list =
+            writeFile(form.folder, "pracenje.txt", "# praćeni\n\nPetrović Marko\n*FOND * A.D.\n");
+        chooseInDialog(*page.watchChoice, list);
+        QCOMPARE(page.watchChoice->labelFile->text(), QString("pracenje.txt"));
+        QVERIFY(page.checkWatched->isEnabled());
+
+        const auto marked = [&page] {
+            QStringList names;
+            for (const QString& name : shownNames(*page.gridIstorija->model(), 0)) {
+                if (name.startsWith('*'))
+                    names << name.mid(1);
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList watched = {QString::fromUtf8("AKCIONARSKI FOND DUNAV A.D."),
+                                     QString::fromUtf8("INVESTICIONI FOND MORAVA A.D."),
+                                     QString::fromUtf8("PETROVIĆ MARKO"),
+                                     QString::fromUtf8("PETROVIĆ MARKO")};
+        QCOMPARE(marked(), watched);
+        const QModelIndex first = page.gridIstorija->model()->index(0, 0);
+        QVERIFY2(first.data(Qt::BackgroundRole).isValid(), "the fund first in the grid");
+        QVERIFY(!page.gridIstorija->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QVERIFY2(clipboard_.text().find('*') == std::string::npos, "marks are on screen only");
+
+        page.gridPages->setCurrentIndex(1);
+        const int allEvents = page.gridDogadjaji->model()->rowCount();
+        page.checkWatched->setChecked(true);
+        const QStringList events = shownNames(*page.gridDogadjaji->model(), 1);
+        QVERIFY(!events.isEmpty());
+        QVERIFY(events.size() < allEvents);
+        for (const QString& name : events)
+            QVERIFY2(watched.contains(name), qPrintable(name));
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 1 + static_cast<int>(events.size()));
+
+        page.editFrom->setDate(QDate(2026, 2, 1));  // the grids are made anew
+        QCOMPARE(marked(), watched);
+        QVERIFY(page.gridDogadjaji->model()->rowCount() <
+                static_cast<int>(page.grids()->dbDogadjaji.StoredRowCount()));
+
+        QTest::mouseClick(page.watchChoice->btnWithout, Qt::LeftButton);
+        QVERIFY(marked().isEmpty());
+        QCOMPARE(page.gridDogadjaji->model()->rowCount(),
+                 static_cast<int>(page.grids()->dbDogadjaji.StoredRowCount()));
+        QVERIFY(!page.checkWatched->isEnabled());
+        QVERIFY(page.watchChoice->labelFile->isHidden());
+        QCOMPARE(form.messages.size(), 2);  // the two copies; no warning
+    }
+
+    // A file with a bad line is refused with a message naming the file and the line; the
+    // list chosen before stays.
+    void aBadWatchListNamesItsLineAndKeepsTheListBefore() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        QVERIFY(page.watchChoice->choose(writeFile(form.folder, "dobra.txt", "TOMIĆ IGOR\n")));
+        const std::filesystem::path bad =
+            writeFile(form.folder, "losa.txt", "JOVANOVIĆ ANA\n# dalje\nTOMI\xc6 IGOR\n");
+        chooseInDialog(*page.watchChoice, bad);
+        QCOMPARE(form.messages.size(), 1);
+        QCOMPARE(form.messages.back(),
+                 QString::fromUtf8("warning: Lista praćenja nije učitana: losa.txt\n"
+                                   "line 3: not UTF-8 text"));
+        QCOMPARE(page.watchChoice->labelFile->text(), QString("dobra.txt"));
+        QCOMPARE(page.watchList().patterns().size(), size_t{1});
+        QVERIFY(page.watchList().matches("TOMI\xc6 IGOR"));
+    }
+
+    // The user's rules come before the shipped ones: the custody account naming INTESA
+    // becomes a bank's; a malformed line is refused naming the line; "Ugrađena pravila"
+    // goes back to the shipped rules alone.
+    void userKindsRebuildTheStructure() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        page.gridPages->setCurrentIndex(2);
+        const auto kindCells = [&page] {
+            QStringList cells;  // custody's and bank's holders and shares on the first page
+            for (int column : {9, 10, 13, 14})
+                cells << page.gridStruktura->model()->index(0, column).data().toString();
+            return cells;
+        };
+        const auto bankShare = [&page] {
+            return page.structureCharts->kindPercents(history::HolderKind::Bank).front();
+        };
+        QCOMPARE(kindCells(), QStringList({"1", "414.100", "0", "0"}));
+        QCOMPARE(bankShare(), 0.0);
+
+        chooseInDialog(*page.kindsChoice,
+                       writeFile(form.folder, "vrste.txt", "# banke\nbank intesa\n"));
+        QCOMPARE(kindCells(), QStringList({"0", "0", "1", "414.100"}));
+        QCOMPARE(bankShare(), 41.41);
+
+        chooseInDialog(*page.kindsChoice,
+                       writeFile(form.folder, "lose.txt", "fund DUNAV\nfirma MORAVA\n"));
+        QCOMPARE(form.messages.size(), 1);
+        QCOMPARE(form.messages.back(),
+                 QString::fromUtf8("warning: Pravila za vrste imalaca nisu učitana: lose.txt\n"
+                                   "line 2: unknown kind 'firma' (custody, fund, bank, state, "
+                                   "company or person)"));
+        QCOMPARE(kindCells(), QStringList({"0", "0", "1", "414.100"}));
+
+        QTest::mouseClick(page.kindsChoice->btnWithout, Qt::LeftButton);
+        QCOMPARE(kindCells(), QStringList({"1", "414.100", "0", "0"}));
+        QCOMPARE(bankShare(), 0.0);
+    }
+
     void theStructureSubPageScreenshot() {
         Form form;
         form.show();
@@ -608,6 +755,19 @@ class HistoryPageTest : public QObject {
         QTest::qWait(50);  // the chart lays its axes out from the event loop
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija.png")));
+    }
+
+    // The watched holders in bold, at the window's size.
+    void screenshotOfTheWatchedHolders() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        QVERIFY(form.page().watchChoice->choose(
+            writeFile(form.folder, "pracenje.txt", "PETROVIĆ MARKO\n*FOND*\n")));
+        QTest::qWait(50);
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija-pracenje.png")));
     }
 };
 

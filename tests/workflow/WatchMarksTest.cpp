@@ -121,3 +121,33 @@ TEST(WatchMarksClipboard, TheLimitedEventsGridCopiesWhatItShows) {
 
 }  // namespace
 }  // namespace workflow
+
+namespace workflow {
+namespace {
+
+// "Kopiraj prvih 12" under "Samo praćeni": the first twelve of the watched holders' events,
+// not the watched among the first twelve of all.
+TEST(WatchMarksFirstTwelve, CountsAmongTheWatchedHoldersEvents) {
+    platform::setThousandsSeparator(".");
+    std::vector<test::Row> arrivals = {{"A", 1000}};
+    for (int i = 1; i <= 14; ++i) {
+        arrivals.push_back({"OSOBA " + std::to_string(i), 1});
+        arrivals.push_back({"FOND " + std::to_string(i), 1});
+    }
+    const std::vector<history::Snapshot> snapshots = {test::snapshotOf("01.01.2026", {{"A", 1000}}),
+                                                      test::snapshotOf("01.02.2026", arrivals)};
+    const history::History history = history::buildHistory(snapshots);
+    history::HistoryGrids grids(history);
+    limitEventsToWatched(grids, history::parseWatchList("FOND *").list, true);
+    ASSERT_EQ(namesShown(*grids.viewDogadjaji).size(), 14u);
+    grids.restrictToFirstTwelve(*grids.viewDogadjaji);
+    const Names firstTwelve = namesShown(*grids.viewDogadjaji);
+    ASSERT_EQ(firstTwelve.size(), 12u);
+    for (const std::string& name : firstTwelve)
+        EXPECT_TRUE(name.starts_with("FOND ")) << name;
+    grids.liftRestriction(*grids.viewDogadjaji);
+    EXPECT_EQ(namesShown(*grids.viewDogadjaji).size(), 14u);
+}
+
+}  // namespace
+}  // namespace workflow
