@@ -83,7 +83,10 @@ void TdxMemData::Append() {
                 freshSlot(column.smallIntegers, slotExists);
                 break;
             case TFieldType::ftLargeint:
-                freshSlot(column.integers, slotExists);
+                if (column.wide)
+                    freshSlot(column.integers, slotExists);
+                else
+                    freshSlot(column.smallIntegers, slotExists);
                 break;
             case TFieldType::ftCurrency:
                 freshSlot(column.numbers, slotExists);
@@ -151,7 +154,12 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
             column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
         case TFieldType::ftLargeint:
-            column.integers[rowCount_] = value;
+            if (!column.wide && (value < INT32_MIN || value > INT32_MAX))
+                Widen(column);
+            if (column.wide)
+                column.integers[rowCount_] = value;
+            else
+                column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
         case TFieldType::ftCurrency:
             column.numbers[rowCount_] = static_cast<double>(value);
@@ -195,6 +203,13 @@ void TdxMemData::SetString(int fieldIndex, std::string&& value) {
     SetNotNull(fieldIndex);
 }
 
+void TdxMemData::Widen(Column& column) {
+    column.integers.reserve(column.smallIntegers.capacity());
+    column.integers.assign(column.smallIntegers.begin(), column.smallIntegers.end());
+    column.smallIntegers = {};
+    column.wide = true;
+}
+
 void TdxMemData::Post() {
     if (!appending_)
         fail("Dataset not in edit or insert mode");
@@ -211,7 +226,10 @@ void TdxMemData::Reserve(size_t rows) {
                 column.smallIntegers.reserve(rows);
                 break;
             case TFieldType::ftLargeint:
-                column.integers.reserve(rows);
+                if (column.wide)
+                    column.integers.reserve(rows);
+                else
+                    column.smallIntegers.reserve(rows);
                 break;
             case TFieldType::ftCurrency:
                 column.numbers.reserve(rows);
@@ -237,7 +255,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
         case TFieldType::ftInteger:
             return std::int64_t{column.smallIntegers[row]};
         case TFieldType::ftLargeint:
-            return column.integers[row];
+            return column.wide ? column.integers[row] : std::int64_t{column.smallIntegers[row]};
         case TFieldType::ftCurrency:
             return column.numbers[row];
         case TFieldType::ftString:

@@ -114,11 +114,15 @@ class TdxMemData {
     // Columns keep a table of a million rows small, which matters more than anything for
     // speed.
     struct Column {
-        std::vector<std::int32_t> smallIntegers;  // ftInteger: half the memory
-        std::vector<std::int64_t> integers;       // ftLargeint
+        // ftInteger, and ftLargeint while every value fits 32 bits: half the memory (a
+        // history's holdings are mostly small, over millions of cells).
+        std::vector<std::int32_t> smallIntegers;
+        std::vector<std::int64_t> integers;  // ftLargeint once a value needs 64 bits
+        bool wide = false;
         std::vector<double> numbers;
         std::vector<std::string> texts;
     };
+    static void Widen(Column& column);
     // Which fields of each row are null: a set bit per field, the row's bits in
     // NullWordsPerRow() words, so that a new row takes one step instead of one per field.
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
