@@ -56,6 +56,8 @@ void TdxMemData::Open() {
 
 void TdxMemData::Close() {
     columns_.assign(fields_.size(), Column{});
+    texts_.assign(1, std::string());
+    texts_.shrink_to_fit();
     nullWords_.clear();
     nullWords_.shrink_to_fit();
     appending_ = false;
@@ -165,7 +167,7 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
             column.numbers[rowCount_] = static_cast<double>(value);
             break;
         case TFieldType::ftString:
-            column.texts[rowCount_] = std::to_string(value);
+            column.texts[rowCount_] = StoreText(std::to_string(value));
             break;
     }
     SetNotNull(fieldIndex);
@@ -180,26 +182,49 @@ void TdxMemData::SetCurrency(int fieldIndex, double value) {
     SetNotNull(fieldIndex);
 }
 
-void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+TdxMemData::TextId& TdxMemData::PendingText(int fieldIndex) {
     const TFieldDef& def = PendingField(fieldIndex);
-    if (def.DataType != TFieldType::ftString) {
+    if (def.DataType != TFieldType::ftString)
         failOnField("Field ", def.FieldName, " is not a text field");
-    }
-    if (def.Size > 0 && value.size() > static_cast<size_t>(def.Size)) {
-        value = value.substr(0, static_cast<size_t>(def.Size));
-    }
-    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_].assign(value);
+    return columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_];
+}
+
+void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+    TextId& slot = PendingText(fieldIndex);
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    slot = AddText(size > 0 && value.size() > size ? value.substr(0, size) : value);
     SetNotNull(fieldIndex);
 }
 
 void TdxMemData::SetString(int fieldIndex, std::string&& value) {
-    const TFieldDef& def = PendingField(fieldIndex);
-    if (def.DataType != TFieldType::ftString ||
-        (def.Size > 0 && value.size() > static_cast<size_t>(def.Size))) {
-        SetString(fieldIndex, std::string_view(value));
-        return;
-    }
-    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_] = std::move(value);
+    TextId& slot = PendingText(fieldIndex);
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    if (size > 0 && value.size() > size)
+        value.resize(size);
+    slot = StoreText(std::move(value));
+    SetNotNull(fieldIndex);
+}
+
+TdxMemData::TextId TdxMemData::AddText(std::string_view text) {
+    return StoreText(std::string(text));
+}
+
+TdxMemData::TextId TdxMemData::StoreText(std::string&& text) {
+    if (texts_.size() > kMaxTextId)
+        fail("Too many texts in the table");
+    texts_.push_back(std::move(text));
+    return static_cast<TextId>(texts_.size() - 1);
+}
+
+void TdxMemData::SetText(int fieldIndex, TextId text) {
+    TextId& slot = PendingText(fieldIndex);
+    if (text >= texts_.size())
+        fail("Text out of range");
+    // A text longer than the field keeps is cut in a copy of its own.
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    slot = size > 0 && texts_[text].size() > size
+               ? AddText(std::string_view(texts_[text]).substr(0, size))
+               : text;
     SetNotNull(fieldIndex);
 }
 
@@ -259,7 +284,7 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
         case TFieldType::ftCurrency:
             return column.numbers[row];
         case TFieldType::ftString:
-            return column.texts[row];
+            return texts_[column.texts[row]];
     }
     return {};
 }
@@ -271,7 +296,7 @@ const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
         IsNullAt(row, fieldIndex))
         return nullptr;
-    return &column.texts[row];
+    return &texts_[column.texts[row]];
 }
 
 void TdxMemData::SetOnFilterRecord(FilterRecordHandler handler) {

@@ -134,6 +134,37 @@ TEST(TdxMemData, KeepsEveryValueWhenA64BitFieldOutgrowsItsSmallValues) {
     }
 }
 
+// A text kept once shows in every cell given it, in any text field, cut to each field's
+// size; the texts go with the rows when the table is emptied.
+TEST(TdxMemData, ShowsAKeptTextInEveryCellGivenIt) {
+    TdxMemData table;
+    table.AddField("Short", TFieldType::ftString, "", 3);
+    table.AddField("Long", TFieldType::ftString);
+    table.AddField("Count", TFieldType::ftInteger);
+    table.Open();
+    const TdxMemData::TextId kept = table.AddText("ABCDEF");
+    EXPECT_NE(kept, 0u);
+    for (int row = 0; row < 2; ++row) {
+        table.Append();
+        table.SetText(0, kept);
+        table.SetText(1, kept);
+        EXPECT_THROW(table.SetText(2, kept), EDatabaseError);
+        EXPECT_THROW(table.SetText(1, kept + 100), EDatabaseError);
+        table.Post();
+    }
+    for (size_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(std::get<std::string>(table.Value(row, 0)), "ABC");
+        EXPECT_EQ(*table.StoredText(row, 1), "ABCDEF");
+        EXPECT_TRUE(isNull(table.Value(row, 2)));
+    }
+    table.EmptyTable();
+    table.Append();
+    EXPECT_THROW(table.SetText(1, kept), EDatabaseError);
+    table.SetText(1, table.AddText("new"));
+    table.Post();
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 1)), "new");
+}
+
 TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {
     TdxMemData table = makeTable();
     table.Append();
