@@ -16,15 +16,22 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/FindBar.h"
 #include "app/HistoryChart.h"
+#include "app/StructureCharts.h"
+#include "app/UserFileChoice.h"
 #include "history/Messages.h"
 #include "history/SourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "qtgrid/GridControl.h"
+#include "qtgrid/GridTableModel.h"
+#include "workflow/StructureSeries.h"
+#include "workflow/UserListFiles.h"
+#include "workflow/WatchMarks.h"
 
 namespace app {
 namespace {
@@ -54,7 +61,9 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
       main_(main),
       runCommand_(std::move(runCommand)),
       emptyHistory_(history::buildHistory({})),
-      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)) {
+      emptyGrids_(std::make_unique<history::HistoryGrids>(emptyHistory_)),
+      emptyStructure_(
+          std::make_unique<history::StructureGrid>(std::span<const history::PageStructure>())) {
     setObjectName("tabIstorija");
     setAcceptDrops(true);
     createControls();
@@ -65,6 +74,7 @@ HistoryPage::HistoryPage(workflow::MainWorkflow& main, CommandGuard runCommand, 
 
 // The page's controls, in reading order.
 void HistoryPage::createControls() {
+    createFileChoices();
     listFiles = new QListWidget;
     listFiles->setObjectName("listFiles");
     listFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -103,21 +113,65 @@ void HistoryPage::createControls() {
         reading->hide();
 
     chart = new HistoryChart;
+    structureCharts = new StructureCharts;
+    structureCharts->setObjectName("structureCharts");
     gridIstorija = new qtgrid::GridControl(emptyGrids_->gridIstorija);
     gridIstorija->setObjectName("gridIstorija");
     gridDogadjaji = new qtgrid::GridControl(emptyGrids_->gridDogadjaji);
     gridDogadjaji->setObjectName("gridDogadjaji");
+    gridStruktura = new qtgrid::GridControl(emptyStructure_->gridStruktura);
+    gridStruktura->setObjectName("gridStruktura");
     gridPages = new QTabWidget;
     gridPages->setObjectName("gridPages");
     gridPages->setTabPosition(QTabWidget::South);
     gridPages->addTab(withFindBar(*gridIstorija), toQString(history::messages::kHistoryCaption));
     gridPages->addTab(withFindBar(*gridDogadjaji), toQString(history::messages::kEventsCaption));
+    auto* structureBox = new QWidget;
+    auto* structureLayout = new QVBoxLayout(structureBox);
+    structureLayout->setContentsMargins(0, 0, 0, 0);
+    structureLayout->addWidget(kindsChoice);
+    structureLayout->addWidget(withFindBar(*gridStruktura), 1);
+    gridPages->addTab(structureBox, toQString(history::messages::kStructureCaption));
 }
 
-// Three columns, so that at the window's size the grid shows its rows and the chart its
-// labels: the list of pages with the date range; the grids with "Samo sa promenama"; the
-// chart with its choice of values. The reading's strip at the bottom.
-void HistoryPage::layOut() {
+// The watch list and the kinds' rules, each chosen with its own dialog.
+void HistoryPage::createFileChoices() {
+    checkWatched =
+        new QCheckBox(toQString("Samo pra\xe6"
+                                "eni"));
+    checkWatched->setObjectName("checkWatched");
+    checkWatched->setToolTip(
+        toQString("Doga\xf0"
+                  "aji samo pra\xe6"
+                  "enih akcionara"));
+    watchChoice = new UserFileChoice(
+        {toQString("Lista pra\xe6"
+                   "enja..."),
+         toQString("Lista pra\xe6"
+                   "enja (UTF-8 tekst, jedno ime u redu, * za bilo koji niz znakova)"),
+         toQString("Bez liste")},
+        Qt::Vertical, [this](const std::filesystem::path& file) { return takeWatchList(file); },
+        [this] {
+            watch_ = {};
+            watching_ = false;
+            applyWatch();
+        });
+    watchChoice->setObjectName("watchChoice");
+    kindsChoice = new UserFileChoice(
+        {toQString("Vrste imalaca..."),
+         toQString("Pravila za vrste imalaca (UTF-8 tekst: vrsta, razmak, re\xe8 ili izraz)"),
+         toQString("Ugra\xf0"
+                   "ena pravila")},
+        Qt::Horizontal, [this](const std::filesystem::path& file) { return takeKindRules(file); },
+        [this] {
+            kinds_ = history::HolderKinds();
+            rebuildStructure();
+        });
+    kindsChoice->setObjectName("kindsChoice");
+}
+
+// The list of pages, the date range and the watch list.
+QWidget* HistoryPage::filesColumn() {
     auto* files = new QWidget;
     auto* filesLayout = new QVBoxLayout(files);
     filesLayout->setContentsMargins(0, 0, 0, 0);
@@ -132,11 +186,22 @@ void HistoryPage::layOut() {
     range->addWidget(new QLabel(toQString("do")), 1, 0);
     range->addWidget(editTo, 1, 1);
     filesLayout->addLayout(range);
+    filesLayout->addWidget(watchChoice);
+    return files;
+}
 
+// Three columns, so that at the window's size the grid shows its rows and the chart its
+// labels: the list of pages with the date range; the grids with "Samo sa promenama"; the
+// chart with its choice of values. The reading's strip at the bottom.
+void HistoryPage::layOut() {
     auto* gridBox = new QWidget;
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(checkPromena);
+    auto* gridChecks = new QHBoxLayout;
+    gridChecks->addWidget(checkPromena);
+    gridChecks->addWidget(checkWatched);
+    gridChecks->addStretch(1);
+    gridLayout->addLayout(gridChecks);
     gridLayout->addWidget(gridPages, 1);
 
     auto* chartBox = new QWidget;
@@ -151,9 +216,13 @@ void HistoryPage::layOut() {
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->setObjectName("splitIstorija");
-    split->addWidget(files);
+    split->addWidget(filesColumn());
     split->addWidget(gridBox);
-    split->addWidget(chartBox);
+    chartPages = new QStackedWidget;
+    chartPages->setObjectName("chartPages");
+    chartPages->addWidget(chartBox);
+    chartPages->addWidget(structureCharts);
+    split->addWidget(chartPages);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 1);
@@ -185,12 +254,17 @@ void HistoryPage::connectControls() {
         if (grids_)
             grids_->setChangedOnly(on);
     });
+    connect(checkWatched, &QCheckBox::toggled, this, [this] { applyWatch(); });
     connect(radioPercent, &QRadioButton::toggled, this, [this] { updateChart(); });
     connect(gridIstorija->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateChart(); });
     connect(gridDogadjaji->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateChart(); });
-    connect(gridPages, &QTabWidget::currentChanged, this, [this] { updateChart(); });
+    connect(gridPages, &QTabWidget::currentChanged, this, [this] {
+        chartPages->setCurrentWidget(structureShowing() ? static_cast<QWidget*>(structureCharts)
+                                                        : chartPages->widget(0));
+        updateChart();
+    });
     // Both come from the reading's thread: queued, they run in the window's.
     connect(this, &HistoryPage::readingFile, this, [this](int index) {
         labelReading->setText(QFileInfo(readingFiles_[index]).fileName());
@@ -212,6 +286,7 @@ HistoryPage::~HistoryPage() {
     // The grid controls listen to the history's tables: they go first.
     delete gridIstorija;
     delete gridDogadjaji;
+    delete gridStruktura;
 }
 
 void HistoryPage::btnAddClick() {
@@ -308,29 +383,78 @@ void HistoryPage::rebuild() {
     // The controls leave the old grids (they listen to their tables) before those go.
     gridIstorija->setGrid(emptyGrids_->gridIstorija);
     gridDogadjaji->setGrid(emptyGrids_->gridDogadjaji);
+    gridStruktura->setGrid(emptyStructure_->gridStruktura);
+    structure_.reset();
     grids_.reset();
     history_.reset();
 
-    const auto& all = pages_.snapshots();
-    const auto [first, count] =
-        pages_.set().dateRange(dayNumber(editFrom->date()), dayNumber(editTo->date()));
-    std::span<const history::Snapshot> chosen;
-    if (count >= 2) {
-        chosen = std::span<const history::Snapshot>(all).subspan(first, count);
+    const std::span<const history::Snapshot> chosen = chosenSnapshots();
+    hasHistory_ = !chosen.empty();
+    if (hasHistory_)
         labelNotice->clear();
-    } else {
+    else
         labelNotice->setText(toQString(history::messages::kTooFewSnapshots));
-    }
-    labelNotice->setVisible(count < 2);
-    hasHistory_ = count >= 2;
+    labelNotice->setVisible(!hasHistory_);
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(checkPromena->isChecked());
     gridIstorija->setGrid(grids_->gridIstorija);
     gridDogadjaji->setGrid(grids_->gridDogadjaji);
+    applyWatch();
+    rebuildStructure();
     updateChart();
     if (onCommandsEnabled)
         onCommandsEnabled(hasHistory_);
+}
+
+std::span<const history::Snapshot> HistoryPage::chosenSnapshots() const {
+    const auto [first, count] =
+        pages_.set().dateRange(dayNumber(editFrom->date()), dayNumber(editTo->date()));
+    if (count < 2)
+        return {};
+    return std::span<const history::Snapshot>(pages_.snapshots()).subspan(first, count);
+}
+
+void HistoryPage::rebuildStructure() {
+    // The control leaves the old grid (it listens to its table) before that goes.
+    gridStruktura->setGrid(emptyStructure_->gridStruktura);
+    structure_.reset();
+    const std::vector<history::PageStructure> structure =
+        history::structureOf(chosenSnapshots(), kinds_);
+    structure_ = std::make_unique<history::StructureGrid>(structure);
+    structureCharts->show(workflow::structureSeriesOf(structure));
+    gridStruktura->setGrid(structure_->gridStruktura);
+}
+
+void HistoryPage::applyWatch() {
+    checkWatched->setEnabled(watching_);
+    if (!grids_)
+        return;
+    gridIstorija->gridModel().setMarkedRows(workflow::watchedHistoryRows(*grids_, watch_));
+    workflow::limitEventsToWatched(*grids_, watch_, checkWatched->isChecked());
+}
+
+bool HistoryPage::takeWatchList(const std::filesystem::path& file) {
+    workflow::WatchListFile read = workflow::readWatchListFile(file);
+    if (!read.list) {
+        main_.host().showMessage(workflow::MessageKind::Warning, read.message);
+        return false;
+    }
+    watch_ = std::move(*read.list);
+    watching_ = true;
+    applyWatch();
+    return true;
+}
+
+bool HistoryPage::takeKindRules(const std::filesystem::path& file) {
+    workflow::KindRulesFile read = workflow::readKindRulesFile(file);
+    if (!read.rules) {
+        main_.host().showMessage(workflow::MessageKind::Warning, read.message);
+        return false;
+    }
+    kinds_ = history::HolderKinds(std::move(*read.rules));
+    rebuildStructure();
+    return true;
 }
 
 // The holders chosen in the history grid (the largest ones when none is), or on the events'
@@ -367,9 +491,15 @@ workflow::HistoryGridChoice HistoryPage::activeGrid() const {
                                           : workflow::HistoryGridChoice::Istorija;
 }
 
+bool HistoryPage::structureShowing() const {
+    return gridPages->currentIndex() == 2;
+}
+
 std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
     if (!hasHistory_)
         return std::nullopt;
+    if (structureShowing())
+        return workflow::saveStructureWorkbook(main_.host(), *structure_, main_.kopirajPrvih12());
     return workflow::saveHistoryWorkbook(main_.host(), *grids_, activeGrid(),
                                          main_.kopirajPrvih12());
 }
@@ -377,6 +507,10 @@ std::optional<std::filesystem::path> HistoryPage::btnExcelClick() {
 void HistoryPage::btnClipboardClick() {
     if (!hasHistory_)
         return;
+    if (structureShowing()) {
+        workflow::copyStructureGrid(main_.host(), *structure_, main_.kopirajPrvih12());
+        return;
+    }
     workflow::copyHistoryGrid(main_.host(), *grids_, activeGrid(), main_.kopirajPrvih12());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window's page "Istorija": the saved pages of one issuer (added with the open dialog
 // or dropped from the file manager, each shown with its date and where the date came
-// from), the history grid, a chart of the chosen holders and the events grid. The pages
+// from), the history grid, a chart of the chosen holders, the events grid and the
+// ownership structure per date. The pages
 // are read on a thread of their own and come back by a queued signal, so the window stays
 // responsive, shows the file being read and can be told to stop; what was read is taken
 // into the list in the window's thread, through the window's command guard.
@@ -14,10 +15,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
 #include "history/HistoryGrids.h"
+#include "history/HolderKinds.h"
+#include "history/StructureGrid.h"
+#include "history/WatchList.h"
 #include "workflow/HistoryCommands.h"
 #include "workflow/HistoryPageList.h"
 #include "workflow/MainWorkflow.h"
@@ -29,6 +34,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace qtgrid {
@@ -38,6 +44,8 @@ class GridControl;
 namespace app {
 
 class HistoryChart;
+class StructureCharts;
+class UserFileChoice;
 
 class HistoryPage : public QWidget {
     Q_OBJECT
@@ -64,7 +72,7 @@ class HistoryPage : public QWidget {
     // Stops the reading before its next file; the pages read are kept.
     void btnCancelClick() { cancelled_ = true; }
 
-    // "Excel" and "Clipboard" on the grid showing ("Istorija" or "Događaji").
+    // "Excel" and "Clipboard" on the grid showing ("Istorija", "Događaji" or "Struktura").
     std::optional<std::filesystem::path> btnExcelClick();
     void btnClipboardClick();
     bool commandsEnabled() const { return hasHistory_; }
@@ -75,7 +83,9 @@ class HistoryPage : public QWidget {
     // The pages and their adding (tests replace its reading of a file).
     workflow::HistoryPageList& pageList() { return pages_; }
     const history::History* currentHistory() const { return history_.get(); }
+    const history::WatchList& watchList() const { return watch_; }
     history::HistoryGrids* grids() const { return grids_.get(); }
+    history::StructureGrid* structure() const { return structure_.get(); }
 
     QListWidget* listFiles;
     QPushButton* btnAdd;
@@ -83,13 +93,23 @@ class HistoryPage : public QWidget {
     QDateEdit* editFrom;
     QDateEdit* editTo;
     QCheckBox* checkPromena;  // "Samo sa promenama"
+    // "Lista pra�enja...": the holders marked in the history grid; "Samo pra�eni" limits
+    // the events to them.
+    UserFileChoice* watchChoice;
+    QCheckBox* checkWatched;
+    // "Vrste imalaca...": the user's rules for the kinds, tried before the shipped ones.
+    UserFileChoice* kindsChoice;
     QRadioButton* radioShares;
     QRadioButton* radioPercent;
-    QTabWidget* gridPages;  // "Istorija" and "Događaji"
+    QTabWidget* gridPages;  // "Istorija", "Događaji" and "Struktura"
     // Kept for the page's life: each history's grids are shown in them.
     qtgrid::GridControl* gridIstorija;
     qtgrid::GridControl* gridDogadjaji;
+    qtgrid::GridControl* gridStruktura;
     HistoryChart* chart;
+    // In the chart's place while "Struktura" shows.
+    StructureCharts* structureCharts;
+    QStackedWidget* chartPages;
     QProgressBar* progress;
     QLabel* labelReading;
     QPushButton* btnCancel;
@@ -109,7 +129,9 @@ class HistoryPage : public QWidget {
 
   private:
     void createControls();
+    void createFileChoices();
     void layOut();
+    QWidget* filesColumn();
     void connectControls();
     void showReading(bool on);
     // Takes what the reading gave, in the window's thread.
@@ -117,19 +139,33 @@ class HistoryPage : public QWidget {
     void refillList();
     void resetDateRange();
     void rebuild();
+    // The snapshots in the date range; none when fewer than two are.
+    std::span<const history::Snapshot> chosenSnapshots() const;
+    void rebuildStructure();
+    // Marks the watched holders and limits the events as the check box says.
+    void applyWatch();
+    bool takeWatchList(const std::filesystem::path& file);
+    bool takeKindRules(const std::filesystem::path& file);
     void updateChart();
-    // The grid showing: the history's or the events'.
+    // The grid showing: the history's or the events' (the history's also while the
+    // structure shows).
     workflow::HistoryGridChoice activeGrid() const;
+    bool structureShowing() const;
 
     workflow::MainWorkflow& main_;
     CommandGuard runCommand_;
     workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
+    history::HolderKinds kinds_;
+    history::WatchList watch_;
+    bool watching_ = false;  // a watch list was chosen (it may name no one)
+    std::unique_ptr<history::StructureGrid> structure_;
     // What the grid controls show while the history is built anew, so that the old and the
     // new one are never held at once.
     history::History emptyHistory_;
     std::unique_ptr<history::HistoryGrids> emptyGrids_;
+    std::unique_ptr<history::StructureGrid> emptyStructure_;
     QStringList readingFiles_;
     std::thread reader_;
     std::atomic<bool> cancelled_ = false;

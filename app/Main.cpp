@@ -47,9 +47,11 @@ namespace {
 using platform::qt::toQString;
 
 constexpr QSize kClientSize{784, 492};  // an outer size of 800 x 528
-// The smallest size at which nothing overlaps: "Zatvori" right of "Clipboard", the top
-// strip and the bottom row whole, three rows of either grid (an outer size of 529 x 380).
-constexpr QSize kSmallestClientSize{513, 344};
+// The smallest height shows the top strip and the bottom row whole and three rows of either
+// grid; the smallest width is measured from the controls (smallestClientWidth).
+constexpr int kSmallestClientHeight = 344;
+// The least room between two commands of one row.
+constexpr int kCommandGap = 6;
 constexpr int kTopStripHeight = 125;
 constexpr int kBottomStripHeight = 48;
 constexpr QSize kTabSize{224, 28};
@@ -74,6 +76,8 @@ class PageControl : public QTabWidget {
     explicit PageControl(QWidget* parent = nullptr) : QTabWidget(parent) {
         setTabBar(new PageTabBar(this));
         setIconSize({16, 16});
+        // All tabs show whole: the window is never narrower than the tab bar.
+        tabBar()->setUsesScrollButtons(false);
     }
 };
 
@@ -145,7 +149,6 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent), workflow_(*this) {
     setWindowIcon(programIcon());
     setFont(formFont("Tahoma", 12));
     resize(kClientSize);
-    setMinimumSize(kSmallestClientSize);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -156,6 +159,7 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent), workflow_(*this) {
     layout->addWidget(createBottomStrip());
     setCentralWidget(central);
     createStatusBar();
+    setMinimumSize(smallestClientWidth(), kSmallestClientHeight);
 
     QWidget* tabOrder[] = {editFile1,   editFile2,    btnOk,        btnAbout,     pages,
                            gridPromene, checkPregled, checkPromena, gridRedosled, btnWeb,
@@ -175,6 +179,22 @@ TformMain::~TformMain() {
         QApplication::restoreOverrideCursor();
         --hourglassDepth_;
     }
+}
+
+int TformMain::smallestClientWidth() const {
+    // Measured while the strips still have their design width: a control anchored right
+    // keeps its distance to the right edge.
+    auto rightDistance = [](const QWidget* control) {
+        return kClientSize.width() - control->geometry().left();
+    };
+    auto rightEnd = [](const QWidget* control) { return control->geometry().right() + 1; };
+    const int topRow = rightEnd(btnOk) + kCommandGap + rightDistance(btnAbout);
+    const int bottomRow = rightEnd(btnClipboard) + kCommandGap + rightDistance(btnClose);
+    const auto* topStrip = static_cast<const QFrame*>(labelSelect->parentWidget());
+    const int instruction =
+        labelSelect->x() + labelSelect->sizeHint().width() + topStrip->frameWidth();
+    const int tabs = pages->tabBar()->sizeHint().width();
+    return std::max({topRow, bottomRow, instruction, tabs});
 }
 
 QWidget* TformMain::createTopStrip() {
@@ -387,6 +407,7 @@ void TformMain::showMessage(workflow::MessageKind kind, const std::string& text)
                                        ? QMessageBox::Critical
                                        : QMessageBox::Information;
     QMessageBox box(icon, toQString(kApplicationTitle), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);  // a message may quote a name that looks like markup
     box.exec();
 }
 
@@ -553,6 +574,7 @@ void TformMain::showErrorReport(const QString& text) {
     }
     QMessageBox box(QMessageBox::Critical, toQString(kApplicationTitle), text, QMessageBox::Ok,
                     this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -106,6 +106,9 @@ class TformMain : public QMainWindow, public workflow::WorkflowHost {
     QWidget* createPages();
     QWidget* createBottomStrip();
     void createStatusBar();
+    // The narrowest client width at which the page tabs, the instruction line and both rows
+    // of commands show whole, the commands at least a few pixels apart.
+    int smallestClientWidth() const;
     void FormCreate();
     // Runs a command; an error it does not handle goes to the application's error report,
     // after which the window waits for the user again.

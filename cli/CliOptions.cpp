@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CommonOptions.h"
 #include "cli/HistoryOptions.h"
 #include "cli/OptionValue.h"
 #include "cli/StructureOptions.h"
@@ -58,59 +59,46 @@ std::string versionText() {
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     CliOptions options;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            files.push_back(argument);
-            continue;
-        }
+    const auto readOwn = [&options](const std::vector<std::string>& all, size_t& i,
+                                    std::string& error) {
+        const std::string& argument = all[i];
         std::string value;
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
-            return {std::nullopt, {}, Request::Help};
-        } else if (argument == "--version") {
-            return {std::nullopt, {}, Request::Version};
-        } else if (argument == "--changed-only") {
+        if (argument == "--changed-only") {
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (isOption(argument, "--xls")) {
-            if (!takeOptionValue(arguments, i, "--xls", value))
-                return {std::nullopt, "--xls needs a file name"};
-            options.xlsFile = value;
-        } else if (isOption(argument, "--watch")) {
-            if (!takeOptionValue(arguments, i, "--watch", value))
-                return {std::nullopt, "--watch needs a file name"};
-            options.watchFile = value;
-        } else if (isOption(argument, "--format")) {
-            if (!takeOptionValue(arguments, i, "--format", value))
-                return {std::nullopt, "--format needs tsv, csv or json"};
-            options.format = scriptFormatOf(value);
-            if (!options.format)
-                return {std::nullopt, scriptFormatProblem(true, false, false)};
         } else if (isOption(argument, "--page")) {
-            if (!takeOptionValue(arguments, i, "--page", value))
-                return {std::nullopt, "--page needs a value"};
+            if (!takeOptionValue(all, i, "--page", value)) {
+                error = "--page needs a value";
+                return OwnOption::Wrong;
+            }
             if (value == "changes") {
                 options.page = workflow::Page::Promena;
             } else if (value == "ranking") {
                 options.page = workflow::Page::Redosled;
             } else {
-                return {std::nullopt, "unknown page '" + value + "' (changes or ranking)"};
+                error = "unknown page '" + value + "' (changes or ranking)";
+                return OwnOption::Wrong;
             }
         } else {
-            return {std::nullopt, "unknown option '" + argument + "'"};
+            return OwnOption::Unknown;
         }
-    }
-    if (options.format && options.xlsFile)
-        return {std::nullopt, scriptFormatProblem(true, true, true)};
-    if (files.size() != 2)
+        return OwnOption::Taken;
+    };
+    const CommonParseResult common = parseCommonOptions(arguments, {.version = true}, readOwn);
+    if (common.request == CommonRequest::Help)
+        return {std::nullopt, {}, Request::Help};
+    if (common.request == CommonRequest::Version)
+        return {std::nullopt, {}, Request::Version};
+    if (!common.options)
+        return {std::nullopt, common.error};
+    if (common.options->files.size() != 2)
         return {std::nullopt, "expected two files, OLD and NEW"};
-    options.oldFile = files[0];
-    options.newFile = files[1];
+    options.xlsFile = common.options->xlsFile;
+    options.watchFile = common.options->watchFile;
+    options.format = common.options->format;
+    options.oldFile = common.options->files[0];
+    options.newFile = common.options->files[1];
     return {options, {}, Request::Compare};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "cli/CommonOptions.h"
 #include "cli/OptionValue.h"
 
 namespace cli {
@@ -54,53 +55,41 @@ std::optional<std::vector<double>> parseThresholds(const std::string& text) {
 
 HistoryParseResult parseHistoryCommandLine(const std::vector<std::string>& arguments) {
     HistoryOptions options;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.pages.push_back(argument);
-            continue;
-        }
+    const auto readOwn = [&options](const std::vector<std::string>& all, size_t& i,
+                                    std::string& error) {
+        const std::string& argument = all[i];
         std::string value;
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
-            return {std::nullopt, {}};
-        } else if (argument == "--events") {
+        if (argument == "--events") {
             options.events = true;
         } else if (argument == "--changed-only") {
             options.changedOnly = true;
         } else if (argument == "--first-12") {
             options.firstTwelve = true;
-        } else if (isOption(argument, "--xls")) {
-            if (!takeOptionValue(arguments, i, "--xls", value))
-                return {std::nullopt, "--xls needs a file name"};
-            options.xlsFile = value;
-        } else if (isOption(argument, "--format")) {
-            if (!takeOptionValue(arguments, i, "--format", value))
-                return {std::nullopt, "--format needs tsv, csv or json"};
-            options.format = scriptFormatOf(value);
-            if (!options.format)
-                return {std::nullopt, scriptFormatProblem(true, false, false)};
-        } else if (isOption(argument, "--watch")) {
-            if (!takeOptionValue(arguments, i, "--watch", value))
-                return {std::nullopt, "--watch needs a file name"};
-            options.watchFile = value;
         } else if (isOption(argument, "--thresholds")) {
-            if (!takeOptionValue(arguments, i, "--thresholds", value))
-                return {std::nullopt, "--thresholds needs a list"};
+            if (!takeOptionValue(all, i, "--thresholds", value)) {
+                error = "--thresholds needs a list";
+                return OwnOption::Wrong;
+            }
             auto thresholds = parseThresholds(value);
-            if (!thresholds)
-                return {std::nullopt, "bad thresholds '" + value + "' (percents such as 5,10,25)"};
+            if (!thresholds) {
+                error = "bad thresholds '" + value + "' (percents such as 5,10,25)";
+                return OwnOption::Wrong;
+            }
             options.thresholds = std::move(*thresholds);
         } else {
-            return {std::nullopt, "unknown option '" + argument + "'"};
+            return OwnOption::Unknown;
         }
-    }
-    if (options.format && options.xlsFile)
-        return {std::nullopt, scriptFormatProblem(true, true, true)};
-    if (options.pages.empty())
+        return OwnOption::Taken;
+    };
+    CommonParseResult common = parseCommonOptions(arguments, {}, readOwn);
+    if (!common.options)
+        return {std::nullopt, common.error};
+    if (common.options->files.empty())
         return {std::nullopt, "expected one or more PAGE files"};
+    options.xlsFile = common.options->xlsFile;
+    options.watchFile = common.options->watchFile;
+    options.format = common.options->format;
+    options.pages = std::move(common.options->files);
     return {options, {}};
 }
 

@@ -1,6 +1,6 @@
 #include "cli/StructureOptions.h"
 
-#include "cli/OptionValue.h"
+#include "cli/CommonOptions.h"
 
 namespace cli {
 
@@ -26,45 +26,20 @@ const char* const kStructureUsage =
     "4 replaces 0 and 3 when a watched holder moved.\n";
 
 StructureParseResult parseStructureCommandLine(const std::vector<std::string>& arguments) {
-    StructureOptions options;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.pages.push_back(argument);
-            continue;
-        }
-        std::string value;
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help") {
-            return {std::nullopt, {}};
-        } else if (isOption(argument, "--xls")) {
-            if (!takeOptionValue(arguments, i, "--xls", value))
-                return {std::nullopt, "--xls needs a file name"};
-            options.xlsFile = value;
-        } else if (isOption(argument, "--format")) {
-            if (!takeOptionValue(arguments, i, "--format", value))
-                return {std::nullopt, "--format needs tsv, csv or json"};
-            options.format = scriptFormatOf(value);
-            if (!options.format)
-                return {std::nullopt, scriptFormatProblem(true, false, false)};
-        } else if (isOption(argument, "--watch")) {
-            if (!takeOptionValue(arguments, i, "--watch", value))
-                return {std::nullopt, "--watch needs a file name"};
-            options.watchFile = value;
-        } else if (isOption(argument, "--kinds")) {
-            if (!takeOptionValue(arguments, i, "--kinds", value))
-                return {std::nullopt, "--kinds needs a file name"};
-            options.kindsFile = value;
-        } else {
-            return {std::nullopt, "unknown option '" + argument + "'"};
-        }
-    }
-    if (options.format && options.xlsFile)
-        return {std::nullopt, scriptFormatProblem(true, true, true)};
-    if (options.pages.empty())
+    const auto noOwnOptions = [](const std::vector<std::string>&, size_t&, std::string&) {
+        return OwnOption::Unknown;
+    };
+    CommonParseResult common = parseCommonOptions(arguments, {.kinds = true}, noOwnOptions);
+    if (!common.options)
+        return {std::nullopt, common.error};
+    if (common.options->files.empty())
         return {std::nullopt, "expected one or more PAGE files"};
+    StructureOptions options;
+    options.kindsFile = common.options->kindsFile;
+    options.xlsFile = common.options->xlsFile;
+    options.watchFile = common.options->watchFile;
+    options.format = common.options->format;
+    options.pages = std::move(common.options->files);
     return {options, {}};
 }
 

@@ -236,10 +236,6 @@ int base64Value(char c) {
 
 }  // namespace
 
-bool mayStartMimeMessage(char first) {
-    return isFieldNameChar(first);
-}
-
 MimeStart classifyMimeStart(std::string_view start, bool atEnd) {
     if (start.empty())
         return atEnd ? MimeStart::NotMime : MimeStart::NeedMore;

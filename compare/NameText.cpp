@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "compare/detail/HtmlNamedReferences.h"
@@ -9,53 +12,6 @@
 #include "platform/Cp1250Table.h"
 
 namespace compare::detail {
-
-void Utf8Check::feed(std::string_view bytes) {
-    // The state in locals: written through `this`, it would be read again after every byte
-    // (a char may alias it).
-    const char* const data = bytes.data();
-    const size_t size = bytes.size();
-    int pending = pending_;
-    unsigned char low = low_;
-    unsigned char high = high_;
-    bool failed = failed_;
-    size_t at = 0;
-    while (at < size && !failed) {
-        const auto byte = static_cast<unsigned char>(data[at]);
-        if (pending > 0) {
-            failed = byte < low || byte > high;
-            low = 0x80;
-            high = 0xBF;
-            --pending;
-            ++at;
-            continue;
-        }
-        if (byte < 0x80) {
-            at = platform::endOfAscii(data, at, size);
-            continue;
-        }
-        ++at;
-        // The first continuation byte's range excludes overlong forms, surrogates and
-        // code points past U+10FFFF.
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            pending = 1;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            pending = 2;
-            low = byte == 0xE0 ? 0xA0 : 0x80;
-            high = byte == 0xED ? 0x9F : 0xBF;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            pending = 3;
-            low = byte == 0xF0 ? 0x90 : 0x80;
-            high = byte == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            failed = true;
-        }
-    }
-    pending_ = pending;
-    low_ = low;
-    high_ = high;
-    failed_ = failed;
-}
 
 namespace {
 
@@ -80,16 +36,87 @@ std::pair<char32_t, size_t> utf8CharacterAt(std::string_view text, size_t at) {
 
 // The UTF-8 forms of Ć Č Š Đ Ž: what the reader has always replaced in pages of other bytes.
 char capitalOfPair(unsigned char lead, unsigned char next) {
-    static constexpr std::array<std::pair<std::pair<unsigned char, unsigned char>, char>, 5>
-        kPairs = {{{{0xC4, 0x86}, '\xC6'},
-                   {{0xC4, 0x8C}, '\xC8'},
-                   {{0xC5, 0xA0}, '\x8A'},
-                   {{0xC4, 0x90}, '\xD0'},
-                   {{0xC5, 0xBD}, '\x8E'}}};
-    for (const auto& [pair, capital] : kPairs)
-        if (pair.first == lead && pair.second == next)
-            return capital;
+    if (lead == 0xC4) {
+        switch (next) {
+            case 0x86:
+                return '\xC6';
+            case 0x8C:
+                return '\xC8';
+            case 0x90:
+                return '\xD0';
+            default:
+                return 0;
+        }
+    }
+    if (lead == 0xC5)
+        return next == 0xA0 ? '\x8A' : next == 0xBD ? '\x8E' : '\0';
     return 0;
+}
+
+// a-z in eight ASCII bytes become A-Z. A byte of 0x80 or more carries only into the bytes
+// after it, so the bytes before the first such byte come out right in any case.
+std::uint64_t upperEight(std::uint64_t eight) {
+    using platform::kEveryByte;
+    using platform::kHighBits;
+    const std::uint64_t fromA = eight + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = eight + (0x80 - 'z' - 1) * kEveryByte;
+    return eight ^ ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
+// A high bit in each byte of 0x80 or more and, past any borrow, each "&": the lowest is
+// exact.
+std::uint64_t stopsOfEight(std::uint64_t eight) {
+    using platform::kEveryByte;
+    using platform::kHighBits;
+    const std::uint64_t other = eight ^ ('&' * kEveryByte);
+    return (((other - kEveryByte) & ~other) | eight) & kHighBits;
+}
+
+// Writes the first `count` bytes of `eight` (in memory order, little-endian) at `out`.
+void putLowBytes(char* out, std::uint64_t eight, size_t count) {
+    for (size_t i = 0; i < count; ++i, eight >>= 8)
+        out[i] = static_cast<char>(eight);
+}
+
+// Copies the run of ASCII bytes other than "&" at `read` to `write` (not after it),
+// upper-cased, and moves both past it.
+void copyUpperAscii(char* bytes, size_t& read, size_t& write, size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a step; the step that meets the run's end, and the text's last
+        // bytes (read as its last eight), write only the run's bytes.
+        for (; size - read >= 8; read += 8, write += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + read, 8);
+            const std::uint64_t stops = stopsOfEight(eight);
+            if (stops != 0) {
+                const auto run = static_cast<size_t>(std::countr_zero(stops)) / 8;
+                putLowBytes(bytes + write, upperEight(eight), run);
+                read += run;
+                write += run;
+                return;
+            }
+            const std::uint64_t upper = upperEight(eight);
+            std::memcpy(bytes + write, &upper, 8);
+        }
+        if (read < size && size >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + size - 8, 8);
+            eight >>= 8 * (8 - (size - read));  // the bytes from `read` on, zeros after
+            const std::uint64_t stops = stopsOfEight(eight);
+            const size_t run =
+                stops != 0 ? static_cast<size_t>(std::countr_zero(stops)) / 8 : size - read;
+            putLowBytes(bytes + write, upperEight(eight), run);
+            read += run;
+            write += run;
+            return;
+        }
+    }
+    for (; read < size; ++read, ++write) {
+        const char byte = bytes[read];
+        if (static_cast<unsigned char>(byte) >= 0x80 || byte == '&')
+            break;
+        bytes[write] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
+    }
 }
 
 char32_t characterOfCp1250(unsigned char byte) {
@@ -259,33 +286,6 @@ void trimInPlace(std::string& text) {
     text.erase(0, start);
 }
 
-// ASCII and the five UTF-8 capitals only, without references, read alike in either kind of
-// page: upper-cased, with each capital as its byte. False, with `text` as it was, for other
-// text.
-bool replacedCapitalPairs(std::string& text) {
-    const char* const bytes = text.data();
-    const size_t size = text.size();
-    for (size_t at = platform::endOfAscii(bytes, 0, size); at < size;
-         at = platform::endOfAscii(bytes, at + 2, size)) {
-        if (at + 1 == size || capitalOfPair(static_cast<unsigned char>(bytes[at]),
-                                            static_cast<unsigned char>(bytes[at + 1])) == 0)
-            return false;
-    }
-    platform::upperCaseAscii(text.data(), size);
-    size_t write = 0;
-    for (size_t read = 0; read < size; ++read) {
-        const auto byte = static_cast<unsigned char>(text[read]);
-        if (byte < 0x80) {
-            text[write++] = text[read];
-        } else {
-            text[write++] = capitalOfPair(byte, static_cast<unsigned char>(text[read + 1]));
-            ++read;
-        }
-    }
-    text.resize(write);
-    return true;
-}
-
 }  // namespace
 
 DecodedReference decodeReference(std::string_view text) {
@@ -304,19 +304,31 @@ void makeName(std::string& text, bool pageIsUtf8) {
 }
 
 void makeNameCharacters(std::string& text, bool pageIsUtf8) {
-    const bool plain = platform::endOfAscii(text.data(), 0, text.size()) == text.size() &&
-                       text.find('&') == std::string::npos;
-    if (plain) {
-        // ASCII without references: only upper case.
-        platform::upperCaseAscii(text.data(), text.size());
+    // One pass for the usual name: runs of ASCII without references are upper-cased and
+    // each of the five UTF-8 capitals becomes its byte, as the character loop below would
+    // read them in either kind of page. The first other byte hands the rest to that loop.
+    char* const bytes = text.data();
+    const size_t size = text.size();
+    size_t read = 0;
+    size_t write = 0;
+    while (read < size) {
+        copyUpperAscii(bytes, read, write, size);
+        if (read == size || bytes[read] == '&' || read + 1 == size)
+            break;
+        const char capital = capitalOfPair(static_cast<unsigned char>(bytes[read]),
+                                           static_cast<unsigned char>(bytes[read + 1]));
+        if (capital == 0)
+            break;
+        bytes[write++] = capital;
+        read += 2;
+    }
+    if (read == size) {
+        text.resize(write);
         return;
     }
-    if (text.find('&') == std::string::npos && replacedCapitalPairs(text))
-        return;
     // In place: no character gives more bytes than it takes (a two-letter Latin capital
     // comes from a two-byte Cyrillic letter), so a huge name needs no second copy.
     const std::string_view saved = text;
-    size_t write = 0;
     const auto put = [&text, &write](char32_t c) {
         const std::string_view latin = latinOfCyrillic(c);
         if (!latin.empty()) {
@@ -327,7 +339,7 @@ void makeNameCharacters(std::string& text, bool pageIsUtf8) {
         const char byte = upperCp1250(cp1250ByteOf(c));
         text[write++] = byte == '\xA0' ? ' ' : byte;
     };
-    for (size_t read = 0; read < saved.size();) {
+    while (read < saved.size()) {
         const char byte = saved[read];
         if (static_cast<unsigned char>(byte) < 0x80 && byte != '&') {
             text[write++] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;

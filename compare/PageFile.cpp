@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "compare/ReaderMessages.h"
 #include "platform/FileOpen.h"
@@ -34,12 +33,13 @@ void readPieces(const std::filesystem::path& file,
     if (!sizeUnknown)
         expectSize(size);
     constexpr size_t kPieceSize = 1 << 20;
-    std::vector<char> buffer(kPieceSize);
+    // Not zeroed first: fread writes what is read.
+    const std::unique_ptr<char[]> buffer(new char[kPieceSize]);
     while (true) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+        const size_t got = std::fread(buffer.get(), 1, kPieceSize, stream.get());
         if (got > 0)
-            feed(std::string_view(buffer.data(), got));
-        if (got < buffer.size()) {
+            feed(std::string_view(buffer.get(), got));
+        if (got < kPieceSize) {
             if (std::ferror(stream.get())) {
                 throw platform::EInOutError(
                     platform::fileErrorText(messages::kReadFailed, file, errno));

@@ -26,23 +26,52 @@ bool isBlank(char c) {
 void PageHead::feed(std::string_view bytes) {
     if (done_)
         return;
-    const size_t searchFrom =
-        upperHead_.size() >= kTableStart.size() ? upperHead_.size() - kTableStart.size() + 1 : 0;
-    const size_t room = kMaxHeadBytes - upperHead_.size();
-    const std::string_view taken = bytes.substr(0, room);
-    const size_t oldSize = upperHead_.size();
-    head_.append(taken);
-    upperHead_.resize(oldSize + taken.size());
-    std::transform(taken.begin(), taken.end(), upperHead_.begin() + static_cast<long>(oldSize),
-                   upperAscii);
-    const size_t tableAt = upperHead_.find(kTableStart, searchFrom);
-    if (tableAt != std::string::npos) {
+    const std::string_view taken = bytes.substr(0, kMaxHeadBytes - upperHead_.size());
+    // The table's start is sought before anything is copied: the rest of the page, most of
+    // it, is not kept.
+    const size_t tableAt = tableStartAfter(taken);
+    if (tableAt < upperHead_.size()) {
         upperHead_.resize(tableAt);
         head_.resize(tableAt);
         done_ = true;
-    } else if (upperHead_.size() >= kMaxHeadBytes) {
-        done_ = true;
+        return;
     }
+    const std::string_view kept =
+        tableAt == std::string::npos ? taken : taken.substr(0, tableAt - upperHead_.size());
+    head_.append(kept);
+    const size_t oldSize = upperHead_.size();
+    upperHead_.resize(oldSize + kept.size());
+    std::transform(kept.begin(), kept.end(), upperHead_.begin() + static_cast<long>(oldSize),
+                   upperAscii);
+    done_ = tableAt != std::string::npos || upperHead_.size() >= kMaxHeadBytes;
+}
+
+size_t PageHead::tableStartAfter(std::string_view taken) const {
+    // One that begins in the head so far and ends in `taken`.
+    const size_t tailStart =
+        upperHead_.size() >= kTableStart.size() ? upperHead_.size() - kTableStart.size() + 1 : 0;
+    std::string joint = upperHead_.substr(tailStart);
+    if (!joint.empty()) {
+        const std::string_view start = taken.substr(0, kTableStart.size() - 1);
+        for (char c : start)
+            joint.push_back(upperAscii(c));
+        const size_t at = joint.find(kTableStart);
+        if (at != std::string::npos)
+            return tailStart + at;
+    }
+    // One within `taken`: at a "%" the upper-cased bytes after which spell the rest.
+    for (size_t at = taken.find(kTableStart[0]); at != std::string_view::npos;
+         at = taken.find(kTableStart[0], at + 1)) {
+        if (taken.size() - at < kTableStart.size())
+            break;
+        size_t matched = 1;
+        while (matched < kTableStart.size() &&
+               upperAscii(taken[at + matched]) == kTableStart[matched])
+            ++matched;
+        if (matched == kTableStart.size())
+            return upperHead_.size() + at;
+    }
+    return std::string::npos;
 }
 
 std::optional<CalendarDate> PageHead::statedDate() const {

@@ -35,6 +35,10 @@ class PageHead {
     void setPageIsUtf8(bool isUtf8) { pageIsUtf8_ = isUtf8; }
 
   private:
+    // Where, in the head so far followed by `taken`, the table's last column heading
+    // starts; npos when it does not end in them.
+    size_t tableStartAfter(std::string_view taken) const;
+
     bool done_ = false;
     bool pageIsUtf8_ = true;
     std::string head_;       // as saved

@@ -16,6 +16,7 @@
 #include "compare/ReaderMessages.h"
 #include "compare/RegisterPageScanner.h"
 #include "compare/SavedPageDecoder.h"
+#include "compare/detail/NameText.h"
 #include "compare/detail/RegisterPageCells.h"
 #include "platform/ByteScan.h"
 #include "platform/FileOpen.h"
@@ -338,9 +339,10 @@ void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMark
 
 namespace {
 
-// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell.
+// "<TH" in any ASCII case followed by ">" or a byte of 32 or less: a heading cell. The
+// "H" first: it is what a data cell's "<TD" lacks.
 bool startsHeadingCell(std::string_view item) {
-    return item.size() > 3 && (item[1] | 0x20) == 't' && (item[2] | 0x20) == 'h' &&
+    return item.size() > 3 && (item[2] | 0x20) == 'h' && (item[1] | 0x20) == 't' &&
            (item[3] == '>' || isBlankOrControl(item[3]));
 }
 
@@ -349,7 +351,8 @@ bool startsHeadingCell(std::string_view item) {
 void RegisterPageScanner::startItem(std::string_view line, std::string* owner) {
     if (rowItemCount_ == kItemsPerRow)
         emitRow();
-    headingCollected_ = headingCollected_ || startsHeadingCell(line);
+    if (!headingCollected_ && startsHeadingCell(line))
+        headingCollected_ = true;
     const size_t index = rowItemCount_;
     rowTexts_[index] = {};
     rowOwned_[index] = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "compare/CRHoV_Util.h"
-#include "compare/detail/NameText.h"
+#include "compare/detail/Utf8Check.h"
 
 namespace compare {
 

@@ -61,15 +61,19 @@ void SavedPageDecoder::feed(std::string_view bytes) {
         case Kind::Undecided:
             break;
     }
-    // The usual page is decided by its first byte and passes without a copy.
-    if (held_.empty() && !bytes.empty() && !detail::mayStartMimeMessage(bytes[0]) &&
-        bytes[0] != kUtf16LeMark[0] && bytes[0] != kUtf16BeMark[0]) {
+    // The usual page is decided by its first piece and passes without a copy.
+    if (held_.empty() && isPlainStart(bytes)) {
         kind_ = Kind::AsItIs;
         sink_(bytes);
         return;
     }
     held_.append(bytes);
     decide(false);
+}
+
+bool SavedPageDecoder::isPlainStart(std::string_view start) {
+    return !start.empty() && start[0] != kUtf16LeMark[0] && start[0] != kUtf16BeMark[0] &&
+           detail::classifyMimeStart(start, false) == detail::MimeStart::NotMime;
 }
 
 void SavedPageDecoder::finish() {

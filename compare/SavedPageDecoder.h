@@ -26,6 +26,9 @@ class SavedPageDecoder {
     enum class Kind { Undecided, AsItIs, Utf16, Mime };
     // Decides the kind from held_ when it can; `atEnd`: held_ is the whole file.
     void decide(bool atEnd);
+    // Whether a file whose first piece is `start` is passed as it is, decided without
+    // holding the piece.
+    static bool isPlainStart(std::string_view start);
 
     Sink sink_;
     Kind kind_ = Kind::Undecided;

@@ -1,6 +1,7 @@
 #include "compare/TypedName.h"
 
 #include "compare/detail/NameText.h"
+#include "compare/detail/Utf8Check.h"
 
 namespace compare {
 
@@ -20,12 +21,6 @@ std::string nameOfTypedText(std::string_view utf8) {
     std::string name(utf8);
     detail::makeName(name, true);
     return name;
-}
-
-std::string nameQueryKey(std::string_view typed) {
-    std::string key(typed);
-    detail::makeNameCharacters(key, true);
-    return key;
 }
 
 }  // namespace compare

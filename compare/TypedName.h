@@ -11,14 +11,11 @@ namespace compare {
 // True when `text` is strictly valid UTF-8.
 bool isValidUtf8(std::string_view text);
 
-// The name `utf8` stands for (Windows-1250 bytes, upper case, trimmed).
+// The name `utf8` stands for, as the name reader makes a name of a page's characters:
+// character references decoded, Serbian Cyrillic as Latin capitals, Windows-1250 with "?"
+// for what it lacks, upper case, a no-break space as a space, blanks at either end left
+// out (those inside stay). A search in the window and on the browser page seeks it, so
+// "petrović " finds "PETROVIĆ MARKO" and "PETROVIC" finds no "PETROVIĆ".
 std::string nameOfTypedText(std::string_view utf8);
-
-// The typed text (UTF-8) as the name reader makes a name of a page's characters: character
-// references decoded, Serbian Cyrillic as Latin capitals, Windows-1250 with "?" for what it
-// lacks, upper case, a no-break space as a space. Not trimmed: a space typed in a search is
-// sought too. "petrović" gives "PETROVIĆ" (in Windows-1250), so a name holding it is found;
-// "PETROVIC" stays as it is and finds no "PETROVIĆ".
-std::string nameQueryKey(std::string_view typed);
 
 }  // namespace compare

@@ -56,6 +56,8 @@ void TdxMemData::Open() {
 
 void TdxMemData::Close() {
     columns_.assign(fields_.size(), Column{});
+    texts_.assign(1, std::string());
+    texts_.shrink_to_fit();
     nullWords_.clear();
     nullWords_.shrink_to_fit();
     appending_ = false;
@@ -83,7 +85,10 @@ void TdxMemData::Append() {
                 freshSlot(column.smallIntegers, slotExists);
                 break;
             case TFieldType::ftLargeint:
-                freshSlot(column.integers, slotExists);
+                if (column.wide)
+                    freshSlot(column.integers, slotExists);
+                else
+                    freshSlot(column.smallIntegers, slotExists);
                 break;
             case TFieldType::ftCurrency:
                 freshSlot(column.numbers, slotExists);
@@ -151,13 +156,18 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
             column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
         case TFieldType::ftLargeint:
-            column.integers[rowCount_] = value;
+            if (!column.wide && (value < INT32_MIN || value > INT32_MAX))
+                Widen(column);
+            if (column.wide)
+                column.integers[rowCount_] = value;
+            else
+                column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
             break;
         case TFieldType::ftCurrency:
             column.numbers[rowCount_] = static_cast<double>(value);
             break;
         case TFieldType::ftString:
-            column.texts[rowCount_] = std::to_string(value);
+            column.texts[rowCount_] = StoreText(std::to_string(value));
             break;
     }
     SetNotNull(fieldIndex);
@@ -172,27 +182,57 @@ void TdxMemData::SetCurrency(int fieldIndex, double value) {
     SetNotNull(fieldIndex);
 }
 
-void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+TdxMemData::TextId& TdxMemData::PendingText(int fieldIndex) {
     const TFieldDef& def = PendingField(fieldIndex);
-    if (def.DataType != TFieldType::ftString) {
+    if (def.DataType != TFieldType::ftString)
         failOnField("Field ", def.FieldName, " is not a text field");
-    }
-    if (def.Size > 0 && value.size() > static_cast<size_t>(def.Size)) {
-        value = value.substr(0, static_cast<size_t>(def.Size));
-    }
-    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_].assign(value);
+    return columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_];
+}
+
+void TdxMemData::SetString(int fieldIndex, std::string_view value) {
+    TextId& slot = PendingText(fieldIndex);
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    slot = AddText(size > 0 && value.size() > size ? value.substr(0, size) : value);
     SetNotNull(fieldIndex);
 }
 
 void TdxMemData::SetString(int fieldIndex, std::string&& value) {
-    const TFieldDef& def = PendingField(fieldIndex);
-    if (def.DataType != TFieldType::ftString ||
-        (def.Size > 0 && value.size() > static_cast<size_t>(def.Size))) {
-        SetString(fieldIndex, std::string_view(value));
-        return;
-    }
-    columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_] = std::move(value);
+    TextId& slot = PendingText(fieldIndex);
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    if (size > 0 && value.size() > size)
+        value.resize(size);
+    slot = StoreText(std::move(value));
     SetNotNull(fieldIndex);
+}
+
+TdxMemData::TextId TdxMemData::AddText(std::string_view text) {
+    return StoreText(std::string(text));
+}
+
+TdxMemData::TextId TdxMemData::StoreText(std::string&& text) {
+    if (texts_.size() > kMaxTextId)
+        fail("Too many texts in the table");
+    texts_.push_back(std::move(text));
+    return static_cast<TextId>(texts_.size() - 1);
+}
+
+void TdxMemData::SetText(int fieldIndex, TextId text) {
+    TextId& slot = PendingText(fieldIndex);
+    if (text >= texts_.size())
+        fail("Text out of range");
+    // A text longer than the field keeps is cut in a copy of its own.
+    const auto size = static_cast<size_t>(fields_[static_cast<size_t>(fieldIndex)].Size);
+    slot = size > 0 && texts_[text].size() > size
+               ? AddText(std::string_view(texts_[text]).substr(0, size))
+               : text;
+    SetNotNull(fieldIndex);
+}
+
+void TdxMemData::Widen(Column& column) {
+    column.integers.reserve(column.smallIntegers.capacity());
+    column.integers.assign(column.smallIntegers.begin(), column.smallIntegers.end());
+    column.smallIntegers = {};
+    column.wide = true;
 }
 
 void TdxMemData::Post() {
@@ -211,7 +251,10 @@ void TdxMemData::Reserve(size_t rows) {
                 column.smallIntegers.reserve(rows);
                 break;
             case TFieldType::ftLargeint:
-                column.integers.reserve(rows);
+                if (column.wide)
+                    column.integers.reserve(rows);
+                else
+                    column.smallIntegers.reserve(rows);
                 break;
             case TFieldType::ftCurrency:
                 column.numbers.reserve(rows);
@@ -237,11 +280,11 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
         case TFieldType::ftInteger:
             return std::int64_t{column.smallIntegers[row]};
         case TFieldType::ftLargeint:
-            return column.integers[row];
+            return column.wide ? column.integers[row] : std::int64_t{column.smallIntegers[row]};
         case TFieldType::ftCurrency:
             return column.numbers[row];
         case TFieldType::ftString:
-            return column.texts[row];
+            return texts_[column.texts[row]];
     }
     return {};
 }
@@ -253,7 +296,7 @@ const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
         IsNullAt(row, fieldIndex))
         return nullptr;
-    return &column.texts[row];
+    return &texts_[column.texts[row]];
 }
 
 void TdxMemData::SetOnFilterRecord(FilterRecordHandler handler) {

@@ -73,6 +73,12 @@ class TdxMemData {
     void SetCurrency(int fieldIndex, double value);
     void SetString(int fieldIndex, std::string_view value);
     void SetString(int fieldIndex, std::string&& value);  // takes the text over
+    // A text kept once in the table and shown in many cells (a holder's name in each of
+    // the holder's events): AddText stores it (never as text 0), SetText puts it in a
+    // field of the new row. Texts stay until the table is closed.
+    using TextId = std::uint32_t;
+    TextId AddText(std::string_view text);
+    void SetText(int fieldIndex, TextId text);
     void Post();
     void Reserve(size_t rows);
 
@@ -114,11 +120,15 @@ class TdxMemData {
     // Columns keep a table of a million rows small, which matters more than anything for
     // speed.
     struct Column {
-        std::vector<std::int32_t> smallIntegers;  // ftInteger: half the memory
-        std::vector<std::int64_t> integers;       // ftLargeint
+        // ftInteger, and ftLargeint while every value fits 32 bits: half the memory (a
+        // history's holdings are mostly small, over millions of cells).
+        std::vector<std::int32_t> smallIntegers;
+        std::vector<std::int64_t> integers;  // ftLargeint once a value needs 64 bits
+        bool wide = false;
         std::vector<double> numbers;
-        std::vector<std::string> texts;
+        std::vector<TextId> texts;  // into texts_
     };
+    static void Widen(Column& column);
     // Which fields of each row are null: a set bit per field, the row's bits in
     // NullWordsPerRow() words, so that a new row takes one step instead of one per field.
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
@@ -129,10 +139,16 @@ class TdxMemData {
     // Inlined into every setter: the loops that fill a table call them once per field.
     [[gnu::always_inline]] inline const TFieldDef& PendingField(int fieldIndex) const;
     void SetNotNull(int fieldIndex);
+    // The pending row's text slot of a text field, checked.
+    TextId& PendingText(int fieldIndex);
+    static constexpr TextId kMaxTextId = UINT32_MAX;
+    TextId StoreText(std::string&& text);
 
     std::vector<TFieldDef> fields_;
     std::vector<Column> columns_;
     std::vector<std::uint64_t> nullWords_;
+    // Every text stored, each once; text 0 is the empty text of a new row's slot.
+    std::vector<std::string> texts_{std::string()};
     bool appending_ = false;
     bool active_ = false;
     size_t rowCount_ = 0;

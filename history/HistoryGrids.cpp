@@ -135,9 +135,23 @@ void HistoryGrids::restrictToFirstTwelve(TcxGridDBTableView& view) {
     filter.BeginUpdate();
     filter.Root.Clear();
     filter.Root.AddItem(view.ColumnByFieldName(changed ? "RecNumDiff" : "RecNumber"),
-                        TcxFilterOperatorKind::foLessEqual, std::int64_t{kFirstRowsLimit}, "");
+                        TcxFilterOperatorKind::foLessEqual, firstRowsBound(view), "");
     filter.EndUpdate();
     filter.SetActive(true);
+}
+
+// The largest row number the first twelve rows shown have. Events limited by their table's
+// filter (to the watched holders) are counted among those it keeps.
+std::int64_t HistoryGrids::firstRowsBound(const TcxGridDBTableView& view) const {
+    if (&view != viewDogadjaji || !dbDogadjaji.Filtered())
+        return kFirstRowsLimit;
+    const int recNumber = dbDogadjaji.FieldIndex("RecNumber");
+    int kept = 0;
+    for (size_t row = 0; row < dbDogadjaji.StoredRowCount(); ++row) {
+        if (dbDogadjaji.Accepts(row) && ++kept == kFirstRowsLimit)
+            return std::get<std::int64_t>(dbDogadjaji.Value(row, recNumber));
+    }
+    return static_cast<std::int64_t>(dbDogadjaji.StoredRowCount());
 }
 
 void HistoryGrids::liftRestriction(TcxGridDBTableView& view) {

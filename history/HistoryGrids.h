@@ -57,6 +57,9 @@ class HistoryGrids {
     grid::TcxGridDBTableView* viewIstorija = nullptr;
     grid::TcxGridDBTableView* viewDogadjaji = nullptr;
     std::vector<std::uint32_t> trackOfRow;  // of dbIstorija
+
+  private:
+    std::int64_t firstRowsBound(const grid::TcxGridDBTableView& view) const;
 };
 
 }  // namespace history

@@ -88,25 +88,30 @@ void fillEventsTable(grid::TdxMemData& table, const History& history) {
     const int percent1 = table.FieldIndex("Percent1");
     const int percent2 = table.FieldIndex("Percent2");
     const int recNumber = table.FieldIndex("RecNumber");
-    // Dates and event texts are made once each, not once per event.
-    std::vector<std::string> labels;
+    // Dates, names and event texts are kept once each in the table, not once per event
+    // (0: not kept yet).
+    using TextId = grid::TdxMemData::TextId;
+    std::vector<TextId> labels;
     labels.reserve(history.snapshots.size());
     for (const Snapshot& snapshot : history.snapshots)
-        labels.push_back(snapshot.label());
+        labels.push_back(table.AddText(snapshot.label()));
+    std::vector<TextId> names(history.tracks.size());
     constexpr size_t kThresholdSlots = 256;
-    std::vector<std::string> texts(5 * kThresholdSlots);  // by kind and threshold
+    std::vector<TextId> texts(5 * kThresholdSlots);  // by kind and threshold
     std::int64_t rowNumber = 0;
     table.Reserve(history.events.size());
     for (const Event& event : history.events) {
         table.Append();
         table.SetInteger(recNumber, ++rowNumber);
-        table.SetString(datum, labels[event.snapshot]);
-        table.SetString(name, history.tracks[event.track].name);
-        std::string& text =
-            texts[static_cast<size_t>(event.kind) * kThresholdSlots + event.threshold];
-        if (text.empty())
-            text = history.textOf(event);
-        table.SetString(dogadjaj, text);
+        table.SetText(datum, labels[event.snapshot]);
+        TextId& holder = names[event.track];
+        if (holder == 0)
+            holder = table.AddText(history.tracks[event.track].name);
+        table.SetText(name, holder);
+        TextId& text = texts[static_cast<size_t>(event.kind) * kThresholdSlots + event.threshold];
+        if (text == 0)
+            text = table.AddText(history.textOf(event));
+        table.SetText(dogadjaj, text);
         const EventValues values = history.valuesOf(event);
         if (values.presentBefore) {
             table.SetInteger(shares1, values.sharesBefore);

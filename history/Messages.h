@@ -11,6 +11,7 @@ inline constexpr const char* kEventsCaption =
 // with the reader's text).
 inline constexpr const char* kSameFileTwice = "Datoteka je navedena dva puta: ";
 inline constexpr const char* kSameContent = "Datoteka je ista kao ranije u\xe8itana istog datuma: ";
+inline constexpr const char* kStructureCaption = "Struktura";
 inline constexpr const char* kTooFewSnapshots = "Za istoriju su potrebna bar dva stanja.";
 
 // Events.
@@ -29,5 +30,6 @@ inline constexpr const char* kDefaultHistoryWorkbook = "Istorija.xls";
 inline constexpr const char* kDefaultEventsWorkbook =
     "Doga\xf0"
     "aji.xls";
+inline constexpr const char* kDefaultStructureWorkbook = "Struktura.xls";
 
 }  // namespace history::messages

@@ -221,7 +221,6 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     for (size_t i = 0; i < rows.size(); ++i) {
         SnapshotEntry& entry = snapshot.entries[i];
         entry.nameOffset = static_cast<std::uint32_t>(snapshot.names.size());
-        entry.nameLength = static_cast<std::uint32_t>(rows[i].Name.size());
         snapshot.names += rows[i].Name;
         entry.Ord = rows[i].Ord;
         entry.Cnt = rows[i].Cnt;

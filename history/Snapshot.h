@@ -27,14 +27,15 @@ enum class PercentSource {
     Mixed,     // some cells converted, the others computed
 };
 
-// A row of a snapshot, small because archives hold millions of them.
+// A row of a snapshot, small because archives hold millions of them: a name ends where
+// the next entry's begins (Snapshot::name).
 struct SnapshotEntry {
     std::uint32_t nameOffset = 0;  // into Snapshot::names
-    std::uint32_t nameLength = 0;
     std::int32_t Ord = 0;
     std::int64_t Cnt = 0;
     double percent = 0;
 };
+static_assert(sizeof(SnapshotEntry) == 24);
 
 struct Snapshot {
     std::string fileName;  // as given (the file system's encoding)
@@ -42,14 +43,17 @@ struct Snapshot {
     DateSource dateSource = DateSource::ModificationTime;
     PercentSource percentSource = PercentSource::Page;
     std::vector<SnapshotEntry> entries;  // in page order
-    std::string names;                   // the entries' names (Windows-1250), one after another
+    std::string names;  // the entries' names (Windows-1250), one after another in entry order
     std::uintmax_t byteCount = 0;
     std::uint64_t contentHash = 0;  // of the page's bytes
     bool tableReadWhole = true;     // false: a table with rows, read only in part
 
     std::string label() const { return date.label(); }
     std::string_view name(size_t entry) const {
-        return std::string_view(names).substr(entries[entry].nameOffset, entries[entry].nameLength);
+        const size_t begin = entries[entry].nameOffset;
+        const size_t end =
+            entry + 1 < entries.size() ? entries[entry + 1].nameOffset : names.size();
+        return std::string_view(names).substr(begin, end - begin);
     }
     bool hasShareholderTable() const { return !entries.empty(); }
     // The entries as the comparison takes them (names copied, pairing fields zero).

@@ -1,11 +1,15 @@
 #pragma once
-// Byte loops over names, cells and lines that take eight bytes at a step: each text is
-// short, but a page holds a million of them.
+// Byte loops over names, cells and lines that take eight bytes at a step (sixteen where
+// SSE2 is there): each text is short, but a page holds a million of them.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -34,6 +38,28 @@ inline std::size_t findEitherOfTwo(const char* bytes, std::size_t from, std::siz
 
 // The end of the run of ASCII bytes (below 0x80) that starts at `from`.
 inline std::size_t endOfAscii(const char* bytes, std::size_t from, std::size_t size) {
+#if defined(__SSE2__)
+    // Where the processor has them, 32 and then 16 bytes at a step: the runs of a page's
+    // lines are long. Each byte's high bit is the bit of the mask.
+    const auto load16 = [bytes](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    };
+    const auto highBits = [&load16](std::size_t at) {
+        return static_cast<unsigned>(_mm_movemask_epi8(load16(at)));
+    };
+    for (; size - from >= 32; from += 32) {
+        if (_mm_movemask_epi8(_mm_or_si128(load16(from), load16(from + 16))) != 0) {
+            const unsigned high = highBits(from) | highBits(from + 16) << 16;
+            return from + static_cast<std::size_t>(std::countr_zero(high));
+        }
+    }
+    if (size - from >= 16) {
+        const unsigned high = highBits(from);
+        if (high != 0)
+            return from + static_cast<std::size_t>(std::countr_zero(high));
+        from += 16;
+    }
+#endif
     for (; size - from >= 8; from += 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, bytes + from, 8);

@@ -1,6 +1,8 @@
 #include "qtgrid/GridControl.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
@@ -191,6 +193,48 @@ bool GridControl::viewportEvent(QEvent* event) {
     }
     QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     return true;
+}
+
+void GridControl::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    const QRect row = rowRect(currentIndex());
+    if (row.isEmpty())
+        return;
+    QPainter painter(viewport());
+    const bool selected = selectionModel()->isRowSelected(currentIndex().row(), QModelIndex());
+    QPen dots(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    dots.setStyle(Qt::DotLine);
+    dots.setCosmetic(true);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(row.adjusted(0, 0, -1, -1));
+}
+
+void GridControl::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update(rowRect(currentIndex()));
+}
+
+void GridControl::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update(rowRect(currentIndex()));
+}
+
+void GridControl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update(rowRect(previous));
+    viewport()->update(rowRect(current));
+}
+
+QRect GridControl::rowRect(const QModelIndex& index) const {
+    if (!index.isValid())
+        return {};
+    // From the first column's left edge to the last one's right edge, as far as it shows.
+    const QRect row(-horizontalOffset(), rowViewportPosition(index.row()),
+                    horizontalHeader()->length(), rowHeight(index.row()));
+    return row.intersected(viewport()->rect());
 }
 
 void GridControl::selectionChanged(const QItemSelection& selected,

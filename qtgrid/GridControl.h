@@ -5,7 +5,8 @@
 // the view allows it), so the clipboard text and the export follow. Whole-row single
 // selection, written to the data controller's selected records. Read-only, no sorting.
 // The widths stay as the columns give them: a cell too narrow for its text shows the
-// whole text as its tooltip.
+// whole text as its tooltip. While the grid has the keyboard focus, its current row shows
+// a dotted focus frame.
 
 #include <QTableView>
 
@@ -41,6 +42,11 @@ class GridControl : public QTableView {
 
   protected:
     bool viewportEvent(QEvent* event) override;
+    // With the keyboard focus, the current row shows a dotted focus frame.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
@@ -51,6 +57,8 @@ class GridControl : public QTableView {
     void columnResized(int logicalIndex, int newSize);
     void columnMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);
     void writeSelectedRecords();
+    // A row's part of the viewport; empty for no row.
+    QRect rowRect(const QModelIndex& index) const;
 
     grid::TcxGrid* grid_;
     grid::TcxCustomGridTableView* view_;

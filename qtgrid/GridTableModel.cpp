@@ -1,5 +1,6 @@
 #include "qtgrid/GridTableModel.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -36,6 +37,7 @@ GridTableModel::~GridTableModel() {
 void GridTableModel::setView(grid::TcxCustomGridTableView& view) {
     beginResetModel();
     detach();
+    markedRows_.clear();
     view_ = &view;
     attach();
     endResetModel();
@@ -145,9 +147,41 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(toQtAlignment(column.Properties->Alignment.Horz));
         case Qt::ForegroundRole:
             return foreground(column, tableRowNumber, index.row());
+        case Qt::FontRole:
+            if (markedRow(tableRowNumber)) {
+                // Only the weight is set: the rest comes from the grid's own font.
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (markedRow(tableRowNumber))
+                return markedBackground();
+            return {};
         default:
             return {};
     }
+}
+
+void GridTableModel::setMarkedRows(std::vector<bool> byTableRow) {
+    markedRows_ = std::move(byTableRow);
+    if (rowCount_ > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount_ - 1, columnCount() - 1),
+                         {Qt::FontRole, Qt::BackgroundRole});
+    }
+}
+
+// A quarter of the selection's colour over the cells' own: seen in light and dark schemes
+// alike, and still unlike a selected row.
+QColor GridTableModel::markedBackground() {
+    constexpr double kTint = 0.25;
+    const QPalette palette = QGuiApplication::palette();
+    const QColor base = palette.color(QPalette::Base);
+    const QColor tint = palette.color(QPalette::Highlight);
+    const auto mix = [](int from, int to) { return static_cast<int>(from + (to - from) * kTint); };
+    return QColor(mix(base.red(), tint.red()), mix(base.green(), tint.green()),
+                  mix(base.blue(), tint.blue()));
 }
 
 QVariant GridTableModel::foreground(const grid::TcxGridColumn& column, size_t tableRow,

@@ -5,6 +5,7 @@
 // table and the view's filter and resets itself when either tells it of a change.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <cstdint>
@@ -46,6 +47,14 @@ class GridTableModel : public QAbstractTableModel {
     // The cell-drawing handler learns whether a cell is selected from here.
     void setSelectionModel(QItemSelectionModel* selection) { selection_ = selection; }
 
+    // Rows shown marked (in bold, on a tint of the selection's colour), by table row. On
+    // screen only: the view's text and export know nothing of it. Showing another view
+    // drops the marks.
+    void setMarkedRows(std::vector<bool> byTableRow);
+    bool markedRow(size_t tableRow) const {
+        return tableRow < markedRows_.size() && markedRows_[tableRow];
+    }
+
     // Resets the model unconditionally: for the columns, which are moved or hidden without
     // notice (the grid control does it after a drag).
     void reload();
@@ -68,6 +77,7 @@ class GridTableModel : public QAbstractTableModel {
     void attach();
     void detach();
     QVariant foreground(const grid::TcxGridColumn& column, size_t tableRow, int modelRow) const;
+    static QColor markedBackground();
 
     grid::TcxCustomGridTableView* view_;
     Stamp stamp_;
@@ -76,6 +86,7 @@ class GridTableModel : public QAbstractTableModel {
     int listenerId_ = 0;
     int filterListenerId_ = 0;
     QPointer<QItemSelectionModel> selection_;
+    std::vector<bool> markedRows_;
 };
 
 }  // namespace qtgrid

@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include "workflow/HistoryCommands.h"
 #include "workflow/MainWorkflow.h"
 #include "workflow/PageChecks.h"
+#include "workflow/StructureSeries.h"
 
 namespace web {
 namespace {
@@ -39,9 +41,11 @@ namespace {
 namespace fs = std::filesystem;
 using emscripten::val;
 
-// The grids by page number: the two result pages, then the history's two grids.
+// The grids by page number: the two result pages, then the history's two grids and the
+// ownership structure's.
 constexpr int kPageIstorija = 2;
 constexpr int kPageDogadjaji = 3;
+constexpr int kPageStruktura = 4;
 
 // Each chosen page is kept under its slot; a run links them under their own names.
 constexpr const char* kStoreFolder = "/chosen";
@@ -146,7 +150,8 @@ class Stanjomer {
                   static_cast<std::streamsize>(data.size()));
     }
 
-    // 0 "Promena broja akcija", 1 "Promena redosleda", 2 and 3 the history's grids.
+    // 0 "Promena broja akcija", 1 "Promena redosleda", 2 and 3 the history's grids, 4 the
+    // ownership structure's.
     void setActivePage(int page) {
         activePage_ = page;
         main_.activePage = page == 1 ? workflow::Page::Redosled : workflow::Page::Promena;
@@ -195,7 +200,9 @@ class Stanjomer {
         platform::MemoryClipboard clipboard;
         platform::setClipboardBackend(&clipboard);
         try {
-            if (activePage_ >= kPageIstorija) {
+            if (activePage_ == kPageStruktura) {
+                workflow::copyStructureGrid(host_, history_.structure(), main_.kopirajPrvih12());
+            } else if (activePage_ >= kPageIstorija) {
                 workflow::copyHistoryGrid(host_, history_.grids(), activeHistoryGrid(),
                                           main_.kopirajPrvih12());
             } else {
@@ -216,11 +223,7 @@ class Stanjomer {
         host_.clear();
         val result = val::object();
         try {
-            if (const auto written =
-                    activePage_ >= kPageIstorija
-                        ? workflow::saveHistoryWorkbook(host_, history_.grids(),
-                                                        activeHistoryGrid(), main_.kopirajPrvih12())
-                        : main_.btnExcelClick()) {
+            if (const auto written = saveActiveGrid()) {
                 std::ifstream in(*written, std::ios::binary);
                 const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                                        std::istreambuf_iterator<char>());
@@ -446,7 +449,127 @@ class Stanjomer {
             emscripten::convertJSArrayToNumberVector<double>(positions), width));
     }
 
+    // The user's kinds of holder from a UTF-8 rules file (none when `name` is empty), tried
+    // before the shipped rules from the next build on. A line that is not a rule leaves
+    // only the shipped rules and is reported by its number.
+    val historySetKinds(const std::string& name, const val& bytes) {
+        std::vector<history::KindRule> rules;
+        val messages = val::array();
+        if (!name.empty()) {
+            const std::vector<unsigned char> data =
+                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+            history::KindRulesParse parsed = history::parseKindRules(
+                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            if (parsed.error.empty()) {
+                rules = std::move(parsed.rules);
+            } else {
+                messages.call<void>(
+                    "push", userFileError("Datoteka vrsta vlasnika \u201e", name, parsed.error));
+            }
+        }
+        history_.setKindRules(std::move(rules));
+        val result = val::object();
+        result.set("messages", messages);
+        return result;
+    }
+
+    // The holders to watch from a UTF-8 file of names (none when `name` is empty): marked in
+    // the history grid, and the only ones "Događaji" shows while watchedOnly is on. A file
+    // that is not UTF-8 is reported by its line, and nothing is watched.
+    val historySetWatchList(const std::string& name, const val& bytes) {
+        history::WatchList list;
+        val messages = val::array();
+        if (!name.empty()) {
+            const std::vector<unsigned char> data =
+                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+            history::WatchListParse parsed = history::parseWatchList(
+                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            if (parsed.error.empty()) {
+                list = std::move(parsed.list);
+            } else {
+                messages.call<void>(
+                    "push", userFileError("Datoteka pra\u0107enih \u201e", name, parsed.error));
+            }
+        }
+        history_.setWatchList(std::move(list));
+        val result = val::object();
+        result.set("messages", messages);
+        return result;
+    }
+
+    void historySetWatchedOnly(bool on) { history_.setWatchedOnly(on); }
+
+    // Rows [first, first + count) of the history grid as it shows them: whether each
+    // holder is watched.
+    val historyWatchedRows(int first, int count) {
+        val result = val::array();
+        const auto& rows = history_.grids().viewIstorija->DataController.ViewRows();
+        const std::vector<bool>& watched = history_.watchedRows();
+        for (int i = std::max(first, 0); i < first + count && static_cast<size_t>(i) < rows.size();
+             ++i) {
+            const size_t row = rows[static_cast<size_t>(i)];
+            result.call<void>("push", row < watched.size() && watched[row]);
+        }
+        return result;
+    }
+
+    // What the structure's two charts draw: per line of the concentration chart its caption,
+    // its values per date and whether it takes the right axis; per kind of holder its
+    // caption and its percent of each date's shares.
+    val historyStructureSeries() {
+        const workflow::StructureSeries& series = history_.structureSeries();
+        const auto numbers = [](const std::vector<double>& values) {
+            val result = val::array();
+            for (double value : values)
+                result.call<void>("push", value);
+            return result;
+        };
+        val labels = val::array();
+        for (const std::string& date : series.dates)
+            labels.call<void>("push", platform::cp1250ToUtf8(date));
+        val lines = val::array();
+        for (const workflow::ConcentrationLine& line : workflow::kConcentrationLines) {
+            val item = val::object();
+            item.set("caption", platform::cp1250ToUtf8(line.caption));
+            item.set("values", numbers(series.*line.values));
+            item.set("ownAxis", line.ownAxis);
+            lines.call<void>("push", item);
+        }
+        val kinds = val::array();
+        for (history::HolderKind kind : history::kHolderKinds) {
+            val item = val::object();
+            item.set("caption", platform::cp1250ToUtf8(std::string(history::captionOf(kind))));
+            item.set("percents", numbers(series.kindPercents[static_cast<size_t>(kind)]));
+            kinds.call<void>("push", item);
+        }
+        val result = val::object();
+        result.set("labels", labels);
+        result.set("lines", lines);
+        result.set("kinds", kinds);
+        return result;
+    }
+
   private:
+    // The error message of a user's file the page did not take (UTF-8): `what` opens the
+    // quotation mark before the file's name.
+    static val userFileError(const std::string& what, const std::string& name,
+                             const std::string& error) {
+        val item = val::object();
+        item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
+        item.set("text", what + name + "\u201c nije prihva\u0107ena: " + error);
+        return item;
+    }
+
+    std::optional<fs::path> saveActiveGrid() {
+        if (activePage_ == kPageStruktura)
+            return workflow::saveStructureWorkbook(host_, history_.structure(),
+                                                   main_.kopirajPrvih12());
+        if (activePage_ >= kPageIstorija)
+            return workflow::saveHistoryWorkbook(host_, history_.grids(), activeHistoryGrid(),
+                                                 main_.kopirajPrvih12());
+        return main_.btnExcelClick();
+    }
+
     static val indexArray(const std::vector<size_t>& indices) {
         val result = val::array();
         for (size_t index : indices)
@@ -465,6 +588,8 @@ class Stanjomer {
     }
 
     grid::TcxCustomGridTableView& view(int page) {
+        if (page == kPageStruktura)
+            return *history_.structure().viewStruktura;
         if (page == kPageIstorija)
             return *history_.grids().viewIstorija;
         if (page == kPageDogadjaji)
@@ -543,6 +668,11 @@ EMSCRIPTEN_BINDINGS(stanjomer) {
         .function("historyPages", &web::Stanjomer::historyPages)
         .function("historySetChangedOnly", &web::Stanjomer::historySetChangedOnly)
         .function("historySeries", &web::Stanjomer::historySeries)
+        .function("historySetKinds", &web::Stanjomer::historySetKinds)
+        .function("historyStructureSeries", &web::Stanjomer::historyStructureSeries)
+        .function("historySetWatchList", &web::Stanjomer::historySetWatchList)
+        .function("historySetWatchedOnly", &web::Stanjomer::historySetWatchedOnly)
+        .function("historyWatchedRows", &web::Stanjomer::historyWatchedRows)
         .function("chartTicks", &web::Stanjomer::chartTicks)
         .function("chartNumber", &web::Stanjomer::chartNumber)
         .function("chartDatePages", &web::Stanjomer::chartDatePages)

@@ -1,5 +1,7 @@
 #include "web/WebHistory.h"
 
+#include "workflow/WatchMarks.h"
+
 namespace web {
 
 WebHistory::WebHistory() {
@@ -42,10 +44,34 @@ bool WebHistory::rebuild() {
     if (count >= 2)
         chosen = std::span<const history::Snapshot>(pages_.snapshots()).subspan(first, count);
     grids_.reset();
+    structure_.reset();
     history_ = std::make_unique<history::History>(history::buildHistory(chosen));
     grids_ = std::make_unique<history::HistoryGrids>(*history_);
     grids_->setChangedOnly(changedOnly_);
+    const std::vector<history::PageStructure> structure = history::structureOf(chosen, kinds_);
+    structure_ = std::make_unique<history::StructureGrid>(structure);
+    structureSeries_ = workflow::structureSeriesOf(structure);
+    applyWatchList();
     return count >= 2;
+}
+
+void WebHistory::setWatchList(history::WatchList list) {
+    watch_ = std::move(list);
+    applyWatchList();
+}
+
+void WebHistory::setWatchedOnly(bool on) {
+    watchedOnly_ = on;
+    applyWatchList();
+}
+
+void WebHistory::applyWatchList() {
+    watchedRows_ = workflow::watchedHistoryRows(*grids_, watch_);
+    workflow::limitEventsToWatched(*grids_, watch_, watchedOnly_);
+}
+
+void WebHistory::setKindRules(std::vector<history::KindRule> userRules) {
+    kinds_ = history::HolderKinds(std::move(userRules));
 }
 
 void WebHistory::setChangedOnly(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 // The page "Istorija" without its markup: the list of chosen pages (snapshots), the
-// history built from them with its two grids, and the series a chart of one holder draws.
+// history built from them with its two grids, the series a chart of one holder draws, and
+// the ownership structure of the same pages with its grid and its charts' series, and what
+// a watch list marks and limits on the history's grids.
 // Pages come in as bytes with their names; texts stay Windows-1250 inside.
 
 #include <cstdint>
@@ -10,7 +12,11 @@
 #include <vector>
 
 #include "history/HistoryGrids.h"
+#include "history/HolderKinds.h"
+#include "history/StructureGrid.h"
+#include "history/WatchList.h"
 #include "workflow/HistoryPageList.h"
+#include "workflow/StructureSeries.h"
 
 namespace web {
 
@@ -53,7 +59,19 @@ class WebHistory {
     void setChangedOnly(bool on);
     bool changedOnly() const { return changedOnly_; }
 
+    // The user's kinds of holder, tried before the shipped ones from the next rebuild on.
+    void setKindRules(std::vector<history::KindRule> userRules);
+
+    // The holders to watch, and whether "Događaji" shows only their events; both hold
+    // for the history built now and every one built after.
+    void setWatchList(history::WatchList list);
+    void setWatchedOnly(bool on);
+    // By stored row of the history grid: whether its holder is watched.
+    const std::vector<bool>& watchedRows() const { return watchedRows_; }
+
     history::HistoryGrids& grids() { return *grids_; }
+    history::StructureGrid& structure() { return *structure_; }
+    const workflow::StructureSeries& structureSeries() const { return structureSeries_; }
     const history::History& built() const { return *history_; }
     std::vector<double> thresholds() const { return history_->thresholds; }
 
@@ -64,10 +82,17 @@ class WebHistory {
 
   private:
     HolderSeries seriesOfTrack(const history::Track* track) const;
+    void applyWatchList();
 
     workflow::HistoryPageList pages_;
     std::unique_ptr<history::History> history_;
     std::unique_ptr<history::HistoryGrids> grids_;
+    history::HolderKinds kinds_;
+    std::unique_ptr<history::StructureGrid> structure_;
+    workflow::StructureSeries structureSeries_;
+    history::WatchList watch_;
+    bool watchedOnly_ = false;
+    std::vector<bool> watchedRows_;
     bool changedOnly_ = false;
     std::int64_t from_ = INT64_MIN;
     std::int64_t to_ = INT64_MAX;

@@ -34,7 +34,58 @@ void withHistoryGrid(history::HistoryGrids& grids, HistoryGridChoice choice, boo
     action(grid, view);
 }
 
+// Runs `action` on the structure's view; with `firstTwelve`, the view shows only its first
+// twelve pages while `action` runs.
+void withStructureGrid(history::StructureGrid& grid, bool firstTwelve,
+                       const std::function<void()>& action) {
+    auto& filter = grid.viewStruktura->DataController.Filter;
+    if (firstTwelve) {
+        filter.BeginUpdate();
+        filter.Root.Clear();
+        filter.Root.AddItem(grid.viewStruktura->ColumnByFieldName("RecNumber"),
+                            grid::TcxFilterOperatorKind::foLessEqual,
+                            std::int64_t{history::kFirstRowsLimit}, "");
+        filter.EndUpdate();
+        filter.SetActive(true);
+    }
+    struct Lift {
+        grid::TcxDataFilterCriteria& filter;
+        bool on;
+        ~Lift() {
+            if (on)
+                filter.SetActive(false);
+        }
+    } lift{filter, firstTwelve};
+    action();
+}
+
+// Asks for the workbook's place, proposing `name` in the host's save folder, and writes
+// `grid` there under `restrict`.
+std::optional<std::filesystem::path> saveGridWorkbook(
+    WorkflowHost& host, const char* name, grid::TcxGrid& grid,
+    const std::function<void(const std::function<void()>&)>& restrict) {
+    const auto target = confirmWorkbookTarget(
+        host, host.proposedSaveFolder() / platform::pathOfUtf8(platform::cp1250ToUtf8(name)));
+    if (!target)
+        return std::nullopt;
+    restrict([&] { writeWorkbook(host, *target, grid); });
+    return target->written;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> saveStructureWorkbook(WorkflowHost& host,
+                                                           history::StructureGrid& grid,
+                                                           bool firstTwelve) {
+    return saveGridWorkbook(
+        host, history::messages::kDefaultStructureWorkbook, grid.gridStruktura,
+        [&](const std::function<void()>& action) { withStructureGrid(grid, firstTwelve, action); });
+}
+
+void copyStructureGrid(WorkflowHost& host, history::StructureGrid& grid, bool firstTwelve) {
+    withStructureGrid(grid, firstTwelve, [&] { grid.viewStruktura->CopyViewToClipboard(true); });
+    host.showMessage(MessageKind::Information, messages::kCopiedToClipboard);
+}
 
 std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
                                                          history::HistoryGrids& grids,

@@ -1,11 +1,12 @@
 #pragma once
-// "Excel" and "Clipboard" on the history's grids, for every front end: the chosen grid,
-// restricted to its first twelve rows while the command runs when the user chose that.
+// "Excel" and "Clipboard" on the history's grids and the structure's, for every front end: the
+// chosen grid, restricted to its first twelve rows while the command runs when the user chose that.
 
 #include <filesystem>
 #include <optional>
 
 #include "history/HistoryGrids.h"
+#include "history/StructureGrid.h"
 #include "workflow/WorkflowHost.h"
 
 namespace workflow {
@@ -23,5 +24,11 @@ std::optional<std::filesystem::path> saveHistoryWorkbook(WorkflowHost& host,
 // Copies the chosen grid's rows to the clipboard and tells the user so.
 void copyHistoryGrid(WorkflowHost& host, history::HistoryGrids& grids, HistoryGridChoice choice,
                      bool firstTwelve);
+
+// The same two on the ownership structure's grid ("Struktura"), proposing "Struktura.xls".
+std::optional<std::filesystem::path> saveStructureWorkbook(WorkflowHost& host,
+                                                           history::StructureGrid& grid,
+                                                           bool firstTwelve);
+void copyStructureGrid(WorkflowHost& host, history::StructureGrid& grid, bool firstTwelve);
 
 }  // namespace workflow

@@ -17,7 +17,7 @@ std::vector<const grid::TcxGridColumn*> nameColumns(const grid::TcxCustomGridTab
 
 std::vector<NameMatch> findNames(const grid::TcxCustomGridTableView& view, std::string_view typed) {
     std::vector<NameMatch> matches;
-    const std::string key = compare::nameQueryKey(typed);
+    const std::string key = compare::nameOfTypedText(typed);
     if (key.empty())
         return matches;
     const std::vector<const grid::TcxGridColumn*> columns = nameColumns(view);

@@ -22,9 +22,9 @@ struct NameMatch {
 // selling holder's.
 std::vector<const grid::TcxGridColumn*> nameColumns(const grid::TcxCustomGridTableView& view);
 
-// The name cells holding `typed` (UTF-8, made a name key as the reader makes names), in
+// The name cells holding `typed` (UTF-8, made a name as compare::nameOfTypedText does), in
 // the view's row order and, within a row, in the order of its name columns. Nothing for
-// empty text.
+// text of blanks only.
 std::vector<NameMatch> findNames(const grid::TcxCustomGridTableView& view, std::string_view typed);
 
 }  // namespace workflow

@@ -14,9 +14,6 @@ enum class MimeStart {
     NeedMore,  // its header block has not ended yet
 };
 
-// Whether a file can be a MIME message by its first byte (a header name's).
-bool mayStartMimeMessage(char first);
-
 // Whether a file beginning with `start` is a MIME message whose Content-Type is text/html
 // or multipart (with a boundary), its header block ending within the first 64 KiB.
 // `atEnd`: `start` is the whole file.

@@ -78,7 +78,8 @@ inline QString recordedMessage(workflow::MessageKind kind, const QString& text) 
 // a window the answer left open is closed after 5 s.
 template <class T>
 void whenModal(std::function<void(T&)> answer, int* answered = nullptr) {
-    auto* timer = new QTimer;
+    // Owned by the application, so a watch still waiting when the last test ends is freed.
+    auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, answer, answered, tries] {
         auto* window = qobject_cast<T*>(QApplication::activeModalWidget());

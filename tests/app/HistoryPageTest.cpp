@@ -1,6 +1,7 @@
 // The window's page "Istorija" on the offscreen platform: adding (read on a thread of its
 // own), removing and dropping pages, the chart's series, "Excel" and "Clipboard" on both
-// grids, and a screenshot.
+// grids, the ownership structure's sub-page, the watch list and the user's kinds of holder
+// (each chosen with its own dialog), and screenshots.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -16,10 +17,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <stdexcept>
 
@@ -28,6 +31,8 @@
 #include "app/HistoryChart.h"
 #include "app/HistoryPage.h"
 #include "app/Main.h"
+#include "app/StructureCharts.h"
+#include "app/UserFileChoice.h"
 #include "history/Snapshot.h"
 #include "platform/Clipboard.h"
 #include "platform/RegionalSettings.h"
@@ -89,6 +94,33 @@ class Form : public app::TformMain {
     QSignalSpy added(&page, &HistoryPage::pagesAdded);
     page.addFiles(files);
     return added.wait(20000);
+}
+
+std::filesystem::path writeFile(const test::TempDir& folder, const char* name,
+                                const std::string& bytes) {
+    std::filesystem::path file = folder.path() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+// Chooses the file in the choice's own dialog, as a user would.
+void chooseInDialog(app::UserFileChoice& choice, const std::filesystem::path& file) {
+    int answered = 0;
+    apptest::whenModal<QFileDialog>(
+        [file](QFileDialog& dialog) { apptest::chooseFile(dialog, str(file)); }, &answered);
+    QTest::mouseClick(choice.btnChoose, Qt::LeftButton);
+    QCOMPARE(answered, 1);
+}
+
+// The names of the rows a grid shows; those in bold marked with "*".
+QStringList shownNames(const QAbstractItemModel& model, int nameColumn) {
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex cell = model.index(row, nameColumn);
+        names << (cell.data(Qt::FontRole).value<QFont>().bold() ? "*" : "") +
+                     cell.data().toString();
+    }
+    return names;
 }
 
 int lineCount(const std::string& text) {
@@ -503,6 +535,211 @@ class HistoryPageTest : public QObject {
         QCOMPARE(form.messages.size(), 2);  // the two copies; no error
     }
 
+    // One row per page with the figures the tool's `structure` prints for them (those of
+    // 01.01.2026. are worked out by hand in the tool's tests), served by "Excel" and
+    // "Clipboard" as the other grids are.
+    void theStructureSubPageShowsEachPagesFigures() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QCOMPARE(form.page().gridPages->tabText(2), QString("Struktura"));
+        const QAbstractItemModel* model = form.page().gridStruktura->model();
+        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Datum"));
+        const QStringList firstRow = {"01.01.2026.", "13", "1.000.000", "41,41", "81,62",   "99,33",
+                                      "2230,70",     "5",  "18,39",     "1",     "414.100", "2",
+                                      "192.340",     "0",  "0",         "0",     "0",       "1",
+                                      "87.500",      "9",  "306.060"};
+        QCOMPARE(model->columnCount(), firstRow.size());
+        for (int column = 0; column < firstRow.size(); ++column)
+            QCOMPARE(model->index(0, column).data().toString(), firstRow[column]);
+        // The other pages' rows as `stanjomer-cli structure` prints them.
+        const QStringList otherRows = {
+            "01.02.2026.\t13\t1.000.000\t39,91\t80,12\t99,33\t2122,97\t6\t14,39\t1\t399.100\t2\t"
+            "207.340\t0\t0\t0\t0\t1\t87.500\t9\t306.060",
+            "01.03.2026.\t14\t1.000.000\t31,24\t75,99\t98,13\t1609,59\t6\t17,39\t1\t312.440\t2\t"
+            "270.000\t0\t0\t0\t0\t2\t117.500\t9\t300.060",
+            "01.04.2026.\t13\t1.000.000\t30,04\t79,79\t99,33\t1670,56\t6\t13,59\t1\t300.440\t2\t"
+            "320.000\t0\t0\t0\t0\t2\t122.500\t8\t257.060",
+            "01.05.2026.\t13\t1.000.000\t26,00\t79,99\t99,33\t1654,09\t6\t13,39\t1\t242.440\t2\t"
+            "380.000\t0\t0\t0\t0\t2\t122.500\t8\t255.060",
+            "01.06.2026.\t13\t1.000.000\t27,00\t79,29\t99,33\t1683,11\t6\t14,09\t1\t245.440\t2\t"
+            "370.000\t0\t0\t0\t0\t2\t129.500\t8\t255.060"};
+        for (int row = 1; row < 6; ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            QCOMPARE(cells.join('\t'), otherRows[row - 1]);
+        }
+
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 7);
+        QVERIFY(clipboard_.text().starts_with("Datum\tAkcionara\tAkcija\t"));
+        QVERIFY(clipboard_.text().find("\n01.01.2026.\t13\t1.000.000\t41,41\t81,62\t99,33\t"
+                                       "2230,70\t5\t18,39\t1\t414.100\t2\t192.340\t0\t0\t0\t0\t"
+                                       "1\t87.500\t9\t306.060") != std::string::npos);
+        QTest::mouseClick(form.btnExcel, Qt::LeftButton);
+        QCOMPARE(form.proposed.filename().string(), std::string("Struktura.xls"));
+        QVERIFY(std::filesystem::exists(form.folder.path() / "Struktura.xls"));
+        QVERIFY(!form.page().structure()->viewStruktura->DataController.Filter.Active());
+        QCOMPARE(form.messages.size(), 1);  // the copy; no error
+    }
+
+    // In the chart's place: the concentration over the dates and the kinds stacked per date.
+    void theStructureSubPageShowsItsCharts() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        app::StructureCharts* charts = form.page().structureCharts;
+        QVERIFY(form.page().chartPages->currentWidget() != charts);
+        form.page().gridPages->setCurrentIndex(2);
+        QCOMPARE(form.page().chartPages->currentWidget(), charts);
+        QCOMPARE(charts->concentrationNames(), QStringList({QString::fromUtf8("Najve\u0107i %"),
+                                                            "Prvih 5 %", "Ispod 5 %", "HHI"}));
+        QCOMPARE(charts->kindNames(),
+                 QStringList({QString::fromUtf8("Kastodi ra\u010duni"), "Fondovi", "Banke",
+                              QString::fromUtf8("Dr\u017eava"), QString::fromUtf8("Preduze\u0107a"),
+                              QString::fromUtf8("Fizi\u010dka lica")}));
+        QCOMPARE(charts->kindDates().size(), 6);
+        QCOMPARE(charts->kindDates().front(), QString("01.01.2026."));
+        form.page().gridPages->setCurrentIndex(0);
+        QVERIFY(form.page().chartPages->currentWidget() != charts);
+
+        // Fewer than two pages in the range: no history, and empty charts.
+        form.page().editFrom->setDate(QDate(2026, 6, 1));
+        QVERIFY(charts->concentrationNames().isEmpty());
+        QVERIFY(charts->kindDates().isEmpty());
+    }
+
+    // Marked in the history grid (and nowhere in its text), limiting the events while
+    // "Samo praćeni" is on; kept over a date change; "Bez liste" drops it.
+    void aWatchListMarksItsHoldersAndLimitsTheEvents() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        QVERIFY(!page.checkWatched->isEnabled());
+        const std::filesystem::path list =
+            writeFile(form.folder, "pracenje.txt", "# praćeni\n\nPetrović Marko\n*FOND * A.D.\n");
+        chooseInDialog(*page.watchChoice, list);
+        QCOMPARE(page.watchChoice->labelFile->text(), QString("pracenje.txt"));
+        QVERIFY(page.checkWatched->isEnabled());
+
+        const auto marked = [&page] {
+            QStringList names;
+            for (const QString& name : shownNames(*page.gridIstorija->model(), 0)) {
+                if (name.startsWith('*'))
+                    names << name.mid(1);
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList watched = {QString::fromUtf8("AKCIONARSKI FOND DUNAV A.D."),
+                                     QString::fromUtf8("INVESTICIONI FOND MORAVA A.D."),
+                                     QString::fromUtf8("PETROVIĆ MARKO"),
+                                     QString::fromUtf8("PETROVIĆ MARKO")};
+        QCOMPARE(marked(), watched);
+        const QModelIndex first = page.gridIstorija->model()->index(0, 0);
+        QVERIFY2(first.data(Qt::BackgroundRole).isValid(), "the fund first in the grid");
+        QVERIFY(!page.gridIstorija->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+        form.menuClipboard_SveClick();
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QVERIFY2(clipboard_.text().find('*') == std::string::npos, "marks are on screen only");
+
+        page.gridPages->setCurrentIndex(1);
+        const int allEvents = page.gridDogadjaji->model()->rowCount();
+        page.checkWatched->setChecked(true);
+        const QStringList events = shownNames(*page.gridDogadjaji->model(), 1);
+        QVERIFY(!events.isEmpty());
+        QVERIFY(events.size() < allEvents);
+        for (const QString& name : events)
+            QVERIFY2(watched.contains(name), qPrintable(name));
+        QTest::mouseClick(form.btnClipboard, Qt::LeftButton);
+        QCOMPARE(lineCount(clipboard_.text()), 1 + static_cast<int>(events.size()));
+
+        page.editFrom->setDate(QDate(2026, 2, 1));  // the grids are made anew
+        QCOMPARE(marked(), watched);
+        QVERIFY(page.gridDogadjaji->model()->rowCount() <
+                static_cast<int>(page.grids()->dbDogadjaji.StoredRowCount()));
+
+        QTest::mouseClick(page.watchChoice->btnWithout, Qt::LeftButton);
+        QVERIFY(marked().isEmpty());
+        QCOMPARE(page.gridDogadjaji->model()->rowCount(),
+                 static_cast<int>(page.grids()->dbDogadjaji.StoredRowCount()));
+        QVERIFY(!page.checkWatched->isEnabled());
+        QVERIFY(page.watchChoice->labelFile->isHidden());
+        QCOMPARE(form.messages.size(), 2);  // the two copies; no warning
+    }
+
+    // A file with a bad line is refused with a message naming the file and the line; the
+    // list chosen before stays.
+    void aBadWatchListNamesItsLineAndKeepsTheListBefore() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        QVERIFY(page.watchChoice->choose(writeFile(form.folder, "dobra.txt", "TOMIĆ IGOR\n")));
+        const std::filesystem::path bad =
+            writeFile(form.folder, "losa.txt", "JOVANOVIĆ ANA\n# dalje\nTOMI\xc6 IGOR\n");
+        chooseInDialog(*page.watchChoice, bad);
+        QCOMPARE(form.messages.size(), 1);
+        QCOMPARE(form.messages.back(),
+                 QString::fromUtf8("warning: Lista praćenja nije učitana: losa.txt\n"
+                                   "line 3: not UTF-8 text"));
+        QCOMPARE(page.watchChoice->labelFile->text(), QString("dobra.txt"));
+        QCOMPARE(page.watchList().patterns().size(), size_t{1});
+        QVERIFY(page.watchList().matches("TOMI\xc6 IGOR"));
+    }
+
+    // The user's rules come before the shipped ones: the custody account naming INTESA
+    // becomes a bank's; a malformed line is refused naming the line; "Ugrađena pravila"
+    // goes back to the shipped rules alone.
+    void userKindsRebuildTheStructure() {
+        Form form;
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        HistoryPage& page = form.page();
+        page.gridPages->setCurrentIndex(2);
+        const auto kindCells = [&page] {
+            QStringList cells;  // custody's and bank's holders and shares on the first page
+            for (int column : {9, 10, 13, 14})
+                cells << page.gridStruktura->model()->index(0, column).data().toString();
+            return cells;
+        };
+        const auto bankShare = [&page] {
+            return page.structureCharts->kindPercents(history::HolderKind::Bank).front();
+        };
+        QCOMPARE(kindCells(), QStringList({"1", "414.100", "0", "0"}));
+        QCOMPARE(bankShare(), 0.0);
+
+        chooseInDialog(*page.kindsChoice,
+                       writeFile(form.folder, "vrste.txt", "# banke\nbank intesa\n"));
+        QCOMPARE(kindCells(), QStringList({"0", "0", "1", "414.100"}));
+        QCOMPARE(bankShare(), 41.41);
+
+        chooseInDialog(*page.kindsChoice,
+                       writeFile(form.folder, "lose.txt", "fund DUNAV\nfirma MORAVA\n"));
+        QCOMPARE(form.messages.size(), 1);
+        QCOMPARE(form.messages.back(),
+                 QString::fromUtf8("warning: Pravila za vrste imalaca nisu učitana: lose.txt\n"
+                                   "line 2: unknown kind 'firma' (custody, fund, bank, state, "
+                                   "company or person)"));
+        QCOMPARE(kindCells(), QStringList({"0", "0", "1", "414.100"}));
+
+        QTest::mouseClick(page.kindsChoice->btnWithout, Qt::LeftButton);
+        QCOMPARE(kindCells(), QStringList({"1", "414.100", "0", "0"}));
+        QCOMPARE(bankShare(), 0.0);
+    }
+
+    void theStructureSubPageScreenshot() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        form.page().gridPages->setCurrentIndex(2);
+        QVERIFY(form.page().gridStruktura->isVisible());
+        QTest::qWait(50);
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "struktura.png")));
+    }
+
     // At the window's size, as it opens.
     void screenshotOfThePage() {
         Form form;
@@ -518,6 +755,19 @@ class HistoryPageTest : public QObject {
         QTest::qWait(50);  // the chart lays its axes out from the event loop
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija.png")));
+    }
+
+    // The watched holders in bold, at the window's size.
+    void screenshotOfTheWatchedHolders() {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(addPages(form.page(), samplePages(kSix)));
+        QVERIFY(form.page().watchChoice->choose(
+            writeFile(form.folder, "pracenje.txt", "PETROVIĆ MARKO\n*FOND*\n")));
+        QTest::qWait(50);
+        QDir().mkpath(str(apptest::kScreenshots));
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "istorija-pracenje.png")));
     }
 };
 

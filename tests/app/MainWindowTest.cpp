@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
@@ -125,6 +126,73 @@ int lineCount(const QString& text) {
     return text.isEmpty() ? 0 : static_cast<int>(text.count('\n')) + 1;
 }
 
+// What is cut or too close at the window's present size, each fault by the controls' names.
+QStringList smallestSizeFaults(Form& form) {
+    QStringList faults;
+    auto place = [&form](const QWidget* control) {
+        return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+    };
+    const QRect client = place(form.centralWidget());
+    constexpr int kGap = 6;
+    const QList<QWidget*> fields = {form.editFile1, form.editFile2};
+    const QList<QList<QWidget*>> commandRows = {
+        {form.btnOk, form.btnAbout},
+        {form.btnWeb, form.btnExcel, form.btnClipboard, form.btnClose}};
+    for (const QList<QWidget*>& row : QList<QList<QWidget*>>{fields} + commandRows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (!client.contains(place(row[i])))
+                faults << row[i]->objectName() + " cut";
+            if (i > 0 && place(row[i - 1]).intersects(place(row[i])))
+                faults << row[i - 1]->objectName() + " / " + row[i]->objectName();
+        }
+    }
+    for (const QList<QWidget*>& row : commandRows) {
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            if (place(row[i]).left() - place(row[i - 1]).right() - 1 < kGap)
+                faults << row[i - 1]->objectName() + " too close to " + row[i]->objectName();
+        }
+    }
+
+    // The instruction line's text fits inside its strip's frame.
+    const QWidget* strip = form.labelSelect->parentWidget();
+    const QRect stripInside(strip->mapTo(&form, strip->contentsRect().topLeft()),
+                            strip->contentsRect().size());
+    const QRect instruction(place(form.labelSelect).topLeft(), form.labelSelect->sizeHint());
+    if (!stripInside.contains(instruction))
+        faults << "labelSelect cut";
+
+    // Every tab whole inside the tab bar, the tab bar whole inside the page control.
+    const QTabBar* tabs = form.pages->tabBar();
+    if (tabs->width() < tabs->sizeHint().width() || !place(form.pages).contains(place(tabs)))
+        faults << "tabs cut";
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->rect().contains(tabs->tabRect(i)))
+            faults << "tab " + tabs->tabText(i) + " cut";
+    }
+
+    if (place(form.pages).top() < place(form.btnAbout).bottom())
+        faults << "pages / btnAbout";
+    if (place(form.pages).bottom() >= place(form.btnClose).top())
+        faults << "pages / btnClose";
+    if (place(form.btnClose).bottom() >= place(form.statusBar()).top())
+        faults << "btnClose / status bar";
+    const int shownPage = form.pages->currentIndex();
+    for (int page : {0, 1}) {
+        form.pages->setCurrentIndex(page);
+        QTest::qWait(0);
+        auto* grid = page == 0 ? form.gridPromene : form.gridRedosled;
+        int whole = 0;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(row, 0))))
+                ++whole;
+        }
+        if (whole < 3)
+            faults << grid->objectName() + " shows " + QString::number(whole) + " rows";
+    }
+    form.pages->setCurrentIndex(shownPage);
+    return faults;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -142,7 +210,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.windowTitle(), "Stanjomer " + apptest::shownVersion() +
                                          " - Promene akcionara u Centralnom Registru HoV");
         QCOMPARE(form.size(), QSize(784, 492));
-        QCOMPARE(form.minimumSize(), QSize(513, 344));
+        QCOMPARE(form.minimumSize(), QSize(672, 344));  // the three tabs whole
         QCOMPARE(form.font().family(), QString("Tahoma"));
         QCOMPARE(form.font().pointSize(), 9);
         QCOMPARE(form.labelSelect->text(),
@@ -227,7 +295,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.btnClose->x(), 856);
         QCOMPARE(form.btnExcel->x(), 152);
         form.resize(100, 100);
-        QCOMPARE(form.size(), QSize(513, 344));
+        QCOMPARE(form.size(), QSize(672, 344));
     }
 
     // Guards the keyboard's reach: Tab and Shift+Tab walk every command of the window, on
@@ -359,8 +427,9 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // Guards the smallest size: the top strip and the bottom row whole, no two commands
-    // over each other, and at least three rows of either grid on screen.
+    // Guards the smallest size: the page tabs whole with no scroll arrows, the instruction
+    // line and the top strip whole, the commands of a row at least 6 px apart, and at least
+    // three rows of either grid on screen; one pixel narrower breaks one of them.
     void nothingOverlapsAtTheSmallestSize() {
         Form form;
         form.showAndActivate();
@@ -368,38 +437,15 @@ class MainWindowTest : public QObject {
         form.resize(100, 100);
         QTest::qWait(0);
         QCOMPARE(form.size(), form.minimumSize());
-        auto place = [&form](QWidget* control) {
-            return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
-        };
-        const QRect client = place(form.centralWidget());
-        const QList<QList<QWidget*>> rows = {
-            {form.editFile1, form.editFile2},
-            {form.btnOk, form.btnAbout},
-            {form.btnWeb, form.btnExcel, form.btnClipboard, form.btnClose}};
-        for (const QList<QWidget*>& row : rows) {
-            for (qsizetype i = 0; i < row.size(); ++i) {
-                QVERIFY2(client.contains(place(row[i])), qPrintable(row[i]->objectName()));
-                for (qsizetype j = i + 1; j < row.size(); ++j) {
-                    QVERIFY2(!place(row[i]).intersects(place(row[j])),
-                             qPrintable(row[i]->objectName() + " / " + row[j]->objectName()));
-                }
-            }
-        }
-        QVERIFY(place(form.pages).top() >= place(form.btnAbout).bottom());
-        QVERIFY(place(form.pages).bottom() < place(form.btnClose).top());
-        QVERIFY(place(form.btnClose).bottom() < place(form.statusBar()).top());
-        for (int page : {0, 1}) {
-            form.pages->setCurrentIndex(page);
-            QTest::qWait(0);
-            auto* grid = page == 0 ? form.gridPromene : form.gridRedosled;
-            int whole = 0;
-            for (int row = 0; row < grid->model()->rowCount(); ++row) {
-                if (grid->viewport()->rect().contains(
-                        grid->visualRect(grid->model()->index(row, 0))))
-                    ++whole;
-            }
-            QVERIFY2(whole >= 3, qPrintable(QString::number(whole)));
-        }
+        QVERIFY(!form.pages->tabBar()->usesScrollButtons());
+        QCOMPARE(smallestSizeFaults(form), QStringList());
+
+        const QSize smallest = form.minimumSize();
+        form.setMinimumSize(smallest - QSize(1, 0));
+        form.resize(smallest - QSize(1, 0));
+        QTest::qWait(0);
+        QCOMPARE(form.width(), smallest.width() - 1);
+        QVERIFY(!smallestSizeFaults(form).isEmpty());
     }
 
     // The checks and their order are the workflow's (its tests hold the table of cases); the
@@ -452,6 +498,90 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.editFile2->toolTip(), QString());
         QCOMPARE(form.editFile1->toolTip(),
                  QString("Emitent: PRIMER INDUSTRIJA A.D. NOVI SAD, stanje na dan 01.12.2026."));
+    }
+
+    // Names are text, never markup: as the page reader gives them (markup characters saved
+    // by reference, the letters upper-cased), they show literally in the grids, the find bar and
+    // the tooltips.
+    void namesThatLookLikeMarkupShowAsTheyAre() {
+        const QStringList names = {"<b>X</b>", "<img src=x onerror=alert(1)>"};
+        auto saved = [](QString name) {
+            return name.replace("<", "&lt;").replace(">", "&gt;").toStdString();
+        };
+        const std::string issuer =
+            "<p>Emitent: <b>" + saved(names[0]) + "</b>, stanje na dan 01.11.2026</p>\n";
+        test::TempDir dir;
+        const auto oldPage = dir.write(
+            "old.htm", issuer + apptest::page({{saved(names[0]), 10}, {saved(names[1]), 5}}));
+        const auto newPage = dir.write(
+            "new.htm", issuer + apptest::page({{saved(names[1]), 12}, {saved(names[0]), 3}}));
+        Form form;
+        form.showAndActivate();
+        form.compare(oldPage, newPage);
+        QVERIFY(form.messages.isEmpty());
+
+        // The field's tooltip: escaped, so that it shows the name's characters.
+        for (ButtonEdit* field : {form.editFile1, form.editFile2}) {
+            QTextDocument shown;
+            shown.setHtml(field->toolTip());
+            QCOMPARE(shown.toPlainText().trimmed(),
+                     "Emitent: " + names[0].toUpper() + ", stanje na dan 01.11.2026.");
+        }
+
+        qtgrid::GridControl& grid = *form.gridRedosled;
+        form.pages->setCurrentIndex(1);
+        const int nameColumn = [&grid] {
+            for (int i = 0; i < grid.gridModel().columnCount(); ++i) {
+                if (grid.gridModel().column(i).DataBinding.FieldName == "Name")
+                    return i;
+            }
+            return -1;
+        }();
+        QStringList shown;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            shown << grid.shownText(grid.model()->index(row, nameColumn));
+        QCOMPARE(shown, (QStringList{names[1].toUpper(), names[0].toUpper()}));  // as read
+
+        // A column too narrow for the name: the tooltip shows its characters.
+        grid.setColumnWidth(nameColumn, 40);
+        for (int row = 0; row < 2; ++row) {
+            QTextDocument tip;
+            tip.setHtml(grid.cutTextToolTip(grid.model()->index(row, nameColumn)));
+            QCOMPARE(tip.toPlainText().trimmed(), shown[row]);
+        }
+
+        // The find bar finds the name by its characters.
+        auto* bar = grid.parentWidget()->findChild<app::FindBar*>();
+        QVERIFY(bar);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(bar->editFind->hasFocus());
+        typeText(bar->editFind, "<b>x");
+        QCOMPARE(bar->matches().size(), size_t{1});
+        QCOMPARE(grid.currentIndex().row(), 1);
+
+        // A message quoting such a name (pages of two issuers) shows it as text.
+        const auto otherPage = dir.write("other.htm", "<p>Emitent: <b>" + saved(names[1]) +
+                                                          "</b>, stanje na dan 01.12.2026</p>\n" +
+                                                          apptest::page({{"A", 1}}));
+        TformMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.editFile1->setText(str(oldPage));
+        window.editFile2->setText(str(otherPage));
+        Qt::TextFormat format = Qt::AutoText;
+        QString message;
+        apptest::whenModal<QMessageBox>([&](QMessageBox& box) {
+            if (message.isEmpty()) {
+                format = box.textFormat();
+                message = box.text();
+            }
+            box.accept();
+        });
+        apptest::whenModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        QTest::mouseClick(window.btnOk, Qt::LeftButton);
+        QVERIFY2(message.contains(names[1].toUpper()), qPrintable(message));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void onlyChangedRowsStayAcrossARunWithTheFocusInTheRankingGrid() {
@@ -1064,9 +1194,20 @@ class MainWindowTest : public QObject {
     }
 
     void screenshotsOfBothPagesAfterARun() {
+        // The README shows this picture: the pages come from a folder a user might have,
+        // not from wherever the checkout happens to be.
+        const std::filesystem::path downloads =
+            std::filesystem::path(QDir::tempPath().toStdString()) / "Preuzimanja";
+        std::filesystem::create_directories(downloads);
+        const auto oldPage = downloads / apptest::kOldSample.filename();
+        const auto newPage = downloads / apptest::kNewSample.filename();
+        std::filesystem::copy_file(apptest::kOldSample, oldPage,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(apptest::kNewSample, newPage,
+                                   std::filesystem::copy_options::overwrite_existing);
         Form form;
         form.showAndActivate();
-        form.compare(apptest::kOldSample, apptest::kNewSample);
+        form.compare(oldPage, newPage);
         form.gridPromene->selectRow(0);
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "main.png")));
@@ -1077,6 +1218,7 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form.btnExcel->menu()));
         QVERIFY(form.btnExcel->menu()->grab().save(str(apptest::kScreenshots / "menu.png")));
         form.btnExcel->menu()->hide();
+        std::filesystem::remove_all(downloads);
     }
 };
 

@@ -117,7 +117,7 @@ class X11Test : public QObject {
         TformMain form;
         form.setMessagePresenter(
             [](workflow::MessageKind, const QString& text) { QFAIL(qPrintable(text)); });
-        form.resize(540, 492);
+        form.resize(form.minimumWidth(), 492);  // columns wider than the grids
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.editFile1->setText(str(apptest::kOldSample));
@@ -135,15 +135,18 @@ class X11Test : public QObject {
                 bar.setValue(0);
                 QTest::qWait(20);
                 const int firstColumn = grid->columnAt(0);
+                const int firstLeft = grid->columnViewportPosition(firstColumn);
                 const auto atStart = shownThumb(bar);
                 QVERIFY2(atStart.first <= bar.height() + 1, qPrintable(where));
                 dragBy(bar, bar.width());
-                QVERIFY2(grid->columnAt(0) != firstColumn, qPrintable(where));
+                // The columns move left (by less than a column at the window's smallest width).
+                QVERIFY2(grid->columnViewportPosition(firstColumn) < firstLeft, qPrintable(where));
                 QCOMPARE(bar.value(), bar.maximum());
                 QVERIFY2(shownThumb(bar).second >= bar.width() - bar.height() - 1,
                          qPrintable(where));
                 dragBy(bar, -bar.width());
                 QCOMPARE(grid->columnAt(0), firstColumn);
+                QCOMPARE(grid->columnViewportPosition(firstColumn), firstLeft);
                 QCOMPARE(bar.value(), 0);
                 QCOMPARE(shownThumb(bar), atStart);
             }
@@ -159,7 +162,7 @@ class X11Test : public QObject {
         QVERIFY(std::filesystem::exists(dir.path() / "promene.xls"));
         check("after an export");
 
-        form.resize(513, 400);
+        form.resize(form.minimumWidth(), 400);
         QTest::qWait(50);
         check("after a resize");
     }

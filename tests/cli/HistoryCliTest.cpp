@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "cli/HistoryOptions.h"
 #include "tests/TempDir.h"
-#include "tests/cli/ToolRun.h"
+#include "tests/cli/PageCommandRun.h"
 
 namespace cli {
 namespace {
 
-const std::string kPages = kSamples + "istorija/";
-
 Outcome runHistory(const std::string& arguments, const test::TempDir& dir) {
     return runTool("history " + arguments, dir);
-}
-
-std::string pages(std::initializer_list<const char*> names) {
-    std::string out;
-    for (const char* name : names)
-        out += " '" + kPages + name + "'";
-    return out;
-}
-
-size_t lineCount(const std::string& text) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 TEST(HistoryCommandLine, AcceptsTheDocumentedOptionsOnly) {
@@ -89,15 +74,14 @@ TEST(HistoryTool, ChangedOnlyAndFirstTwelve) {
 
 TEST(HistoryTool, ProblemsAreNamedAndLeaveTheirExitStatus) {
     test::TempDir dir;
-    const auto empty = dir.write("prazna.htm", "<html></html>");
     const std::string two = pages({"2026-01-01.htm", "2026-02-01.htm"});
 
-    const Outcome noTable = runHistory(two + " '" + empty.string() + "'", dir);
+    const Outcome noTable = runHistory(two + pageWithoutTable(dir), dir);
     EXPECT_EQ(noTable.status, 3);
     EXPECT_NE(noTable.err.find("prazna.htm"), std::string::npos);
     EXPECT_EQ(lineCount(noTable.out), 14u) << "the history of the pages read";
 
-    const Outcome missing = runHistory(two + " '" + (dir.path() / "nema.htm").string() + "'", dir);
+    const Outcome missing = runHistory(two + missingPage(dir), dir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("nema.htm"), std::string::npos);
     EXPECT_EQ(lineCount(missing.out), 14u) << "nothing already read is lost";
@@ -122,13 +106,8 @@ TEST(HistoryTool, ProblemsAreNamedAndLeaveTheirExitStatus) {
 }
 
 TEST(HistoryTool, SavesTheGridAsAWorkbook) {
-    test::TempDir dir;
-    const Outcome saved = runHistory("--xls '" + (dir.path() / "Istorija.txt").string() + "'" +
-                                         pages({"2026-01-01.htm", "2026-02-01.htm"}),
-                                     dir);
-    EXPECT_EQ(saved.status, 0) << saved.err;
-    EXPECT_EQ(saved.out, (dir.path() / "Istorija.xls").string() + "\n");
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Istorija.xls"));
+    expectWorkbookSaved("history", "Istorija.txt", pages({"2026-01-01.htm", "2026-02-01.htm"}),
+                        "Istorija.xls");
 }
 
 }  // namespace

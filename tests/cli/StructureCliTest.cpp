@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "cli/StructureOptions.h"
 #include "tests/TempDir.h"
-#include "tests/cli/ToolRun.h"
+#include "tests/cli/PageCommandRun.h"
 
 namespace cli {
 namespace {
 
-const std::string kPages = kSamples + "istorija/";
-
 Outcome runStructure(const std::string& arguments, const test::TempDir& dir) {
     return runTool("structure " + arguments, dir);
-}
-
-std::string pages(std::initializer_list<const char*> names) {
-    std::string out;
-    for (const char* name : names)
-        out += " '" + kPages + name + "'";
-    return out;
-}
-
-size_t lineCount(const std::string& text) {
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 TEST(StructureCommandLine, AcceptsTheDocumentedOptionsOnly) {
@@ -73,35 +58,33 @@ TEST(StructureTool, UserRulesComeFirstAndBadOnesAreUsageErrors) {
     test::TempDir dir;
     const std::string one = pages({"2026-01-01.htm"});
     const auto rules = dir.write("vrste.txt", "# moja pravila\n\nperson akcionarski fond\n");
-    const Outcome ruled = runStructure("--kinds '" + rules.string() + "'" + one, dir);
+    const Outcome ruled = runStructure("--kinds" + shellArgument(rules) + one, dir);
     EXPECT_EQ(ruled.status, 0) << ruled.err;
     EXPECT_NE(ruled.out.find("\t1\t40.000\t0\t0\t0\t0\t1\t87.500\t10\t458.400\n"),
               std::string::npos)
         << ruled.out;
 
     const auto bad = dir.write("lose.txt", "fund FOND\n\nfondovi X\n");
-    const Outcome usage = runStructure("--kinds '" + bad.string() + "'" + one, dir);
+    const Outcome usage = runStructure("--kinds" + shellArgument(bad) + one, dir);
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("line 3: unknown kind 'fondovi'"), std::string::npos) << usage.err;
     EXPECT_EQ(usage.out, "");
 
     const Outcome missing =
-        runStructure("--kinds '" + (dir.path() / "nema.txt").string() + "'" + one, dir);
+        runStructure("--kinds" + shellArgument(dir.path() / "nema.txt") + one, dir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("nema.txt"), std::string::npos);
 }
 
 TEST(StructureTool, FollowsTheHistorysPageRules) {
     test::TempDir dir;
-    const auto empty = dir.write("prazna.htm", "<html></html>");
     const std::string two = pages({"2026-01-01.htm", "2026-02-01.htm"});
-    const Outcome noTable = runStructure(two + " '" + empty.string() + "'", dir);
+    const Outcome noTable = runStructure(two + pageWithoutTable(dir), dir);
     EXPECT_EQ(noTable.status, 3);
     EXPECT_NE(noTable.err.find("prazna.htm"), std::string::npos);
     EXPECT_EQ(lineCount(noTable.out), 3u);
 
-    const Outcome missing =
-        runStructure(two + " '" + (dir.path() / "nema.htm").string() + "'", dir);
+    const Outcome missing = runStructure(two + missingPage(dir), dir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(lineCount(missing.out), 3u);
 
@@ -116,12 +99,7 @@ TEST(StructureTool, FollowsTheHistorysPageRules) {
 }
 
 TEST(StructureTool, SavesTheGridAsAWorkbook) {
-    test::TempDir dir;
-    const Outcome saved = runStructure(
-        "--xls '" + (dir.path() / "Struktura").string() + "'" + pages({"2026-01-01.htm"}), dir);
-    EXPECT_EQ(saved.status, 0) << saved.err;
-    EXPECT_EQ(saved.out, (dir.path() / "Struktura.xls").string() + "\n");
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Struktura.xls"));
+    expectWorkbookSaved("structure", "Struktura", pages({"2026-01-01.htm"}), "Struktura.xls");
 }
 
 }  // namespace

@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/TempDir.h"
-#include "tests/cli/ToolRun.h"
+#include "tests/cli/PageCommandRun.h"
 
 namespace cli {
 namespace {
-
-std::string page(const char* name) {
-    return " '" + kSamples + "istorija/" + name + "'";
-}
 
 struct WatchCase {
     const char* what;
@@ -33,13 +29,13 @@ TEST_P(WatchStatus, TellsWhetherAWatchedHolderMoved) {
     const WatchCase& c = GetParam();
     test::TempDir dir;
     const auto list = dir.write("prati.txt", c.watched);
-    std::string arguments = c.command + " --watch '" + list.string() + "'";
+    std::string arguments = c.command + " --watch" + shellArgument(list);
     if (c.emptyPage)
-        arguments += " '" + dir.write("prazna.htm", "<html></html>").string() + "'";
+        arguments += pageWithoutTable(dir);
     if (c.missingPage)
-        arguments += " '" + (dir.path() / "nema.htm").string() + "'";
+        arguments += missingPage(dir);
     for (const char* name : c.pages)
-        arguments += page(name);
+        arguments += pages({name});
     const Outcome outcome = runTool(arguments, dir);
     EXPECT_EQ(outcome.status, c.status) << outcome.err;
 }
@@ -120,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WatchOption, LeavesTheTwoPagesOutputAsItIs) {
     test::TempDir dir;
     const auto list = dir.write("prati.txt", "*fond*\n");
-    const std::string pages = page("2026-05-01.htm") + page("2026-06-01.htm");
+    const std::string lastTwo = pages({"2026-05-01.htm", "2026-06-01.htm"});
     for (const char* options : {"", "--page ranking --first-12 "}) {
-        const Outcome plain = runTool(options + pages, dir);
+        const Outcome plain = runTool(options + lastTwo, dir);
         const Outcome watched =
-            runTool(options + std::string("--watch '") + list.string() + "'" + pages, dir);
+            runTool(options + std::string("--watch") + shellArgument(list) + lastTwo, dir);
         EXPECT_EQ(plain.status, 0);
         EXPECT_EQ(watched.status, 4);
         EXPECT_EQ(watched.out, plain.out);
@@ -134,16 +130,16 @@ TEST(WatchOption, LeavesTheTwoPagesOutputAsItIs) {
 
 TEST(WatchOption, AnUnreadableListIsAFileProblemAndABadLineAUsageError) {
     test::TempDir dir;
-    const std::string pages = page("2026-05-01.htm") + page("2026-06-01.htm");
+    const std::string lastTwo = pages({"2026-05-01.htm", "2026-06-01.htm"});
     for (const char* command : {"history", "structure", ""}) {
         const Outcome missing = runTool(
-            std::string(command) + " --watch '" + (dir.path() / "nema.txt").string() + "'" + pages,
+            std::string(command) + " --watch" + shellArgument(dir.path() / "nema.txt") + lastTwo,
             dir);
         EXPECT_EQ(missing.status, 1) << command;
         EXPECT_NE(missing.err.find("nema.txt"), std::string::npos);
         const auto bad = dir.write("lose.txt", "PETAR\n\xff\n");
         const Outcome usage =
-            runTool(std::string(command) + " --watch '" + bad.string() + "'" + pages, dir);
+            runTool(std::string(command) + " --watch" + shellArgument(bad) + lastTwo, dir);
         EXPECT_EQ(usage.status, 2) << command;
         EXPECT_NE(usage.err.find("line 2"), std::string::npos);
         EXPECT_EQ(usage.out, "");

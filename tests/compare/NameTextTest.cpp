@@ -68,35 +68,33 @@ INSTANTIATE_TEST_SUITE_P(
                  true, "A B"},
         NameCase{"references to blanks are trimmed", "&#9;&#32;A&#10;", true, "A"}));
 
-struct Utf8Case {
-    const char* what;
-    std::string bytes;
-    bool valid;
-};
-
-class Utf8CheckOf : public testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8CheckOf, TellsStrictlyValidUtf8) {
-    for (size_t piece : {1u, 2u, 100u}) {
-        Utf8Check check;
-        for (size_t at = 0; at < GetParam().bytes.size(); at += piece)
-            check.feed(std::string_view(GetParam().bytes).substr(at, piece));
-        EXPECT_EQ(check.valid(), GetParam().valid) << "pieces of " << piece;
+// The ASCII runs of a name are upper-cased eight bytes at a time up to a character that
+// needs a closer look, wherever that stands: names of every length up to three steps, a
+// UTF-8 capital or a reference at every place, in either kind of page.
+TEST(NameOfCell, ReadsAStopAtAnyPlaceOfAnyLength) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (bool pageIsUtf8 : {true, false}) {
+        for (size_t length = 0; length <= 24; ++length) {
+            const std::string run = letters.substr(0, length);
+            std::string upper = run;
+            for (char& c : upper)
+                c = static_cast<char>(c - 'a' + 'A');
+            for (size_t place = 0; place <= length; ++place) {
+                const auto with = [&](const std::string& stop) {
+                    return nameOf("q" + run.substr(0, place) + stop + run.substr(place) + "z",
+                                  pageIsUtf8);
+                };
+                const std::string expected =
+                    "Q" + upper.substr(0, place) + "\xC6" + upper.substr(place) + "Z";
+                ASSERT_EQ(with("\xC4\x86"), expected)
+                    << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
+                ASSERT_EQ(with("&Cacute;"), expected)
+                    << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
+            }
+            ASSERT_EQ(nameOf(run, pageIsUtf8), upper) << "length " << length;
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8CheckOf,
-    testing::Values(Utf8Case{"empty", "", true}, Utf8Case{"ASCII", "abc <td>", true},
-                    Utf8Case{"two to four bytes", "\xC4\x8C \xE2\x82\xAC \xF0\x9F\x98\x80", true},
-                    Utf8Case{"a Windows-1250 letter", "Petrovi\xE6", false},
-                    Utf8Case{"cut inside a sequence", "ab\xE2\x82", false},
-                    Utf8Case{"an overlong form", "\xC0\xAF", false},
-                    Utf8Case{"an overlong three bytes", "\xE0\x80\xAF", false},
-                    Utf8Case{"a surrogate", "\xED\xA0\x80", false},
-                    Utf8Case{"past U+10FFFF", "\xF4\x90\x80\x80", false},
-                    Utf8Case{"a lone continuation", "a\x80", false},
-                    Utf8Case{"the last code point", "\xF4\x8F\xBF\xBF", true}));
 
 // The same holder saved in UTF-8 with letters and in Windows-1250 with references reads as
 // one name; one byte that is not UTF-8 anywhere in a page makes all its names Windows-1250.

@@ -69,11 +69,11 @@ TEST(PageHead, ReadsTheIssuerAsTheWholePageIsRead) {
 
 TEST(PageHead, ReadsIssuerAndDateFedInPiecesOfAnySize) {
     const std::string page =
-        "<h1>Jedinstvena evidencija akcionara</h1>\n"
+        "<h1>Jedinstvena evidencija akcionara (100%)</h1>\n"
         "<p>Emitent: <b>PRIMER A.D.</b>, stanje na dan <b>01.10.2026</b></p>\n"
         "<table><tr><th>% od ukupne emisije</th></tr>\n"
         "<p>Emitent: DRUGI, stanje na dan 01.01.2020</p>\n";
-    for (size_t piece : {size_t{1}, size_t{7}, page.size()}) {
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{18}, size_t{19}, page.size()}) {
         PageHead head;
         for (size_t at = 0; at < page.size(); at += piece)
             head.feed(std::string_view(page).substr(at, piece));

@@ -14,14 +14,14 @@ struct QueryCase {
     std::string expected;  // Windows-1250 bytes
 };
 
-class NameQueryKeyOf : public testing::TestWithParam<QueryCase> {};
+class NameOfTypedText : public testing::TestWithParam<QueryCase> {};
 
-TEST_P(NameQueryKeyOf, GivesTheNameReadersBytes) {
-    EXPECT_EQ(nameQueryKey(GetParam().typed), GetParam().expected);
+TEST_P(NameOfTypedText, GivesTheNameReadersBytes) {
+    EXPECT_EQ(nameOfTypedText(GetParam().typed), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NameQueryKeyOf,
+    Cases, NameOfTypedText,
     testing::Values(QueryCase{"small Serbian letters", "petrovi\xC4\x87", "PETROVI\xC6"},
                     QueryCase{"plain ASCII stays without its accents", "PETROVIC", "PETROVIC"},
                     QueryCase{"Cyrillic as Latin capitals",
@@ -32,8 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "a\xC2\xA0"
                               "b",
                               "A B"},
-                    QueryCase{"spaces typed stay", " marko ", " MARKO "},
-                    QueryCase{"nothing typed", "", ""}),
+                    QueryCase{"blanks at the ends go, inside stay", " \tmarko  p\n", "MARKO  P"},
+                    QueryCase{"a no-break space at an end goes",
+                              "\xC2\xA0"
+                              "ana&nbsp;",
+                              "ANA"},
+                    QueryCase{"blanks only", " \t ", ""}, QueryCase{"nothing typed", "", ""}),
     [](const testing::TestParamInfo<QueryCase>& test) {
         std::string name;
         for (const char c : std::string(test.param.what))

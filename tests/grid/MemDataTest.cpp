@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "grid/MemData.h"
@@ -92,6 +93,76 @@ TEST(TdxMemData, KeepsTheExtremesOfEachIntegerField) {
         EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 0)), cases[row][0]);
         EXPECT_EQ(std::get<std::int64_t>(table.Value(row, 1)), cases[row][1]);
     }
+}
+
+// A 64-bit field keeps small values in 32 bits until one needs more: the values stored
+// before, the nulls and a row started over after the field grew all stay as they were.
+TEST(TdxMemData, KeepsEveryValueWhenA64BitFieldOutgrowsItsSmallValues) {
+    TdxMemData table;
+    table.AddField("Large", TFieldType::ftLargeint);
+    table.Open();
+    table.Reserve(2);
+    struct Case {
+        std::int64_t setFirst;  // then the row is started over
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {2, 1},
+        {2, std::nullopt},
+        {2, INT32_MIN},
+        {5'000'000'000, INT32_MAX},  // the field grows on a row started over
+        {2, std::int64_t{INT32_MAX} + 1},
+        {2, std::nullopt},
+        {2, INT64_MIN},
+        {2, -7},
+    };
+    for (const Case& c : cases) {
+        table.Append();
+        table.SetInteger(0, c.setFirst);
+        table.Append();
+        if (c.value)
+            table.SetInteger(0, *c.value);
+        table.Post();
+    }
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const FieldValue stored = table.Value(row, 0);
+        if (cases[row].value) {
+            EXPECT_EQ(std::get<std::int64_t>(stored), *cases[row].value) << row;
+        } else {
+            EXPECT_TRUE(isNull(stored)) << row;
+        }
+    }
+}
+
+// A text kept once shows in every cell given it, in any text field, cut to each field's
+// size; the texts go with the rows when the table is emptied.
+TEST(TdxMemData, ShowsAKeptTextInEveryCellGivenIt) {
+    TdxMemData table;
+    table.AddField("Short", TFieldType::ftString, "", 3);
+    table.AddField("Long", TFieldType::ftString);
+    table.AddField("Count", TFieldType::ftInteger);
+    table.Open();
+    const TdxMemData::TextId kept = table.AddText("ABCDEF");
+    EXPECT_NE(kept, 0u);
+    for (int row = 0; row < 2; ++row) {
+        table.Append();
+        table.SetText(0, kept);
+        table.SetText(1, kept);
+        EXPECT_THROW(table.SetText(2, kept), EDatabaseError);
+        EXPECT_THROW(table.SetText(1, kept + 100), EDatabaseError);
+        table.Post();
+    }
+    for (size_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(std::get<std::string>(table.Value(row, 0)), "ABC");
+        EXPECT_EQ(*table.StoredText(row, 1), "ABCDEF");
+        EXPECT_TRUE(isNull(table.Value(row, 2)));
+    }
+    table.EmptyTable();
+    table.Append();
+    EXPECT_THROW(table.SetText(1, kept), EDatabaseError);
+    table.SetText(1, table.AddText("new"));
+    table.Post();
+    EXPECT_EQ(std::get<std::string>(table.Value(0, 1)), "new");
 }
 
 TEST(TdxMemData, CutsTextToItsSizeAndRejectsOutOfRangeIntegers) {

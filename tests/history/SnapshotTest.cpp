@@ -192,6 +192,19 @@ TEST(SnapshotEntries, AreWhatTheComparisonReads) {
     }
 }
 
+// Each entry's name ends where the next one's begins, the last one at the end of the names.
+TEST(SnapshotEntries, GiveBackEachNameWhole) {
+    const std::vector<std::string> names = {"BANKA A.D.", "X", "PENZIJSKI FOND D.O.O. BEOGRAD"};
+    std::vector<Row> rows;
+    rows.reserve(names.size());
+    for (const std::string& name : names)
+        rows.push_back({name, 10});
+    const Snapshot snapshot = test::snapshotOf("01.03.2026", rows);
+    ASSERT_EQ(snapshot.entries.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(snapshot.name(i), names[i]) << i;
+}
+
 class SnapshotSetTest : public ::testing::Test {
   protected:
     test::TempDir dir;

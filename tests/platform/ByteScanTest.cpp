@@ -51,5 +51,27 @@ TEST(ByteScan, FindsTheFirstOfTwoValuesFromAnyStart) {
     }
 }
 
+// The end of an ASCII run is found from any start, in texts long enough for the wide
+// steps, with bytes above ASCII rare or often.
+TEST(ByteScan, FindsTheEndOfAsciiFromAnyStart) {
+    std::mt19937 random(2028);
+    for (int round = 0; round < 2000; ++round) {
+        const size_t length = random() % 100;
+        const bool often = round % 2 == 0;
+        std::string text(length, '\0');
+        for (char& c : text) {
+            const auto value = random() % 256;
+            c = static_cast<char>(random() % (often ? 8 : 128) == 0 ? value | 0x80 : value & 0x7F);
+        }
+        for (size_t from = 0; from <= length; ++from) {
+            size_t expected = from;
+            while (expected < length && static_cast<unsigned char>(text[expected]) < 0x80)
+                ++expected;
+            ASSERT_EQ(endOfAscii(text.data(), from, length), expected)
+                << "round " << round << " from " << from;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -270,6 +270,50 @@ class GridControlTest : public QObject {
         QCOMPARE(r.selectionModel()->selectedRows().size(), 1);
     }
 
+    // With the keyboard focus the current row shows a dotted frame along its edges; without
+    // it the grid looks as before, and nothing else changes.
+    void theFocusedRowShowsAFocusFrameWhileTheGridHasTheFocus() {
+        Grids grids;
+        grids.runSamples();
+        GridControl& r = *grids.redosled;
+        r.selectRow(2);
+        QCOMPARE(r.currentIndex().row(), 2);
+        r.clearFocus();
+        QVERIFY(!r.hasFocus());
+        const QImage unfocused = r.viewport()->grab().toImage();
+
+        r.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        r.setFocus();
+        QTRY_VERIFY(r.hasFocus());
+        const QImage focused = r.viewport()->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+
+        // The row's cells with the grid lines right of and under them.
+        QRect row;
+        for (int column = 0; column < r.model()->columnCount(); ++column)
+            row |= r.visualRect(r.model()->index(2, column));
+        row = row.adjusted(0, 0, 1, 1) & r.viewport()->rect();
+        const QRect inside = row.adjusted(1, 1, -1, -1);
+        int onEdges = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                QVERIFY2(row.contains(x, y) && !inside.contains(x, y),
+                         qPrintable(QString("changed at %1, %2").arg(x).arg(y)));
+                ++onEdges;
+            }
+        }
+        // Dotted: about every other pixel of the frame's four edges.
+        const int edges = 2 * (row.width() + row.height());
+        QVERIFY2(onEdges > edges / 4 && onEdges < edges, qPrintable(QString::number(onEdges)));
+
+        r.clearFocus();
+        QTRY_VERIFY(!r.hasFocus());
+        QCOMPARE(r.viewport()->grab().toImage(), unfocused);
+    }
+
     void gridsAreReadOnlyWithoutSorting() {
         Grids grids;
         grids.runSamples();

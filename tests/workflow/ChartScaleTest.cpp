@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
             "PercentHundredths", 0.013, 3, kSerbianPercent, 0.02, {"0,00 %", "0,01 %", "0,02 %"}}),
     [](const ::testing::TestParamInfo<TickCase>& row) { return std::string(row.param.name); });
 
-TEST(ChartNumberFormatTest, FollowsTheProgramsSeparators) {
+// The rule between the two separators is RegionalSettingsTest's; what the chart adds is
+// taking the program's separators (not the locale's own decimal point), as one character.
+TEST(ChartNumberFormatTest, TakesTheProgramsSeparatorsAsOneCharacter) {
     // A copy: the separator it refers to changes below.
     const std::string thousands{std::string_view(platform::thousandsSeparator())};
     // The suite runs with the program's start-up point, ".".
@@ -106,17 +108,23 @@ TEST(ChartNumberFormatTest, FollowsTheProgramsSeparators) {
         platform::setDecimalPoint(".");
     });
     struct {
+        const char* what;
         const char* thousands;
         const char* localePoint;
         char written;
-    } const cases[] = {{".", ".", ','}, {".", ",", ','}, {",", ".", '.'}, {" ", ",", ','}};
+        bool percent;
+    } const cases[] = {
+        {"the program's separator, not the locale's point", ".", ".", ',', true},
+        {"the locale's point when the rule keeps it", ",", ".", '.', false},
+        {"a separator of more than one character gives ','", "'", "::", ',', true},
+    };
     for (const auto& c : cases) {
         platform::setThousandsSeparator(c.thousands);
         platform::setDecimalPoint(c.localePoint);
-        const ChartNumberFormat format = chartNumberFormat(true);
-        EXPECT_EQ(format.thousandsSeparator, c.thousands) << c.thousands << c.localePoint;
-        EXPECT_EQ(format.decimalPoint, c.written) << c.thousands << c.localePoint;
-        EXPECT_TRUE(format.percent);
+        const ChartNumberFormat format = chartNumberFormat(c.percent);
+        EXPECT_EQ(format.thousandsSeparator, c.thousands) << c.what;
+        EXPECT_EQ(format.decimalPoint, c.written) << c.what;
+        EXPECT_EQ(format.percent, c.percent) << c.what;
     }
 }
 

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "petrović",
                    {{0, "Name"}, {1, "Name"}, {3, "Name"}}},
         SearchCase{"the plain letters find their own", true, "petrovic", {{2, "Name"}}},
-        SearchCase{"a space typed is sought", true, "ana ", {{2, "Name"}}}),
+        SearchCase{"a space inside is sought", true, "ana p", {{2, "Name"}}},
+        SearchCase{"blanks at the ends are not", true, " ana ", {{2, "Name"}, {3, "Name"}}},
+        SearchCase{"blanks only find nothing", false, "  ", {}}),
     [](const testing::TestParamInfo<SearchCase>& test) {
         std::string name;
         for (const char c : std::string(test.param.what))

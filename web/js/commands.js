@@ -1,14 +1,17 @@
 // The window's commands: "Prikaži promene", "Clipboard" and "Excel", and what follows
 // each (messages, the focus, the grids drawn again).
 /* global $, core, grids, fields, reading, kPromena, kRedosled, kIstorija, kDogadjaji,
-   showMessages, showPageIdentities, timeRunForTests */
+   kStruktura, showMessages, showPageIdentities, timeRunForTests */
 /* exported setCommandsEnabled, btnOkClick, btnClipboardClick, btnExcelClick, setUpCopyKey,
    setUpFileFolding */
 
 const selected = (id) => $('#' + id).getAttribute('aria-selected') === 'true';
 
 function activePage() {
-  if (selected('tabIstorija')) return selected('tabDogadjaji') ? kDogadjaji : kIstorija;
+  if (selected('tabIstorija')) {
+    if (selected('tabStruktura')) return kStruktura;
+    return selected('tabDogadjaji') ? kDogadjaji : kIstorija;
+  }
   return selected('tabRedosled') ? kRedosled : kPromena;
 }
 

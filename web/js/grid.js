@@ -34,6 +34,8 @@ class VirtualGrid {
     element.append(this.canvas);
     this.frame = 0;
     this.onSelect = null;
+    // (first, count) => per row drawn whether it is marked (a watched holder's), or null.
+    this.rowMarks = null;
     element.addEventListener('scroll', () => this.schedule());
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', (event) => {
@@ -249,6 +251,7 @@ class VirtualGrid {
       count = Math.max(0, last - first);
     }
     const rows = count ? core.rows(this.page, first, count) : [];
+    const marks = count && this.rowMarks ? this.rowMarks(first, count) : [];
     while (this.rowElements.length > rows.length) this.rowElements.pop().remove();
     rows.forEach((cells, i) => {
       let row = this.rowElements[i];
@@ -260,6 +263,7 @@ class VirtualGrid {
         this.rowElements.push(row);
       }
       this.fillRow(row, first + i, cells, headerHeight);
+      row.classList.toggle('watched', Boolean(marks[i]));
     });
     this.markCutNames();
   }

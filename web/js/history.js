@@ -1,8 +1,9 @@
 // "Istorija": the list of saved pages (added by the picker or by dropping them), the date
 // range, and the history and events grids built from them; the chart follows the grids: the
-// holder chosen (Ctrl adds up to five), or the holder of the event chosen.
-/* global $, core, grids, kIstorija, kDogadjaji, showMessages, setCommandsEnabled, drawChart,
-   kMostCharted, countForTests */
+// holder chosen (Ctrl adds up to five), or the holder of the event chosen. "Struktura" shows
+// the ownership structure of the same pages, with its own charts.
+/* global $, core, grids, kIstorija, kDogadjaji, kStruktura, showMessages, setCommandsEnabled,
+   drawChart, drawStructureCharts, kMostCharted, countForTests */
 /* exported setUpHistory */
 
 let historySelected = -1;
@@ -64,10 +65,11 @@ function rebuildHistory() {
   }
   const built = core.historyBuild(from, to);
   $('#historyNotice').hidden = built;
-  for (const page of [kIstorija, kDogadjaji]) {
+  for (const page of [kIstorija, kDogadjaji, kStruktura]) {
     grids[page].setLayout(core.layout(page));
     grids[page].reload(core.rowCount(page));
   }
+  drawStructureCharts();
   showHistoryPages();
   if (built) setCommandsEnabled(true);
 }
@@ -163,6 +165,7 @@ function setUpHistory() {
     input.addEventListener('change', rebuildHistory);
   }
   grids[kIstorija].onSelect = chartRows;
+  grids[kIstorija].rowMarks = (first, count) => core.historyWatchedRows(first, count);
   // Only an event picked on the page shown: a refill of the hidden grid leaves the chart.
   grids[kDogadjaji].onSelect = (row) => {
     if ($('#gridDogadjaji').hidden) return;
@@ -177,4 +180,7 @@ function setUpHistory() {
   });
   new ResizeObserver(() => drawChart(charted)).observe($('#historyChart'));
   drawChart([]);
+  const structureResized = new ResizeObserver(drawStructureCharts);
+  structureResized.observe($('#chartKoncentracija'));
+  structureResized.observe($('#chartVrste'));
 }

@@ -2,8 +2,8 @@
 // desktop runs, compiled to WebAssembly) and draws the grids. Nothing leaves the browser.
 // This file, joined last, starts it.
 /* global $, core:writable, grids, fields, kPromena, kRedosled, kIstorija, kDogadjaji,
-   createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
-   setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
+   kStruktura,    createStanjomerCore, VirtualGrid, showNextMessage, setUpFileField, setUpTabs, setUpHistory,
+   setUpUserFiles, setUpRadioButtons, setUpMenu, btnOkClick, btnExcelClick, btnClipboardClick,
    setCommandsEnabled, markForTests, setUpSearch, setUpPrinting, setUpFileFolding,
    setUpCopyKey, exposeForTests */
 
@@ -24,7 +24,8 @@ async function start() {
   grids[kRedosled] = new VirtualGrid($('#gridRedosled'), kRedosled);
   grids[kIstorija] = new VirtualGrid($('#gridIstorija'), kIstorija);
   grids[kDogadjaji] = new VirtualGrid($('#gridDogadjaji'), kDogadjaji);
-  for (const page of [kPromena, kRedosled, kIstorija, kDogadjaji]) {
+  grids[kStruktura] = new VirtualGrid($('#gridStruktura'), kStruktura);
+  for (const page of [kPromena, kRedosled, kIstorija, kDogadjaji, kStruktura]) {
     grids[page].setLayout(core.layout(page));
   }
   document.querySelectorAll('.grid-search').forEach(setUpSearch);
@@ -34,6 +35,7 @@ async function start() {
   document.querySelectorAll('.file-field').forEach(setUpFileField);
   document.querySelectorAll('[role="tablist"]').forEach(setUpTabs);
   setUpHistory();
+  setUpUserFiles();
   setUpRadioButtons();
   setUpMenu();
   $('#messageOk').addEventListener('click', showNextMessage);

@@ -1,6 +1,7 @@
 // "Traži": the field above a grid finds a holder by a part of the name, as the user types,
 // among all the grid's rows (only a few are in the document, so the browser's own find
-// would miss the rest). The core reads the typed text as it reads a name cell.
+// would miss the rest). The core reads the typed text as it reads a name cell, blanks at
+// either end left out, as the window's find bar does.
 /* global core, grids */
 /* exported setUpSearch */
 
@@ -8,8 +9,8 @@ function setUpSearch(input) {
   const grid = grids[Number(input.dataset.page)];
   const find = (from, step) => {
     const text = input.value;
-    const row = text.trim() ? core.findName(grid.page, text.trim(), from, step) : -1;
-    input.classList.toggle('not-found', Boolean(text.trim()) && row < 0);
+    const row = text ? core.findName(grid.page, text, from, step) : -1;
+    input.classList.toggle('not-found', Boolean(text) && row < 0);
     if (row >= 0) grid.select(row, { centred: true });
   };
   input.addEventListener('input', () => find(grid.selected, 1));

@@ -1,0 +1,65 @@
+#include "workflow/UserListFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/CodePage.h"
+#include "platform/PathText.h"
+
+namespace workflow {
+namespace {
+
+constexpr const char* kWatchListNotRead =
+    "Lista pra\xe6"
+    "enja nije u\xe8itana: ";
+constexpr const char* kKindRulesNotRead = "Pravila za vrste imalaca nisu u\xe8itana: ";
+constexpr const char* kCannotRead =
+    "datoteka se ne mo\x9e"
+    "e pro\xe8itati.";
+
+std::optional<std::string> bytesOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || in.bad())
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// "<what><file>", then the problem on a line of its own.
+std::string messageOf(const char* what, const std::filesystem::path& file,
+                      const std::string& problem) {
+    return what + platform::programTextOf(file.filename()) + "\n" + problem;
+}
+
+// The parser's problem is UTF-8: it may quote the user's line.
+std::string parseProblem(const std::string& utf8) {
+    return platform::utf8ToCp1250(utf8);
+}
+
+}  // namespace
+
+WatchListFile readWatchListFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = bytesOf(file);
+    if (!text)
+        return {std::nullopt, messageOf(kWatchListNotRead, file, kCannotRead)};
+    history::WatchListParse parse = history::parseWatchList(*text);
+    if (!parse.error.empty())
+        return {std::nullopt, messageOf(kWatchListNotRead, file, parseProblem(parse.error))};
+    return {std::move(parse.list), {}};
+}
+
+KindRulesFile readKindRulesFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = bytesOf(file);
+    if (!text)
+        return {std::nullopt, messageOf(kKindRulesNotRead, file, kCannotRead)};
+    history::KindRulesParse parse = history::parseKindRules(*text);
+    if (!parse.error.empty())
+        return {std::nullopt, messageOf(kKindRulesNotRead, file, parseProblem(parse.error))};
+    return {std::move(parse.rules), {}};
+}
+
+}  // namespace workflow
