@@ -1,10 +1,8 @@
 #include "workflow/UserListFiles.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
+#include "workflow/UserTextFile.h"
 
 namespace workflow {
 namespace {
@@ -16,18 +14,6 @@ constexpr const char* kKindRulesNotRead = "Pravila za vrste imalaca nisu u\xe8it
 constexpr const char* kCannotRead =
     "datoteka se ne mo\x9e"
     "e pro\xe8itati.";
-
-std::optional<std::string> bytesOf(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in || in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
-}
 
 // "<what><file>", then the problem on a line of its own.
 std::string messageOf(const char* what, const std::filesystem::path& file,
@@ -43,7 +29,7 @@ std::string parseProblem(const std::string& utf8) {
 }  // namespace
 
 WatchListFile readWatchListFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = bytesOf(file);
+    const std::optional<std::string> text = readUserTextFile(file);
     if (!text)
         return {std::nullopt, messageOf(kWatchListNotRead, file, kCannotRead)};
     history::WatchListParse parse = history::parseWatchList(*text);
@@ -53,7 +39,7 @@ WatchListFile readWatchListFile(const std::filesystem::path& file) {
 }
 
 KindRulesFile readKindRulesFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = bytesOf(file);
+    const std::optional<std::string> text = readUserTextFile(file);
     if (!text)
         return {std::nullopt, messageOf(kKindRulesNotRead, file, kCannotRead)};
     history::KindRulesParse parse = history::parseKindRules(*text);
