@@ -28,24 +28,32 @@ std::string parseProblem(const std::string& utf8) {
 
 }  // namespace
 
+WatchListFile watchListOf(const std::filesystem::path& file, std::string_view text) {
+    history::WatchListParse parse = history::parseWatchList(text);
+    if (!parse.error.empty())
+        return {std::nullopt, messageOf(kWatchListNotRead, file, parseProblem(parse.error))};
+    return {std::move(parse.list), {}};
+}
+
 WatchListFile readWatchListFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = readUserTextFile(file);
     if (!text)
         return {std::nullopt, messageOf(kWatchListNotRead, file, kCannotRead)};
-    history::WatchListParse parse = history::parseWatchList(*text);
+    return watchListOf(file, *text);
+}
+
+KindRulesFile kindRulesOf(const std::filesystem::path& file, std::string_view text) {
+    history::KindRulesParse parse = history::parseKindRules(text);
     if (!parse.error.empty())
-        return {std::nullopt, messageOf(kWatchListNotRead, file, parseProblem(parse.error))};
-    return {std::move(parse.list), {}};
+        return {std::nullopt, messageOf(kKindRulesNotRead, file, parseProblem(parse.error))};
+    return {std::move(parse.rules), {}};
 }
 
 KindRulesFile readKindRulesFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = readUserTextFile(file);
     if (!text)
         return {std::nullopt, messageOf(kKindRulesNotRead, file, kCannotRead)};
-    history::KindRulesParse parse = history::parseKindRules(*text);
-    if (!parse.error.empty())
-        return {std::nullopt, messageOf(kKindRulesNotRead, file, parseProblem(parse.error))};
-    return {std::move(parse.rules), {}};
+    return kindRulesOf(file, *text);
 }
 
 }  // namespace workflow

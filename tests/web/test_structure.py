@@ -174,17 +174,20 @@ class StructurePageTest(unittest.TestCase):
 
     def test_a_malformed_kinds_line_is_reported_by_its_number(self):
         cases = [  # rules, what the message says of them
-            ("fund FOND\nzemlja SRBIJA\n", "line 2: unknown kind 'zemlja'"),
+            (
+                "fund FOND\nzemlja SRBIJA\n",
+                "line 2: unknown kind 'zemlja' (custody, fund, bank, state, company or person)",
+            ),
             ("# samo\nbank\n", "line 2: expected a kind, a blank and a word or phrase"),
         ]
         for rules, said in cases:
             with self.subTest(said=said):
                 self.choose_kinds(rules)
-                shown = self.browser.messages_shown()
-                self.assertEqual(len(shown), 1)
-                self.assertEqual(shown[0][0], "error")
-                self.assertIn("vrste.txt", shown[0][1])
-                self.assertIn(said, shown[0][1])
+                # The window's words: the file, then the parser's line on a line of its own.
+                self.assertEqual(
+                    self.browser.messages_shown(),
+                    [("error", f"Pravila za vrste imalaca nisu učitana: vrste.txt\n{said}")],
+                )
                 # Only the shipped rules count then.
                 self.assertEqual(self.browser.find("#kindsName").text, "")
                 self.assert_table_is_the_tools()

@@ -115,11 +115,11 @@ class WatchListTest(unittest.TestCase):
         self.choose_watch_list(
             "PETROVIĆ MARKO\n".encode("utf-8") + "JOVANOVIĆ ANA\n".encode("cp1250")
         )
-        shown = self.browser.messages_shown()
-        self.assertEqual(len(shown), 1)
-        self.assertEqual(shown[0][0], "error")
-        self.assertIn("praceni.txt", shown[0][1])
-        self.assertIn("line 2: not UTF-8 text", shown[0][1])
+        # The window's words: the file, then the parser's line on a line of its own.
+        self.assertEqual(
+            self.browser.messages_shown(),
+            [("error", "Lista praćenja nije učitana: praceni.txt\nline 2: not UTF-8 text")],
+        )
         self.assertEqual(self.browser.find("#watchName").text, "")
         self.assertFalse(any(marked for _, marked in self.marks("gridIstorija", 0)))
 
