@@ -1,14 +1,17 @@
 #include "app/StructureCharts.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
+#include <numeric>
 
+#include "app/ChartAxes.h"
 #include "history/HolderKinds.h"
 #include "platform/qt/QtText.h"
 
@@ -18,15 +21,25 @@ namespace {
 using platform::qt::toQString;
 
 constexpr qreal kMarkerSize = 7;
-constexpr double kPercentTop = 100;
-constexpr double kHhiTop = 10000;
+constexpr int kTopLabelRoom = 8;
+// Percents never pass 100; just under it, 100 is the axis' last tick (the ticks end above
+// the highest value).
+constexpr double kPercentsEnd = 100 - 1e-6;
+// Lines of text a chart's plot leaves to the dates and the room around them.
+constexpr double kDateLines = 3;
+// A bar stands half a page wide on each side of its date.
+constexpr double kBarPad = 0.5;
 
 QChartView* chartView(const char* name) {
     auto* view = new QChartView;
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->chart()->legend()->setAlignment(Qt::AlignBottom);
-    view->chart()->setMargins(QMargins(2, 2, 2, 2));
+    view->chart()->legend()->hide();
+    // Room above the plot for the top value's label, which stands half over the plot's edge.
+    view->chart()->setMargins(QMargins(2, kTopLabelRoom, 2, 2));
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    view->chart()->setBackgroundRoundness(0);
+    view->setFrameShape(QFrame::NoFrame);
     return view;
 }
 
@@ -39,118 +52,189 @@ void clear(QChart* chart) {
     }
 }
 
-QValueAxis* valueAxis(double top, const char* format) {
-    auto* axis = new QValueAxis;
-    axis->setRange(0, top);
-    axis->setLabelFormat(format);
-    return axis;
+// A chart over its legend, shown as one page of the choice.
+QWidget* chartPage(QChartView* chart, ChartLegend* legend) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(chart, 1);
+    layout->addWidget(legend);
+    return page;
 }
 
-// The legend reads a name as rich text: escaped, a caption shows as it reads.
-QString legendName(std::string_view caption) {
-    return toQString(std::string(caption)).toHtmlEscaped();
-}
-
-QStringList legendNames(const QChart* chart) {
-    QStringList names;
-    for (const QAbstractSeries* series : chart->series()) {
-        if (const auto* bars = qobject_cast<const QStackedBarSeries*>(series)) {
-            for (const QBarSet* set : bars->barSets())
-                names << set->label();
-        } else {
-            names << series->name();
-        }
-    }
-    return names;
+double highestOf(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
 }  // namespace
 
 StructureCharts::StructureCharts(QWidget* parent)
     : QWidget(parent),
+      radioConcentration(new QRadioButton(toQString("Koncentracija"))),
+      radioKinds(new QRadioButton(toQString("Vrste vlasnika"))),
       concentration(chartView("chartKoncentracija")),
-      kinds(chartView("chartVrste")) {
+      kinds(chartView("chartVrste")),
+      concentrationLegend(new ChartLegend),
+      kindsLegend(new ChartLegend),
+      pages_(new QStackedWidget) {
+    radioConcentration->setObjectName("radioConcentration");
+    radioKinds->setObjectName("radioKinds");
+    radioConcentration->setChecked(true);
+    concentrationLegend->setObjectName("legendKoncentracija");
+    kindsLegend->setObjectName("legendVrste");
+    pages_->addWidget(chartPage(concentration, concentrationLegend));
+    pages_->addWidget(chartPage(kinds, kindsLegend));
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(radioConcentration);
+    choice->addWidget(radioKinds);
+    choice->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(concentration, 1);
-    layout->addWidget(kinds, 1);
+    layout->addLayout(choice);
+    layout->addWidget(pages_, 1);
+
+    connect(radioKinds, &QRadioButton::toggled, this,
+            [this](bool on) { pages_->setCurrentIndex(on ? 1 : 0); });
+    concentration->installEventFilter(this);
+    kinds->installEventFilter(this);
 }
 
 void StructureCharts::show(const workflow::StructureSeries& series) {
-    showConcentration(series);
-    showKinds(series);
+    series_ = series;
+    showConcentration();
+    showKinds();
 }
 
 // The dates stand at 0, 1, 2, ...: the pages are read in order, not by the days between.
-void StructureCharts::showConcentration(const workflow::StructureSeries& series) {
+void StructureCharts::showConcentration() {
     QChart* chart = concentration->chart();
     clear(chart);
-    if (series.dates.empty())
+    concentrationAxes_ = {};
+    concentrationLegend->setEntries({});
+    if (series_.dates.empty())
         return;
-    auto* time = new QCategoryAxis;
-    time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (size_t i = 0; i < series.dates.size(); ++i)
-        time->append(toQString(series.dates[i]), static_cast<qreal>(i));
-    time->setRange(0, static_cast<qreal>(std::max<size_t>(series.dates.size() - 1, 1)));
-    QValueAxis* percents = valueAxis(kPercentTop, "%.0f %%");
-    const double highestHhi = *std::max_element(series.hhi.begin(), series.hhi.end());
-    QValueAxis* hhi = valueAxis(std::min(kHhiTop, std::max(highestHhi * 1.1, 1.0)), "%.0f");
-    hhi->applyNiceNumbers();
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(percents, Qt::AlignLeft);
-    chart->addAxis(hhi, Qt::AlignRight);
+    Axes& axes = concentrationAxes_;
+    axes.time = labelledAxis();
+    axes.percents = labelledAxis();
+    axes.hhi = labelledAxis();
+    axes.hhi->setGridLineVisible(false);
+    chart->addAxis(axes.time, Qt::AlignBottom);
+    chart->addAxis(axes.percents, Qt::AlignLeft);
+    chart->addAxis(axes.hhi, Qt::AlignRight);
 
+    QList<ChartLegend::Entry> legend;
     for (const workflow::ConcentrationLine& line : workflow::kConcentrationLines) {
         auto* drawn = new QLineSeries;
-        drawn->setName(legendName(line.caption));
+        drawn->setName(toQString(std::string(line.caption)));
         drawn->setPointsVisible(true);
         drawn->setMarkerSize(kMarkerSize);
-        const std::vector<double>& values = series.*line.values;
+        const std::vector<double>& values = series_.*line.values;
         for (size_t i = 0; i < values.size(); ++i)
             drawn->append(static_cast<qreal>(i), values[i]);
         chart->addSeries(drawn);
-        drawn->attachAxis(time);
-        drawn->attachAxis(line.ownAxis ? hhi : percents);
+        drawn->attachAxis(axes.time);
+        drawn->attachAxis(line.ownAxis ? axes.hhi : axes.percents);
+        legend.append({drawn->color(), drawn->name()});
     }
+    concentrationLegend->setEntries(legend);
+    labelConcentration();
 }
 
-void StructureCharts::showKinds(const workflow::StructureSeries& series) {
+// The bars stand at 0, 1, 2, ... as the concentration's points do.
+void StructureCharts::showKinds() {
     QChart* chart = kinds->chart();
     clear(chart);
-    if (series.dates.empty())
+    kindsAxes_ = {};
+    kindsLegend->setEntries({});
+    if (series_.dates.empty())
         return;
     auto* stacked = new QStackedBarSeries;
     for (history::HolderKind kind : history::kHolderKinds) {
-        auto* set = new QBarSet(legendName(history::captionOf(kind)));
-        for (double percent : series.kindPercents[static_cast<size_t>(kind)])
+        auto* set = new QBarSet(toQString(std::string(history::captionOf(kind))));
+        for (double percent : series_.kindPercents[static_cast<size_t>(kind)])
             set->append(percent);
         stacked->append(set);
     }
     chart->addSeries(stacked);
-    auto* dates = new QBarCategoryAxis;
-    for (const std::string& date : series.dates)
-        dates->append(toQString(date));
-    QValueAxis* percents = valueAxis(kPercentTop, "%.0f %%");
-    chart->addAxis(dates, Qt::AlignBottom);
-    chart->addAxis(percents, Qt::AlignLeft);
-    stacked->attachAxis(dates);
-    stacked->attachAxis(percents);
+    Axes& axes = kindsAxes_;
+    axes.time = labelledAxis();
+    axes.percents = labelledAxis();
+    chart->addAxis(axes.time, Qt::AlignBottom);
+    chart->addAxis(axes.percents, Qt::AlignLeft);
+    stacked->attachAxis(axes.time);
+    stacked->attachAxis(axes.percents);
+
+    QList<ChartLegend::Entry> legend;
+    for (QBarSet* set : stacked->barSets())
+        legend.append({set->color(), set->label()});
+    kindsLegend->setEntries(legend);
+    labelKinds();
+}
+
+// The labels for the chart's present size, as the history chart writes its own.
+void StructureCharts::labelAxes(QChartView& view, const Axes& axes, double highestPercent,
+                                double highestHhi, double leastPad) {
+    if (!axes.time)
+        return;
+    const QFontMetrics metrics(axes.time->labelsFont());
+    const double plotHeight = plotHeightOf(view.height(), kDateLines, metrics);
+    labelValues(*axes.percents, std::min(highestPercent, kPercentsEnd), plotHeight,
+                workflow::chartNumberFormat(true));
+    int hhiWidth = 0;
+    if (axes.hhi) {
+        labelValues(*axes.hhi, highestHhi, plotHeight, workflow::chartNumberFormat(false));
+        hhiWidth = widestLabel(*axes.hhi, metrics);
+    }
+    QStringList dates;
+    for (const std::string& date : series_.dates)
+        dates << toQString(date);
+    std::vector<std::int64_t> pages(series_.dates.size());
+    std::iota(pages.begin(), pages.end(), 0);
+    const int labelWidth = dateLabelWidth(dates.front(), metrics);
+    const double axisWidth =
+        std::max(1, view.width() - kChartFrameWidth - widestLabel(*axes.percents, metrics) -
+                        hhiWidth - labelWidth);
+    labelDates(*axes.time, pages, dates, axisWidth, labelWidth, leastPad);
+}
+
+void StructureCharts::labelConcentration() {
+    labelAxes(
+        *concentration, concentrationAxes_,
+        std::max({highestOf(series_.top1), highestOf(series_.top5), highestOf(series_.below5)}),
+        highestOf(series_.hhi), 0);
+}
+
+void StructureCharts::labelKinds() {
+    labelAxes(*kinds, kindsAxes_, kPercentsEnd, 0, kBarPad);
+}
+
+bool StructureCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == concentration)
+            labelConcentration();
+        else if (watched == kinds)
+            labelKinds();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList StructureCharts::concentrationNames() const {
-    return legendNames(concentration->chart());
+    return concentrationLegend->captions();
 }
 
 QStringList StructureCharts::kindNames() const {
-    return legendNames(kinds->chart());
+    return kindsLegend->captions();
 }
 
 QStringList StructureCharts::kindDates() const {
-    for (QAbstractAxis* axis : kinds->chart()->axes(Qt::Horizontal)) {
-        if (auto* dates = qobject_cast<QBarCategoryAxis*>(axis))
-            return dates->categories();
-    }
-    return {};
+    if (kinds->chart()->series().isEmpty())
+        return {};
+    QStringList dates;
+    for (const std::string& date : series_.dates)
+        dates << toQString(date);
+    return dates;
 }
 
 QList<qreal> StructureCharts::kindPercents(history::HolderKind kind) const {
@@ -166,6 +250,30 @@ QList<qreal> StructureCharts::kindPercents(history::HolderKind kind) const {
         return percents;
     }
     return {};
+}
+
+QChartView* StructureCharts::shownChart() const {
+    return radioKinds->isChecked() ? kinds : concentration;
+}
+
+ChartLegend* StructureCharts::shownLegend() const {
+    return radioKinds->isChecked() ? kindsLegend : concentrationLegend;
+}
+
+const StructureCharts::Axes& StructureCharts::shownAxes() const {
+    return radioKinds->isChecked() ? kindsAxes_ : concentrationAxes_;
+}
+
+QStringList StructureCharts::valueLabels() const {
+    return labelsOf(shownAxes().percents);
+}
+
+QStringList StructureCharts::dateLabels() const {
+    return labelsOf(shownAxes().time);
+}
+
+QStringList StructureCharts::hhiLabels() const {
+    return labelsOf(shownAxes().hhi);
 }
 
 }  // namespace app
