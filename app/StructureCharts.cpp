@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -21,7 +22,11 @@ namespace {
 using platform::qt::toQString;
 
 constexpr qreal kMarkerSize = 7;
+// Room above the plot for the top value's label, which stands half over the plot's edge.
 constexpr int kTopLabelRoom = 8;
+// Between the plot and its labels, and outside them.
+constexpr int kLabelGap = 4;
+constexpr int kOuterMargin = 2;
 // Percents never pass 100; just under it, 100 is the axis' last tick (the ticks end above
 // the highest value).
 constexpr double kPercentsEnd = 100 - 1e-6;
@@ -35,8 +40,7 @@ QChartView* chartView(const char* name) {
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->legend()->hide();
-    // Room above the plot for the top value's label, which stands half over the plot's edge.
-    view->chart()->setMargins(QMargins(2, kTopLabelRoom, 2, 2));
+    view->chart()->setMargins(QMargins(kOuterMargin, kTopLabelRoom, kOuterMargin, kOuterMargin));
     view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
     view->chart()->setBackgroundRoundness(0);
     view->setFrameShape(QFrame::NoFrame);
@@ -61,6 +65,18 @@ QWidget* chartPage(QChartView* chart, ChartLegend* legend) {
     layout->addWidget(chart, 1);
     layout->addWidget(legend);
     return page;
+}
+
+QStringList textsOf(const std::vector<QGraphicsSimpleTextItem*>& items) {
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* item : items)
+        texts << item->text();
+    return texts;
+}
+
+// Where a label's value falls along its axis, from 0 at its start to 1 at its end.
+double alongAxis(const QCategoryAxis& axis, const QString& label) {
+    return (axis.endValue(label) - axis.min()) / std::max(1e-9, axis.max() - axis.min());
 }
 
 double highestOf(const std::vector<double>& values) {
@@ -99,6 +115,10 @@ StructureCharts::StructureCharts(QWidget* parent)
             [this](bool on) { pages_->setCurrentIndex(on ? 1 : 0); });
     concentration->installEventFilter(this);
     kinds->installEventFilter(this);
+    connect(concentration->chart(), &QChart::plotAreaChanged, this,
+            [this] { writeLabels(*concentration->chart(), concentrationAxes_); });
+    connect(kinds->chart(), &QChart::plotAreaChanged, this,
+            [this] { writeLabels(*kinds->chart(), kindsAxes_); });
 }
 
 void StructureCharts::show(const workflow::StructureSeries& series) {
@@ -111,6 +131,7 @@ void StructureCharts::show(const workflow::StructureSeries& series) {
 void StructureCharts::showConcentration() {
     QChart* chart = concentration->chart();
     clear(chart);
+    dropLabels(concentrationAxes_);
     concentrationAxes_ = {};
     concentrationLegend->setEntries({});
     if (series_.dates.empty())
@@ -120,6 +141,8 @@ void StructureCharts::showConcentration() {
     axes.percents = labelledAxis();
     axes.hhi = labelledAxis();
     axes.hhi->setGridLineVisible(false);
+    for (QCategoryAxis* axis : {axes.time, axes.percents, axes.hhi})
+        axis->setLabelsVisible(false);
     chart->addAxis(axes.time, Qt::AlignBottom);
     chart->addAxis(axes.percents, Qt::AlignLeft);
     chart->addAxis(axes.hhi, Qt::AlignRight);
@@ -146,6 +169,7 @@ void StructureCharts::showConcentration() {
 void StructureCharts::showKinds() {
     QChart* chart = kinds->chart();
     clear(chart);
+    dropLabels(kindsAxes_);
     kindsAxes_ = {};
     kindsLegend->setEntries({});
     if (series_.dates.empty())
@@ -161,6 +185,8 @@ void StructureCharts::showKinds() {
     Axes& axes = kindsAxes_;
     axes.time = labelledAxis();
     axes.percents = labelledAxis();
+    for (QCategoryAxis* axis : {axes.time, axes.percents})
+        axis->setLabelsVisible(false);
     chart->addAxis(axes.time, Qt::AlignBottom);
     chart->addAxis(axes.percents, Qt::AlignLeft);
     stacked->attachAxis(axes.time);
@@ -173,8 +199,9 @@ void StructureCharts::showKinds() {
     labelKinds();
 }
 
-// The labels for the chart's present size, as the history chart writes its own.
-void StructureCharts::labelAxes(QChartView& view, const Axes& axes, double highestPercent,
+// The labels for the chart's present size, as the history chart writes its own; the chart
+// keeps room beside its plot for the value labels.
+void StructureCharts::labelAxes(QChartView& view, Axes& axes, double highestPercent,
                                 double highestHhi, double leastPad) {
     if (!axes.time)
         return;
@@ -182,6 +209,7 @@ void StructureCharts::labelAxes(QChartView& view, const Axes& axes, double highe
     const double plotHeight = plotHeightOf(view.height(), kDateLines, metrics);
     labelValues(*axes.percents, std::min(highestPercent, kPercentsEnd), plotHeight,
                 workflow::chartNumberFormat(true));
+    const int percentWidth = widestLabel(*axes.percents, metrics);
     int hhiWidth = 0;
     if (axes.hhi) {
         labelValues(*axes.hhi, highestHhi, plotHeight, workflow::chartNumberFormat(false));
@@ -193,10 +221,80 @@ void StructureCharts::labelAxes(QChartView& view, const Axes& axes, double highe
     std::vector<std::int64_t> pages(series_.dates.size());
     std::iota(pages.begin(), pages.end(), 0);
     const int labelWidth = dateLabelWidth(dates.front(), metrics);
-    const double axisWidth =
-        std::max(1, view.width() - kChartFrameWidth - widestLabel(*axes.percents, metrics) -
-                        hhiWidth - labelWidth);
+    // The plot spans the view but for the value labels and the gaps around them.
+    const double axisWidth = std::max(
+        1, view.width() - 2 * (kOuterMargin + kLabelGap) - percentWidth - hhiWidth - labelWidth);
     labelDates(*axes.time, pages, dates, axisWidth, labelWidth, leastPad);
+    view.chart()->setMargins(QMargins(kOuterMargin + percentWidth + kLabelGap, kTopLabelRoom,
+                                      kOuterMargin + (axes.hhi ? hhiWidth + kLabelGap : 0),
+                                      kOuterMargin + metrics.height() + kLabelGap));
+    writeLabels(*view.chart(), axes);
+}
+
+// Qt writes an axis' labels only when each one's share of the axis' length (the length
+// divided among them) holds the text with room around it, and cuts them to "..." otherwise:
+// in a low chart not even two values would be written, in a narrow one not two dates. So
+// the labels chosen are written here beside the plot at their values; a value label that
+// would overlap the one below is left out (the dates chosen never overlap).
+void StructureCharts::writeLabels(QChart& chart, Axes& axes) {
+    dropLabels(axes);
+    const QRectF plot = chart.plotArea();
+    const auto write = [&chart](QCategoryAxis* axis, const std::vector<std::size_t>& shown,
+                                const auto& place, std::vector<QGraphicsSimpleTextItem*>& written) {
+        const QStringList labels = axis->categoriesLabels();
+        for (std::size_t i : shown) {
+            const QString& label = labels[static_cast<qsizetype>(i)];
+            auto* item = new QGraphicsSimpleTextItem(label, &chart);
+            item->setFont(axis->labelsFont());
+            item->setBrush(axis->labelsBrush());
+            item->setPos(place(alongAxis(*axis, label), item->boundingRect()));
+            written.push_back(item);
+        }
+    };
+    const auto spacedValues = [&plot](QCategoryAxis* axis) {
+        std::vector<double> heights;
+        for (const QString& label : axis->categoriesLabels())
+            heights.push_back(alongAxis(*axis, label) * plot.height());
+        return workflow::spacedLabels(heights, QFontMetrics(axis->labelsFont()).height());
+    };
+    const auto labelTop = [&plot](double along, const QRectF& box) {
+        return plot.bottom() - along * plot.height() - box.height() / 2;
+    };
+    if (axes.percents) {
+        write(
+            axes.percents, spacedValues(axes.percents),
+            [&](double along, const QRectF& box) {
+                return QPointF(plot.left() - kLabelGap - box.width(), labelTop(along, box));
+            },
+            axes.writtenPercents);
+    }
+    if (axes.hhi) {
+        write(
+            axes.hhi, spacedValues(axes.hhi),
+            [&](double along, const QRectF& box) {
+                return QPointF(plot.right() + kLabelGap, labelTop(along, box));
+            },
+            axes.writtenHhi);
+    }
+    if (axes.time) {
+        std::vector<std::size_t> all(static_cast<std::size_t>(axes.time->count()));
+        std::iota(all.begin(), all.end(), 0);
+        write(
+            axes.time, all,
+            [&plot](double along, const QRectF& box) {
+                return QPointF(plot.left() + along * plot.width() - box.width() / 2,
+                               plot.bottom() + kLabelGap);
+            },
+            axes.writtenDates);
+    }
+}
+
+void StructureCharts::dropLabels(Axes& axes) {
+    for (auto* written : {&axes.writtenPercents, &axes.writtenHhi, &axes.writtenDates}) {
+        for (QGraphicsSimpleTextItem* item : *written)
+            delete item;
+        written->clear();
+    }
 }
 
 void StructureCharts::labelConcentration() {
@@ -265,15 +363,15 @@ const StructureCharts::Axes& StructureCharts::shownAxes() const {
 }
 
 QStringList StructureCharts::valueLabels() const {
-    return labelsOf(shownAxes().percents);
+    return textsOf(shownAxes().writtenPercents);
 }
 
 QStringList StructureCharts::dateLabels() const {
-    return labelsOf(shownAxes().time);
+    return textsOf(shownAxes().writtenDates);
 }
 
 QStringList StructureCharts::hhiLabels() const {
-    return labelsOf(shownAxes().hhi);
+    return textsOf(shownAxes().writtenHhi);
 }
 
 }  // namespace app

@@ -3,19 +3,22 @@
 // largest holder's, the five largest's and the small holders' percents over the pages' dates
 // with the Herfindahl-Hirschman index on an axis of its own at the right; or the percent of
 // the shares each kind of holder held, stacked to 100 per date. Their axes are labelled as
-// the history chart's (app/ChartAxes.h), their legends under them in as many rows as needed.
+// the history chart's (app/ChartAxes.h) and written beside the plot, their legends under
+// them in as many rows as needed.
 
 #include <QChartView>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "app/ChartLegend.h"
 #include "history/HolderKinds.h"
 #include "workflow/StructureSeries.h"
 
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 
 namespace app {
 
@@ -59,15 +62,21 @@ class StructureCharts : public QWidget {
         QCategoryAxis* time = nullptr;
         QCategoryAxis* percents = nullptr;
         QCategoryAxis* hhi = nullptr;
+        // The labels written beside the plot: left, right and under it.
+        std::vector<QGraphicsSimpleTextItem*> writtenPercents;
+        std::vector<QGraphicsSimpleTextItem*> writtenHhi;
+        std::vector<QGraphicsSimpleTextItem*> writtenDates;
     };
 
     void showConcentration();
     void showKinds();
-    void labelAxes(QChartView& view, const Axes& axes, double highestPercent, double highestHhi,
+    void labelAxes(QChartView& view, Axes& axes, double highestPercent, double highestHhi,
                    double leastPad);
     void labelConcentration();
     void labelKinds();
     const Axes& shownAxes() const;
+    static void writeLabels(QChart& chart, Axes& axes);
+    static void dropLabels(Axes& axes);
 
     QStackedWidget* pages_;
     workflow::StructureSeries series_;

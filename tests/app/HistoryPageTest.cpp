@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
@@ -137,6 +138,16 @@ app::StructureCharts* showStructureChart(Form& form, bool smallest, bool kindsCh
     QTest::mouseClick(kindsChart ? charts.radioKinds : charts.radioConcentration, Qt::LeftButton);
     QTest::qWait(50);  // the chart lays its axes out from the event loop
     return &charts;
+}
+
+// Rows of the structure charts' tests: each chart at the window's size and at its smallest.
+void structureChartRows() {
+    QTest::addColumn<bool>("smallest");
+    QTest::addColumn<bool>("kindsChart");
+    QTest::newRow("concentration, window's size") << false << false;
+    QTest::newRow("kinds, window's size") << false << true;
+    QTest::newRow("concentration, smallest size") << true << false;
+    QTest::newRow("kinds, smallest size") << true << true;
 }
 
 int lineCount(const std::string& text) {
@@ -633,57 +644,60 @@ class HistoryPageTest : public QObject {
         QVERIFY(charts->kindDates().isEmpty());
     }
 
-    void theStructureChartWritesItsAxesWhole_data() {
-        QTest::addColumn<bool>("kindsChart");
-        QTest::newRow("concentration") << false;
-        QTest::newRow("kinds") << true;
-    }
+    void theStructureChartWritesItsAxesWhole_data() { structureChartRows(); }
 
-    // As the window opens, the chart chosen (and only it) writes round percents, pages'
+    // As the window opens and at its smallest, the chart chosen writes round percents, pages'
     // dates and, for the concentration, the index at the right, all whole inside the chart.
     void theStructureChartWritesItsAxesWhole() {
+        QFETCH(bool, smallest);
         QFETCH(bool, kindsChart);
         Form form;
-        app::StructureCharts* shown = showStructureChart(form, false, kindsChart);
+        app::StructureCharts* shown = showStructureChart(form, smallest, kindsChart);
         QVERIFY(shown);
         app::StructureCharts& charts = *shown;
-        QCOMPARE(form.size(), QSize(784, 492));
+        QCOMPARE(form.size(), smallest ? form.minimumSize() : QSize(784, 492));
         QChartView& view = *charts.shownChart();
+        QCOMPARE(&view, kindsChart ? charts.kinds : charts.concentration);
+        QVERIFY(view.isVisible());
+        QVERIFY(!(kindsChart ? charts.concentration : charts.kinds)->isVisible());
         const QStringList values = charts.valueLabels();
-        QVERIFY2(values.size() >= 3, qPrintable(values.join('|')));
+        QVERIFY2(values.size() >= (smallest ? 2 : 3), qPrintable(values.join('|')));
         QCOMPARE(values.front(), QString("0 %"));
         QCOMPARE(values.back(), QString("100 %"));
         const QStringList dates = charts.dateLabels();
-        QVERIFY2(dates.size() >= 2, qPrintable(dates.join('|')));
+        QVERIFY2(dates.size() >= (smallest ? 1 : 2), qPrintable(dates.join('|')));
         for (const QString& date : dates)
             QVERIFY2(charts.kindDates().contains(date), qPrintable(date));
         const QStringList hhi = charts.hhiLabels();
         QCOMPARE(hhi.isEmpty(), kindsChart);
+        if (!kindsChart)
+            QCOMPARE(hhi.front(), QString("0"));
 
+        // Every text drawn whole, inside the chart, none over another.
         const QRectF inside = view.chart()->rect().adjusted(-1, -1, 1, 1);
         QStringList drawn;
+        QList<QRectF> boxes;
         for (QGraphicsItem* item : view.scene()->items()) {
-            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-            if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            QString text;
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+                text = rich->toPlainText();
+            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = simple->text();
+            if (text.isEmpty() || !item->isVisible())
                 continue;
-            drawn << text->toPlainText();
-            QVERIFY2(
-                !text->toPlainText().contains("...") && !text->toPlainText().contains(u'\u2026'),
-                qPrintable(text->toPlainText()));
-            QVERIFY2(inside.contains(text->sceneBoundingRect()), qPrintable(text->toPlainText()));
+            QVERIFY2(!text.contains("...") && !text.contains(u'\u2026'), qPrintable(text));
+            const QRectF box = item->sceneBoundingRect();
+            QVERIFY2(inside.contains(box), qPrintable(text));
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                QVERIFY2(!box.intersects(boxes[i]), qPrintable(text + " over " + drawn[i]));
+            drawn << text;
+            boxes << box;
         }
         for (const QString& label : values + dates + hhi)
             QVERIFY2(drawn.contains(label), qPrintable(label + " in " + drawn.join('|')));
     }
 
-    void theStructureChartsLegendIsWhole_data() {
-        QTest::addColumn<bool>("smallest");
-        QTest::addColumn<bool>("kindsChart");
-        QTest::newRow("concentration, window's size") << false << false;
-        QTest::newRow("kinds, window's size") << false << true;
-        QTest::newRow("concentration, smallest size") << true << false;
-        QTest::newRow("kinds, smallest size") << true << true;
-    }
+    void theStructureChartsLegendIsWhole_data() { structureChartRows(); }
 
     // The legend under the chart chosen names every line or kind whole, on screen, none
     // over another, in as many rows as the width needs (Qt's own legend cut them short).
