@@ -100,6 +100,12 @@ class Browser:
     def find(self, selector):
         return self.driver.find_element(By.CSS_SELECTOR, selector)
 
+    def row(self, grid_id, index):
+        """A grid's row, once it is drawn: a grid draws its rows in the frame after it is shown,
+        which on a busy machine comes after the test's next step."""
+        selector = f"#{grid_id} .grid-row[data-index='{index}']"
+        return self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector))[0]
+
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 

@@ -99,7 +99,7 @@ class LookTest(BrowserTestCase):
                     self.assertReadable(f"{name}, {tab}")
                 self.browser.show_page("tabPromena")
                 # A holder's row selected below the first: the colours of both kinds of row.
-                self.browser.find("#gridPromene .grid-row[data-index='2']").click()
+                self.browser.row("gridPromene", 2).click()
                 self.assertReadable(f"{name}, a row selected")
                 self.browser.screenshot(f"izgled-{'svetlo' if name == 'light' else 'tamno'}")
                 self.browser.show_page("tabRedosled")

@@ -59,7 +59,7 @@ class SmallThingsTest(BrowserTestCase):
                 lines = whole.split("\r\n")
                 self.browser.js(FAKE_CLIPBOARD)
                 grid = self.browser.find(f"#{grid_id}")
-                self.browser.find(f"#{grid_id} .grid-row[data-index='3']").click()
+                self.browser.row(grid_id, 3).click()
                 grid.send_keys(Keys.CONTROL, "c")
                 copied = self.browser.wait_for(lambda: self.browser.js("return window.copiedText"))
                 self.assertEqual(copied, lines[1 + 3])  # the captions' line, then the rows
