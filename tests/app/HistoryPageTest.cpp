@@ -716,10 +716,11 @@ class HistoryPageTest : public QObject {
         QCOMPARE(legend.captions(), kindsChart ? charts.kindNames() : charts.concentrationNames());
         QCOMPARE(legend.captions().size(), kindsChart ? 6 : 4);
         const QList<QRect> captions = legend.captionRects();
-        QCOMPARE(captions.size(), legend.captions().size());
+        const QStringList names = legend.captions();
+        QCOMPARE(captions.size(), names.size());
         const QRegion onScreen = legend.visibleRegion();
         for (qsizetype i = 0; i < captions.size(); ++i) {
-            const QString& caption = legend.captions()[i];
+            const QString& caption = names[i];
             QVERIFY2(captions[i].width() >= legend.fontMetrics().horizontalAdvance(caption),
                      qPrintable(caption));
             QVERIFY2((onScreen & captions[i]) == QRegion(captions[i]), qPrintable(caption));
