@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ChartAxes.h"
 #include "platform/RegionalSettings.h"
 #include "platform/qt/QtText.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 using platform::qt::toQString;
 
-// Room the chart keeps around its plot (axis lines, ticks, margins), in pixels.
-constexpr int kFrameWidth = 40;
-constexpr int kFrameHeight = 40;
-// Value labels stand this many text lines apart at least.
-constexpr double kValueLabelSpacing = 2.2;
 constexpr qreal kMarkerSize = 7;
 // Lines far above every holder would only squash the chart.
 constexpr double kThresholdsUpTo = 1.5;
@@ -29,21 +25,6 @@ constexpr double kSmallestPercentShown = 5;
 
 qreal dayOf(const history::Snapshot& snapshot) {
     return static_cast<qreal>(snapshot.date.dayNumber());
-}
-
-QCategoryAxis* categoryAxis() {
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    return axis;
-}
-
-void clearCategories(QCategoryAxis* axis) {
-    for (const QString& label : axis->categoriesLabels())
-        axis->remove(label);
-}
-
-QStringList labelsOf(QCategoryAxis* axis) {
-    return axis ? axis->categoriesLabels() : QStringList();
 }
 
 int decimalsOfThreshold(double threshold) {
@@ -72,8 +53,8 @@ void HistoryChart::show(const history::History* history, const std::vector<std::
     percent_ = percent;
     if (!history_ || history_->snapshots.empty())
         return;
-    time_ = categoryAxis();
-    values_ = categoryAxis();
+    time_ = labelledAxis();
+    values_ = labelledAxis();
     chart()->addAxis(time_, Qt::AlignBottom);
     chart()->addAxis(values_, Qt::AlignLeft);
     addHolders();
@@ -134,7 +115,7 @@ void HistoryChart::addHolders() {
 // the right and left out of the legend.
 void HistoryChart::addThresholds() {
     const double shownUpTo = std::max(highest_, kSmallestPercentShown) * kThresholdsUpTo;
-    thresholdAxis_ = categoryAxis();
+    thresholdAxis_ = labelledAxis();
     thresholdAxis_->setGridLineVisible(false);
     thresholdAxis_->setLineVisible(false);
     chart()->addAxis(thresholdAxis_, Qt::AlignRight);
@@ -169,56 +150,37 @@ void HistoryChart::labelAxes() {
     const QFontMetrics metrics(time_->labelsFont());
     const workflow::ChartNumberFormat format = numberFormat();
     const double lineHeight = metrics.height();
-    const double plotHeight = std::max(lineHeight, height() - kFrameHeight - 3 * lineHeight -
-                                                       (holderSeries_ > 0 ? 2 * lineHeight : 0));
-    const workflow::ValueTicks ticks = workflow::valueTicks(
-        highest_, std::max(2, static_cast<int>(plotHeight / (kValueLabelSpacing * lineHeight))),
-        format);
-    clearCategories(values_);
-    // The lowest label sits on the axis' start, a hair below 0.
-    values_->setStartValue(-ticks.top * 1e-6);
-    int valueWidth = 0;
-    for (std::size_t i = 0; i < ticks.values.size(); ++i) {
-        const QString label = toQString(ticks.labels[i]);
-        values_->append(label, ticks.values[i]);
-        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(label));
-    }
-    values_->setRange(0, ticks.top);
+    const double plotHeight = plotHeightOf(height(), holderSeries_ > 0 ? 5 : 3, metrics);
+    const workflow::ValueTicks ticks = labelValues(*values_, highest_, plotHeight, format);
 
     int thresholdWidth = 0;
     if (thresholdAxis_) {
-        clearCategories(thresholdAxis_);
+        clearLabels(*thresholdAxis_);
         thresholdAxis_->setStartValue(-ticks.top * 1e-6);
         std::vector<double> positions;
         for (double threshold : thresholdsShown_)
             positions.push_back(threshold / ticks.top * plotHeight);
         for (std::size_t i : workflow::spacedLabels(positions, lineHeight)) {
             const double threshold = thresholdsShown_[i];
-            const QString label =
-                toQString(workflow::chartNumber(threshold, decimalsOfThreshold(threshold), format));
-            thresholdAxis_->append(label, threshold);
-            thresholdWidth = std::max(thresholdWidth, metrics.horizontalAdvance(label));
+            thresholdAxis_->append(
+                toQString(workflow::chartNumber(threshold, decimalsOfThreshold(threshold), format)),
+                threshold);
         }
         thresholdAxis_->setRange(0, ticks.top);
+        thresholdWidth = widestLabel(*thresholdAxis_, metrics);
     }
 
-    const auto& snapshots = history_->snapshots;
     std::vector<std::int64_t> days;
-    for (const history::Snapshot& snapshot : snapshots)
+    QStringList dates;
+    for (const history::Snapshot& snapshot : history_->snapshots) {
         days.push_back(snapshot.date.dayNumber());
-    const int labelWidth = metrics.horizontalAdvance(toQString(snapshots.front().label())) +
-                           metrics.averageCharWidth() * 2;
+        dates << toQString(snapshot.label());
+    }
+    const int labelWidth = dateLabelWidth(dates.front(), metrics);
     const double axisWidth =
-        std::max(1, width() - kFrameWidth - valueWidth - thresholdWidth - labelWidth);
-    clearCategories(time_);
-    const double span = std::max<double>(1, static_cast<double>(days.back() - days.front()));
-    // Half a label's room at both ends, so that the first and last dates are written whole.
-    const double pad = span * labelWidth / 2 / axisWidth;
-    time_->setStartValue(static_cast<double>(days.front()) - pad);
-    for (std::size_t i : workflow::dateLabelPages(days, axisWidth, labelWidth))
-        time_->append(toQString(snapshots[i].label()), static_cast<double>(days[i]));
-    time_->setRange(static_cast<double>(days.front()) - pad,
-                    static_cast<double>(days.back()) + pad);
+        std::max(1, width() - kChartFrameWidth - widestLabel(*values_, metrics) - thresholdWidth -
+                        labelWidth);
+    labelDates(*time_, days, dates, axisWidth, labelWidth);
 }
 
 void HistoryChart::showHovered(QLineSeries* series, const QPointF& point, bool on) {

@@ -6,10 +6,10 @@
 #include "cli/ScriptColumns.h"
 #include "cli/StructureOptions.h"
 #include "cli/ToolReport.h"
-#include "cli/UserTextFile.h"
 #include "cli/WatchOption.h"
 #include "history/StructureGrid.h"
 #include "workflow/HistoryPageList.h"
+#include "workflow/UserTextFile.h"
 
 namespace cli {
 namespace {
@@ -33,7 +33,7 @@ int runStructureCommand(const std::vector<std::string>& arguments, StandardOutpu
 
     std::vector<history::KindRule> userRules;
     if (options.kindsFile) {
-        const std::optional<std::string> text = readUserTextFile(*options.kindsFile);
+        const std::optional<std::string> text = workflow::readUserTextFile(*options.kindsFile);
         if (!text) {
             std::cerr << "stanjomer-cli: cannot read the kinds file '" << *options.kindsFile
                       << "'\n";

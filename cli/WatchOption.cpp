@@ -3,12 +3,12 @@
 #include <iostream>
 
 #include "cli/ToolReport.h"
-#include "cli/UserTextFile.h"
+#include "workflow/UserTextFile.h"
 
 namespace cli {
 
 LoadedWatchList loadWatchList(const std::string& fileName, const char* usage) {
-    const std::optional<std::string> text = readUserTextFile(fileName);
+    const std::optional<std::string> text = workflow::readUserTextFile(fileName);
     if (!text) {
         std::cerr << "stanjomer-cli: cannot read the watch list '" << fileName << "'\n";
         return {{}, kFileProblem};

@@ -48,7 +48,12 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
   protected:
     void BuildHeaderMap() override;
     void ExportLine(int row, size_t recordIndex, LineKind kind, int level) override;
-    int LinesPerRecord() override { return bandedView_.ColumnRowCount(); }
+    // Asked for every line written; the view's layout holds still while it is exported.
+    int LinesPerRecord() override {
+        if (linesPerRecord_ == 0)
+            linesPerRecord_ = bandedView_.ColumnRowCount();
+        return linesPerRecord_;
+    }
     int CountRows() override;
     int HeaderRows() override;
     void ExportBody() override;
@@ -80,6 +85,7 @@ class TcxGridBandedTableViewExport : public TcxGridTableViewExport {
     TcxGridExportBandMap bandMap_;
     std::vector<const grid::TcxGridBand*> bottomBands_;
     int firstBandWidthOverride_ = -1;
+    int linesPerRecord_ = 0;  // 0 until first asked
     int cachedRowCount_ = -1;
     std::vector<bool> bandLastColumns_;
     bool bandLastColumnsDone_ = false;

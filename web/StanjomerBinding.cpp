@@ -34,6 +34,7 @@
 #include "workflow/MainWorkflow.h"
 #include "workflow/PageChecks.h"
 #include "workflow/StructureSeries.h"
+#include "workflow/UserListFiles.h"
 
 namespace web {
 namespace {
@@ -451,21 +452,17 @@ class Stanjomer {
 
     // The user's kinds of holder from a UTF-8 rules file (none when `name` is empty), tried
     // before the shipped rules from the next build on. A line that is not a rule leaves
-    // only the shipped rules and is reported by its number.
+    // only the shipped rules and is reported by its number, as the window reports it.
     val historySetKinds(const std::string& name, const val& bytes) {
         std::vector<history::KindRule> rules;
         val messages = val::array();
         if (!name.empty()) {
-            const std::vector<unsigned char> data =
-                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
-            history::KindRulesParse parsed = history::parseKindRules(
-                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-            if (parsed.error.empty()) {
-                rules = std::move(parsed.rules);
-            } else {
-                messages.call<void>(
-                    "push", userFileError("Datoteka vrsta vlasnika \u201e", name, parsed.error));
-            }
+            workflow::KindRulesFile read =
+                workflow::kindRulesOf(platform::pathOfUtf8(name), textOf(bytes));
+            if (read.rules)
+                rules = std::move(*read.rules);
+            else
+                messages.call<void>("push", userFileError(read.message));
         }
         history_.setKindRules(std::move(rules));
         val result = val::object();
@@ -475,21 +472,18 @@ class Stanjomer {
 
     // The holders to watch from a UTF-8 file of names (none when `name` is empty): marked in
     // the history grid, and the only ones "Događaji" shows while watchedOnly is on. A file
-    // that is not UTF-8 is reported by its line, and nothing is watched.
+    // that is not UTF-8 is reported by its line, as the window reports it, and nothing is
+    // watched.
     val historySetWatchList(const std::string& name, const val& bytes) {
         history::WatchList list;
         val messages = val::array();
         if (!name.empty()) {
-            const std::vector<unsigned char> data =
-                emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
-            history::WatchListParse parsed = history::parseWatchList(
-                std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-            if (parsed.error.empty()) {
-                list = std::move(parsed.list);
-            } else {
-                messages.call<void>(
-                    "push", userFileError("Datoteka pra\u0107enih \u201e", name, parsed.error));
-            }
+            workflow::WatchListFile read =
+                workflow::watchListOf(platform::pathOfUtf8(name), textOf(bytes));
+            if (read.list)
+                list = std::move(*read.list);
+            else
+                messages.call<void>("push", userFileError(read.message));
         }
         history_.setWatchList(std::move(list));
         val result = val::object();
@@ -550,14 +544,19 @@ class Stanjomer {
     }
 
   private:
-    // The error message of a user's file the page did not take (UTF-8): `what` opens the
-    // quotation mark before the file's name.
-    static val userFileError(const std::string& what, const std::string& name,
-                             const std::string& error) {
+    // A user's file the workflow did not take: its message, shown as an error.
+    static val userFileError(const std::string& programText) {
         val item = val::object();
         item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
-        item.set("text", what + name + "\u201c nije prihva\u0107ena: " + error);
+        item.set("text", platform::cp1250ToUtf8(programText));
         return item;
+    }
+
+    // The bytes of a file the page read, as they are.
+    static std::string textOf(const val& bytes) {
+        const std::vector<unsigned char> data =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        return std::string(data.begin(), data.end());
     }
 
     std::optional<fs::path> saveActiveGrid() {

@@ -1,10 +1,8 @@
 #include "workflow/UserListFiles.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
+#include "workflow/UserTextFile.h"
 
 namespace workflow {
 namespace {
@@ -16,18 +14,6 @@ constexpr const char* kKindRulesNotRead = "Pravila za vrste imalaca nisu u\xe8it
 constexpr const char* kCannotRead =
     "datoteka se ne mo\x9e"
     "e pro\xe8itati.";
-
-std::optional<std::string> bytesOf(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in || in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
-}
 
 // "<what><file>", then the problem on a line of its own.
 std::string messageOf(const char* what, const std::filesystem::path& file,
@@ -42,24 +28,32 @@ std::string parseProblem(const std::string& utf8) {
 
 }  // namespace
 
-WatchListFile readWatchListFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = bytesOf(file);
-    if (!text)
-        return {std::nullopt, messageOf(kWatchListNotRead, file, kCannotRead)};
-    history::WatchListParse parse = history::parseWatchList(*text);
+WatchListFile watchListOf(const std::filesystem::path& file, std::string_view text) {
+    history::WatchListParse parse = history::parseWatchList(text);
     if (!parse.error.empty())
         return {std::nullopt, messageOf(kWatchListNotRead, file, parseProblem(parse.error))};
     return {std::move(parse.list), {}};
 }
 
-KindRulesFile readKindRulesFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = bytesOf(file);
+WatchListFile readWatchListFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = readUserTextFile(file);
     if (!text)
-        return {std::nullopt, messageOf(kKindRulesNotRead, file, kCannotRead)};
-    history::KindRulesParse parse = history::parseKindRules(*text);
+        return {std::nullopt, messageOf(kWatchListNotRead, file, kCannotRead)};
+    return watchListOf(file, *text);
+}
+
+KindRulesFile kindRulesOf(const std::filesystem::path& file, std::string_view text) {
+    history::KindRulesParse parse = history::parseKindRules(text);
     if (!parse.error.empty())
         return {std::nullopt, messageOf(kKindRulesNotRead, file, parseProblem(parse.error))};
     return {std::move(parse.rules), {}};
+}
+
+KindRulesFile readKindRulesFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = readUserTextFile(file);
+    if (!text)
+        return {std::nullopt, messageOf(kKindRulesNotRead, file, kCannotRead)};
+    return kindRulesOf(file, *text);
 }
 
 }  // namespace workflow

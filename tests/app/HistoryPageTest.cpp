@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
@@ -28,6 +29,7 @@
 
 #include "AppTestSupport.h"
 #include "app/ButtonEdit.h"
+#include "app/ChartLegend.h"
 #include "app/HistoryChart.h"
 #include "app/HistoryPage.h"
 #include "app/Main.h"
@@ -121,6 +123,31 @@ QStringList shownNames(const QAbstractItemModel& model, int nameColumn) {
                      cell.data().toString();
     }
     return names;
+}
+
+// The structure's sub-page with one of its charts chosen, at the window's size as it opens
+// or at its smallest (none when the window or the pages did not come).
+app::StructureCharts* showStructureChart(Form& form, bool smallest, bool kindsChart) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !addPages(form.page(), samplePages(kSix)))
+        return nullptr;
+    form.page().gridPages->setCurrentIndex(2);
+    if (smallest)
+        form.resize(form.minimumSize());
+    app::StructureCharts& charts = *form.page().structureCharts;
+    QTest::mouseClick(kindsChart ? charts.radioKinds : charts.radioConcentration, Qt::LeftButton);
+    QTest::qWait(50);  // the chart lays its axes out from the event loop
+    return &charts;
+}
+
+// Rows of the structure charts' tests: each chart at the window's size and at its smallest.
+void structureChartRows() {
+    QTest::addColumn<bool>("smallest");
+    QTest::addColumn<bool>("kindsChart");
+    QTest::newRow("concentration, window's size") << false << false;
+    QTest::newRow("kinds, window's size") << false << true;
+    QTest::newRow("concentration, smallest size") << true << false;
+    QTest::newRow("kinds, smallest size") << true << true;
 }
 
 int lineCount(const std::string& text) {
@@ -602,6 +629,12 @@ class HistoryPageTest : public QObject {
                               QString::fromUtf8("Fizi\u010dka lica")}));
         QCOMPARE(charts->kindDates().size(), 6);
         QCOMPARE(charts->kindDates().front(), QString("01.01.2026."));
+        QCOMPARE(charts->shownChart(), charts->concentration);
+        QTest::mouseClick(charts->radioKinds, Qt::LeftButton);
+        QCOMPARE(charts->shownChart(), charts->kinds);
+        QCOMPARE(charts->shownLegend(), charts->kindsLegend);
+        QTest::mouseClick(charts->radioConcentration, Qt::LeftButton);
+        QCOMPARE(charts->shownChart(), charts->concentration);
         form.page().gridPages->setCurrentIndex(0);
         QVERIFY(form.page().chartPages->currentWidget() != charts);
 
@@ -609,6 +642,91 @@ class HistoryPageTest : public QObject {
         form.page().editFrom->setDate(QDate(2026, 6, 1));
         QVERIFY(charts->concentrationNames().isEmpty());
         QVERIFY(charts->kindDates().isEmpty());
+    }
+
+    void theStructureChartWritesItsAxesWhole_data() { structureChartRows(); }
+
+    // As the window opens and at its smallest, the chart chosen writes round percents, pages'
+    // dates and, for the concentration, the index at the right, all whole inside the chart.
+    void theStructureChartWritesItsAxesWhole() {
+        QFETCH(bool, smallest);
+        QFETCH(bool, kindsChart);
+        Form form;
+        app::StructureCharts* shown = showStructureChart(form, smallest, kindsChart);
+        QVERIFY(shown);
+        app::StructureCharts& charts = *shown;
+        QCOMPARE(form.size(), smallest ? form.minimumSize() : QSize(784, 492));
+        QChartView& view = *charts.shownChart();
+        QCOMPARE(&view, kindsChart ? charts.kinds : charts.concentration);
+        QVERIFY(view.isVisible());
+        QVERIFY(!(kindsChart ? charts.concentration : charts.kinds)->isVisible());
+        const QStringList values = charts.valueLabels();
+        QVERIFY2(values.size() >= (smallest ? 2 : 3), qPrintable(values.join('|')));
+        QCOMPARE(values.front(), QString("0 %"));
+        QCOMPARE(values.back(), QString("100 %"));
+        const QStringList dates = charts.dateLabels();
+        QVERIFY2(dates.size() >= (smallest ? 1 : 2), qPrintable(dates.join('|')));
+        for (const QString& date : dates)
+            QVERIFY2(charts.kindDates().contains(date), qPrintable(date));
+        const QStringList hhi = charts.hhiLabels();
+        QCOMPARE(hhi.isEmpty(), kindsChart);
+        if (!kindsChart)
+            QCOMPARE(hhi.front(), QString("0"));
+
+        // Every text drawn whole, inside the chart, none over another.
+        const QRectF inside = view.chart()->rect().adjusted(-1, -1, 1, 1);
+        QStringList drawn;
+        QList<QRectF> boxes;
+        for (QGraphicsItem* item : view.scene()->items()) {
+            QString text;
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+                text = rich->toPlainText();
+            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = simple->text();
+            if (text.isEmpty() || !item->isVisible())
+                continue;
+            QVERIFY2(!text.contains("...") && !text.contains(u'\u2026'), qPrintable(text));
+            const QRectF box = item->sceneBoundingRect();
+            QVERIFY2(inside.contains(box), qPrintable(text));
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                QVERIFY2(!box.intersects(boxes[i]), qPrintable(text + " over " + drawn[i]));
+            drawn << text;
+            boxes << box;
+        }
+        for (const QString& label : values + dates + hhi)
+            QVERIFY2(drawn.contains(label), qPrintable(label + " in " + drawn.join('|')));
+    }
+
+    void theStructureChartsLegendIsWhole_data() { structureChartRows(); }
+
+    // The legend under the chart chosen names every line or kind whole, on screen, none
+    // over another, in as many rows as the width needs (Qt's own legend cut them short).
+    void theStructureChartsLegendIsWhole() {
+        QFETCH(bool, smallest);
+        QFETCH(bool, kindsChart);
+        Form form;
+        app::StructureCharts* shown = showStructureChart(form, smallest, kindsChart);
+        QVERIFY(shown);
+        app::StructureCharts& charts = *shown;
+        QCOMPARE(form.size(), smallest ? form.minimumSize() : QSize(784, 492));
+        app::ChartLegend& legend = *charts.shownLegend();
+        QCOMPARE(&legend, kindsChart ? charts.kindsLegend : charts.concentrationLegend);
+        QVERIFY(legend.isVisible());
+        QVERIFY(!(kindsChart ? charts.concentrationLegend : charts.kindsLegend)->isVisible());
+        QCOMPARE(legend.captions(), kindsChart ? charts.kindNames() : charts.concentrationNames());
+        QCOMPARE(legend.captions().size(), kindsChart ? 6 : 4);
+        const QList<QRect> captions = legend.captionRects();
+        const QStringList names = legend.captions();
+        QCOMPARE(captions.size(), names.size());
+        const QRegion onScreen = legend.visibleRegion();
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            const QString& caption = names[i];
+            QVERIFY2(captions[i].width() >= legend.fontMetrics().horizontalAdvance(caption),
+                     qPrintable(caption));
+            QVERIFY2((onScreen & captions[i]) == QRegion(captions[i]), qPrintable(caption));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!captions[i].intersects(captions[j]), qPrintable(caption));
+        }
     }
 
     // Marked in the history grid (and nowhere in its text), limiting the events while
@@ -738,6 +856,9 @@ class HistoryPageTest : public QObject {
         QTest::qWait(50);
         QDir().mkpath(str(apptest::kScreenshots));
         QVERIFY(form.grab().save(str(apptest::kScreenshots / "struktura.png")));
+        QTest::mouseClick(form.page().structureCharts->radioKinds, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(form.grab().save(str(apptest::kScreenshots / "struktura-vrste.png")));
     }
 
     // At the window's size, as it opens.

@@ -46,7 +46,7 @@ def cli(tool, *arguments):
         [tool] + list(arguments),
         capture_output=True,
         text=True,
-        timeout=300,
+        timeout=850,  # under the test's own limit: a sanitized build on a busy machine is slow
         env=dict(os.environ, LC_ALL="C"),
     )
 

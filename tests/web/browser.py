@@ -5,6 +5,7 @@ import pathlib
 import shutil
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -13,6 +14,21 @@ from selenium.webdriver.common.by import By
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 # The page sets the marks that tests and the bench read only when its address carries this.
 TEST_FLAG = "?test"
+# scrollThrough(grid, visit): scrolls a grid through, page by page, calling visit(row) for
+# each row drawn (a row drawn on two pages is visited twice), and back to the top.
+SCROLL_THROUGH = """
+const scrollThrough = async (grid, visit) => {
+  const step = Math.max(1, grid.clientHeight - 60);
+  for (let top = 0; ; top += step) {
+    grid.scrollTop = top;
+    grid.dispatchEvent(new Event('scroll'));
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    for (const row of grid.querySelectorAll('.grid-row')) visit(row);
+    if (top + grid.clientHeight >= grid.scrollHeight) break;
+  }
+  grid.scrollTop = 0;
+};
+"""
 
 
 def page_path():
@@ -84,6 +100,12 @@ class Browser:
     def find(self, selector):
         return self.driver.find_element(By.CSS_SELECTOR, selector)
 
+    def row(self, grid_id, index):
+        """A grid's row, once it is drawn: a grid draws its rows in the frame after it is shown,
+        which on a busy machine comes after the test's next step."""
+        selector = f"#{grid_id} .grid-row[data-index='{index}']"
+        return self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector))[0]
+
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
@@ -154,10 +176,31 @@ class Browser:
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
         self.driver.save_screenshot(str(SCREENSHOTS / f"web-{name}.png"))
 
+    def scroll_through(self, script, *args):
+        """Runs `script` with scrollThrough(grid, visit) at hand (see SCROLL_THROUGH)."""
+        return self.js(SCROLL_THROUGH + script, *args)
+
+    def history_builds(self):
+        """How often the page has built "Istorija" since it was opened (a mark of TEST_FLAG)."""
+        return int(self.js("return document.body.dataset.historyBuilds || 0"))
+
+    def pick_for_history(self, picker_id, paths):
+        """Gives the picker `picker_id` of "Istorija" files (pages, a kinds file, a watch list)
+        and waits until the history is built anew with them."""
+        builds = self.history_builds()
+        self.find(f"#{picker_id}").send_keys(
+            "\n".join(str(pathlib.Path(p).resolve()) for p in paths)
+        )
+        self.wait_for(lambda: self.history_builds() > builds)
+
+    def add_history_pages(self, pages):
+        """Adds pages to "Istorija" through its picker, as a user choosing them at once."""
+        self.pick_for_history("historyPicker", pages)
+
     def grid(self, grid_id):
         """Every row of a grid as drawn: the grid is scrolled through, page by page. Each cell's
         colour is the core's (as the desktop shows it), kept on the cell beside its shade."""
-        return self.js(
+        return self.scroll_through(
             """
             const grid = document.getElementById(arguments[0]);
             // The core's colour of a cell, which the page shows in a shade of its own.
@@ -168,18 +211,8 @@ class Browser:
               return `rgb(${r}, ${g}, ${b})`;
             };
             const rows = new Map();
-            const step = Math.max(1, grid.clientHeight - 60);
-            for (let top = 0; ; top += step) {
-              grid.scrollTop = top;
-              grid.dispatchEvent(new Event('scroll'));
-              await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-              for (const row of grid.querySelectorAll('.grid-row')) {
-                rows.set(Number(row.dataset.index), Array.from(row.children).map((cell) =>
-                  [cell.textContent, coreColor(cell)]));
-              }
-              if (top + grid.clientHeight >= grid.scrollHeight) break;
-            }
-            grid.scrollTop = 0;
+            await scrollThrough(grid, (row) => rows.set(Number(row.dataset.index),
+              Array.from(row.children).map((cell) => [cell.textContent, coreColor(cell)])));
             const header = Array.from(grid.querySelectorAll('.grid-header-row')).map((row) =>
               Array.from(row.children).map((cell) => [cell.textContent, coreColor(cell)]));
             const indices = Array.from(rows.keys()).sort((a, b) => a - b);
@@ -187,6 +220,24 @@ class Browser:
         """,
             grid_id,
         )
+
+
+class BrowserTestCase(unittest.TestCase):
+    """The tests of one file: one Chromium (`browser`) for all of them, and a temporary folder
+    (`folder`) for the files they write, both gone when the last has run."""
+
+    language = "sr"
+    window_size = (1100, 800)
+    folder_prefix = "stanjomer-web-"
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix=cls.folder_prefix))
+        cls.addClassCleanup(shutil.rmtree, cls.folder, ignore_errors=True)
+        width, height = cls.window_size
+        cls.browser = Browser(language=cls.language, width=width, height=height)
+        cls.addClassCleanup(cls.browser.quit)
 
 
 BIN = pathlib.Path(os.environ.get("STANJOMER_BIN", ROOT / "build/bin")).resolve()

@@ -3,17 +3,11 @@ desktop does under a regional setting whose separator is a comma."""
 
 import unittest
 
-from browser import Browser, NEW_SAMPLE, OLD_SAMPLE, desktop_grids
+from browser import BrowserTestCase, NEW_SAMPLE, OLD_SAMPLE, desktop_grids
 
 
-class EnglishPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="en-US")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
+class EnglishPageTest(BrowserTestCase):
+    language = "en-US"
 
     def test_grids_group_digits_with_commas(self):
         desktop = desktop_grids(",", OLD_SAMPLE, NEW_SAMPLE)

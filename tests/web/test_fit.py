@@ -1,15 +1,12 @@
 """The grids' columns in headless Chromium: number columns as wide as the widest value, cut
 names with their text as a tooltip, columns widened by dragging, a name column that stays."""
 
-import pathlib
-import shutil
 import subprocess
-import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 
-from browser import BIN, Browser, NEW_SAMPLE, OLD_SAMPLE
+from browser import BIN, BrowserTestCase, NEW_SAMPLE, OLD_SAMPLE
 
 # Enough holders for seven-digit numbers and negative differences of them.
 HOLDERS = 2000
@@ -21,34 +18,29 @@ const grid = document.getElementById(arguments[0]);
 const nameColumn = Number(arguments[1]);
 const overflowing = new Set();
 const names = [];
-const step = Math.max(1, grid.clientHeight - 60);
-for (let top = 0; ; top += step) {
-  grid.scrollTop = top;
-  grid.dispatchEvent(new Event('scroll'));
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  for (const row of grid.querySelectorAll('.grid-row')) {
-    Array.from(row.children).forEach((cell, c) => {
-      const cut = cell.scrollWidth > cell.clientWidth;
-      if (cell.classList.contains('left')) {
-        if (c === nameColumn) names.push([cell.textContent, cut, cell.getAttribute('title')]);
-      } else if (cut) {
-        overflowing.add(c + ': ' + cell.textContent);
-      }
-    });
-  }
-  if (top + grid.clientHeight >= grid.scrollHeight) break;
-}
-grid.scrollTop = 0;
+await scrollThrough(grid, (row) => {
+  Array.from(row.children).forEach((cell, c) => {
+    const cut = cell.scrollWidth > cell.clientWidth;
+    if (cell.classList.contains('left')) {
+      if (c === nameColumn) names.push([cell.textContent, cut, cell.getAttribute('title')]);
+    } else if (cut) {
+      overflowing.add(c + ': ' + cell.textContent);
+    }
+  });
+});
 return {overflowing: Array.from(overflowing), names};
 """
 
 GRIDS = (("tabPromena", "gridPromene", 0), ("tabRedosled", "gridRedosled", 2))
 
 
-class GridFitTest(unittest.TestCase):
+class GridFitTest(BrowserTestCase):
+    window_size = (1366, 800)
+    folder_prefix = "stanjomer-fit-"
+
     @classmethod
     def setUpClass(cls):
-        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-fit-"))
+        super().setUpClass()
         cls.old = cls.folder / "staro.htm"
         cls.new = cls.folder / "novo.htm"
         subprocess.run(
@@ -56,12 +48,6 @@ class GridFitTest(unittest.TestCase):
             check=True,
             capture_output=True,
         )
-        cls.browser = Browser(language="sr", width=1366, height=800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
 
     def setUp(self):
         self.browser.driver.set_window_size(1366, 800)
@@ -81,7 +67,7 @@ class GridFitTest(unittest.TestCase):
             for tab, grid_id, name_column in GRIDS:
                 with self.subTest(width=width, grid=grid_id):
                     self.browser.show_page(tab)
-                    scanned = self.browser.js(SCAN, grid_id, name_column)
+                    scanned = self.browser.scroll_through(SCAN, grid_id, name_column)
                     self.assertGreater(len(scanned["names"]), 500)
                     self.assertEqual(scanned["overflowing"], [])
                     cut_captions = self.browser.js(
@@ -102,7 +88,7 @@ class GridFitTest(unittest.TestCase):
         for tab, grid_id, name_column in GRIDS:
             with self.subTest(grid=grid_id):
                 self.browser.show_page(tab)
-                names = self.browser.js(SCAN, grid_id, name_column)["names"]
+                names = self.browser.scroll_through(SCAN, grid_id, name_column)["names"]
                 self.assertTrue(any(cut for _, cut, _ in names), "no name is cut")
                 for text, cut, title in names:
                     self.assertEqual(title, text if cut else None, text)

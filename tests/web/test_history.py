@@ -10,30 +10,15 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.common.keys import Keys
 
-from browser import SAMPLES, Browser, cli, console_text
+from browser import SAMPLES, BrowserTestCase, cli, console_text
 
 PAGES = sorted((SAMPLES / "istorija").glob("*.htm"))
 
 
-class HistoryPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class HistoryPageTest(BrowserTestCase):
     def setUp(self):
         self.browser.open()
         self.browser.show_page("tabIstorija")
-
-    def add_pages(self, pages):
-        builds = int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
-        self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in pages))
-        self.browser.wait_for(
-            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > builds
-        )
 
     def listed(self):
         return self.browser.js(
@@ -45,7 +30,7 @@ class HistoryPageTest(unittest.TestCase):
         self.browser.find(f"#{tab}").click()
 
     def test_pages_are_listed_by_date_with_where_the_date_came_from(self):
-        self.add_pages(reversed(PAGES))
+        self.browser.add_history_pages(reversed(PAGES))
         self.assertEqual(self.browser.messages_shown(), [])
         listed = self.listed()
         self.assertEqual(len(listed), len(PAGES))
@@ -58,7 +43,7 @@ class HistoryPageTest(unittest.TestCase):
         self.browser.screenshot("istorija-dogadjaji")
 
     def test_clipboard_text_is_the_tools_history_output(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         self.browser.messages_shown()
         cases = [  # grid tab, "Samo sa promenama", "Kopiraj prvih 12", tool options
             ("tabIstorijaGrid", False, False, []),
@@ -81,7 +66,7 @@ class HistoryPageTest(unittest.TestCase):
                 self.assertEqual(console_text(text), cli("history", *options, *PAGES))
 
     def test_downloaded_workbooks_are_the_tools_byte_for_byte(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         self.browser.messages_shown()
         folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-cli-"))
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
@@ -100,7 +85,7 @@ class HistoryPageTest(unittest.TestCase):
                 downloaded.unlink()
 
     def test_chart_draws_the_selected_holder_over_the_dates_with_threshold_lines(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         self.browser.messages_shown()
         first = self.browser.js(
             "return document.querySelector('#gridIstorija .grid-row .grid-cell').textContent"
@@ -168,7 +153,7 @@ class HistoryPageTest(unittest.TestCase):
                 )
 
     def test_chart_at_a_desks_and_a_phones_width(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         self.browser.messages_shown()
         self.addCleanup(self.browser.driver.set_window_size, 1100, 800)
         page_dates = {p.stem[8:10] + "." + p.stem[5:7] + "." + p.stem[:4] + "." for p in PAGES}
@@ -218,7 +203,7 @@ class HistoryPageTest(unittest.TestCase):
                         self.browser.screenshot("istorija-telefon")
 
     def test_ctrl_adds_holders_to_the_chart_and_an_event_shows_its_holder(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         self.browser.messages_shown()
         rows = self.browser.driver.find_elements("css selector", "#gridIstorija .grid-row")
         names = [row.find_element("css selector", ".grid-cell").text for row in rows[:7]]
@@ -253,7 +238,7 @@ class HistoryPageTest(unittest.TestCase):
                 resolve(new Response(file).arrayBuffer())));
             };"""
         )
-        builds = int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
+        builds = self.browser.history_builds()
         self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in PAGES))
         self.browser.wait_for(lambda: self.browser.js("return window.heldPages.length === 1"))
         self.assertTrue(self.browser.find("#historyReading").is_displayed())
@@ -268,9 +253,7 @@ class HistoryPageTest(unittest.TestCase):
         )
         self.browser.find("#btnHistoryCancel").click()
         self.browser.js("window.heldPages.shift()()")
-        self.browser.wait_for(
-            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > builds
-        )
+        self.browser.wait_for(lambda: self.browser.history_builds() > builds)
         self.assertFalse(self.browser.find("#historyReading").is_displayed())
         self.assertEqual(len(self.listed()), 2)
         self.assertTrue(self.browser.find("#btnHistoryAdd").is_enabled())
@@ -280,13 +263,13 @@ class HistoryPageTest(unittest.TestCase):
 
     def test_notices_for_a_page_given_twice_and_too_few_pages(self):
         self.assertTrue(self.notice_shown())
-        self.add_pages(PAGES[:1])
+        self.browser.add_history_pages(PAGES[:1])
         self.assertEqual(self.browser.messages_shown(), [])
         self.assertTrue(self.notice_shown())
         self.assertEqual(
             self.browser.find("#historyNotice").text, "Za istoriju su potrebna bar dva stanja."
         )
-        self.add_pages(PAGES[:2])
+        self.browser.add_history_pages(PAGES[:2])
         self.assertEqual(
             self.browser.messages_shown(),
             [("warning", f"Datoteka je navedena dva puta: {PAGES[0].name}")],
@@ -298,7 +281,7 @@ class HistoryPageTest(unittest.TestCase):
         self.assertEqual(len(self.listed()), 1)
 
     def test_date_range_chooses_the_pages_of_the_history(self):
-        self.add_pages(PAGES)
+        self.browser.add_history_pages(PAGES)
         header = (
             "return Array.from(document.querySelectorAll('#gridIstorija .grid-header-cell'),"
             " (cell) => cell.textContent)"

@@ -1,13 +1,10 @@
 """A pair of 100,000-holder pages: the result is shown with only the visible rows in the
 document, and the last rows are reached by scrolling."""
 
-import pathlib
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-from browser import BIN, Browser
+from browser import BIN, BrowserTestCase
 
 HOLDERS = 100000
 
@@ -23,17 +20,13 @@ def generate_pair(folder):
     return old, new
 
 
-class LargePageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-large-"))
-        cls.old, cls.new = generate_pair(cls.folder)
-        cls.browser = Browser(language="sr")
+class LargePageTest(BrowserTestCase):
+    folder_prefix = "stanjomer-large-"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.old, cls.new = generate_pair(cls.folder)
 
     def test_result_keeps_fewer_than_300_rows_in_the_document(self):
         self.browser.choose(1, self.old)

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 import urllib.parse
 
-from browser import BIN, ROOT, Browser, NEW_SAMPLE, OLD_SAMPLE
+from browser import BIN, ROOT, BrowserTestCase, NEW_SAMPLE, OLD_SAMPLE
 
 # Every element with text of its own that is shown: its text colour against the background
 # it stands on (the first opaque one of it and its ancestors, the ones above blended in),
@@ -61,14 +61,8 @@ return found;
 PAGE_BACKGROUND = "return getComputedStyle(document.body).backgroundColor"
 
 
-class LookTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr", width=1366, height=800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
+class LookTest(BrowserTestCase):
+    window_size = (1366, 800)
 
     def setUp(self):
         self.scheme("light")
@@ -105,7 +99,7 @@ class LookTest(unittest.TestCase):
                     self.assertReadable(f"{name}, {tab}")
                 self.browser.show_page("tabPromena")
                 # A holder's row selected below the first: the colours of both kinds of row.
-                self.browser.find("#gridPromene .grid-row[data-index='2']").click()
+                self.browser.row("gridPromene", 2).click()
                 self.assertReadable(f"{name}, a row selected")
                 self.browser.screenshot(f"izgled-{'svetlo' if name == 'light' else 'tamno'}")
                 self.browser.show_page("tabRedosled")

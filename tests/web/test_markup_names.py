@@ -1,12 +1,9 @@
 """Names that look like markup, in headless Chromium: shown literally in the result grids, the
 history grid and the chart legend; no element is made of them and no script of theirs runs."""
 
-import pathlib
-import shutil
-import tempfile
 import unittest
 
-from browser import Browser
+from browser import BrowserTestCase
 
 # As a saved page writes them (escaped), and as the page must show them.
 NAMES = [
@@ -56,21 +53,17 @@ return [document.querySelectorAll('b, img').length, window.alertCalls || 0];
 """
 
 
-class MarkupNamesTest(unittest.TestCase):
+class MarkupNamesTest(BrowserTestCase):
+    folder_prefix = "stanjomer-markup-"
+
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-markup-"))
+        super().setUpClass()
         names = [escaped for escaped, _ in NAMES] + OTHERS
         cls.old = cls.folder / "2026-01-01.htm"
         cls.new = cls.folder / "2026-02-01.htm"
         cls.old.write_text(register_page("01.01.2026", zip(names, [500, 300, 150, 50])), "utf-8")
         cls.new.write_text(register_page("01.02.2026", zip(names, [300, 520, 150, 30])), "utf-8")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
 
     def setUp(self):
         self.browser.open()
@@ -102,10 +95,7 @@ class MarkupNamesTest(unittest.TestCase):
 
     def test_history_grid_and_chart_legend_show_the_names_as_text(self):
         self.browser.show_page("tabIstorija")
-        self.browser.find("#historyPicker").send_keys(f"{self.old.resolve()}\n{self.new.resolve()}")
-        self.browser.wait_for(
-            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > 0
-        )
+        self.browser.add_history_pages([self.old, self.new])
         rows = self.browser.grid("gridIstorija")["rows"]
         names = [row[0][0] for row in rows]
         self.assertShownLiterally(names, "gridIstorija")

@@ -7,21 +7,25 @@ import shutil
 import tempfile
 import unittest
 
-from browser import Browser, NEW_SAMPLE, OLD_SAMPLE, cli, console_text, desktop_grids, page_path
+from browser import (
+    BrowserTestCase,
+    NEW_SAMPLE,
+    OLD_SAMPLE,
+    cli,
+    console_text,
+    desktop_grids,
+    page_path,
+)
 
 NO_TABLE = pathlib.Path(__file__).parent / "fixtures" / "bez-tabele.htm"
 OTHER_ISSUER = pathlib.Path(__file__).parents[1] / "pages" / "drugi-emitent.htm"
 
 
-class SerbianPageTest(unittest.TestCase):
+class SerbianPageTest(BrowserTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(language="sr")
+        super().setUpClass()
         cls.desktop = desktop_grids(".", OLD_SAMPLE, NEW_SAMPLE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
 
     def setUp(self):
         self.browser.open()

@@ -9,7 +9,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import BIN, SAMPLES, Browser, NEW_SAMPLE, OLD_SAMPLE
+from browser import BIN, SAMPLES, BrowserTestCase, NEW_SAMPLE, OLD_SAMPLE
 
 SELECTED = """
 const row = document.querySelector('#' + arguments[0] + ' .grid-row[aria-selected=true]');
@@ -17,15 +17,7 @@ return row ? [Number(row.dataset.index), Array.from(row.children, (c) => c.textC
 """
 
 
-class SearchTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class SearchTest(BrowserTestCase):
     def setUp(self):
         self.browser.open()
 
@@ -137,25 +129,13 @@ class SearchTest(unittest.TestCase):
         self.browser.screenshot("trazi")
 
 
-class HistorySearchTest(unittest.TestCase):
+class HistorySearchTest(BrowserTestCase):
     """The same field above "Istorija" and "Događaji", with Ctrl+F in each."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
 
     def setUp(self):
         self.browser.open()
         self.browser.show_page("tabIstorija")
-        pages = sorted((SAMPLES / "istorija").glob("*.htm"))
-        self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in pages))
-        self.browser.wait_for(
-            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > 0
-        )
+        self.browser.add_history_pages(sorted((SAMPLES / "istorija").glob("*.htm")))
 
     def test_ctrl_f_and_typing_select_a_holder_in_each_history_grid(self):
         cases = [  # sub-tab, field, grid, the name column

@@ -7,7 +7,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import SAMPLES, Browser, NEW_SAMPLE, OLD_SAMPLE
+from browser import SAMPLES, BrowserTestCase, NEW_SAMPLE, OLD_SAMPLE
 
 NO_TABLE = pathlib.Path(__file__).parent / "fixtures" / "bez-tabele.htm"
 HISTORY = sorted((SAMPLES / "istorija").glob("*.htm"))
@@ -18,15 +18,7 @@ Object.defineProperty(navigator, 'clipboard', {value: clipboard, configurable: t
 window.copiedText = null;"""
 
 
-class SmallThingsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class SmallThingsTest(BrowserTestCase):
     def setUp(self):
         self.browser.open()
 
@@ -67,7 +59,7 @@ class SmallThingsTest(unittest.TestCase):
                 lines = whole.split("\r\n")
                 self.browser.js(FAKE_CLIPBOARD)
                 grid = self.browser.find(f"#{grid_id}")
-                self.browser.find(f"#{grid_id} .grid-row[data-index='3']").click()
+                self.browser.row(grid_id, 3).click()
                 grid.send_keys(Keys.CONTROL, "c")
                 copied = self.browser.wait_for(lambda: self.browser.js("return window.copiedText"))
                 self.assertEqual(copied, lines[1 + 3])  # the captions' line, then the rows
@@ -93,11 +85,7 @@ class SmallThingsTest(unittest.TestCase):
 
     def test_an_od_date_after_do_is_said(self):
         self.browser.show_page("tabIstorija")
-        builds = int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
-        self.browser.find("#historyPicker").send_keys("\n".join(str(p) for p in HISTORY))
-        self.browser.wait_for(
-            lambda: int(self.browser.js("return document.body.dataset.historyBuilds || 0")) > builds
-        )
+        self.browser.add_history_pages(HISTORY)
         self.browser.messages_shown()
         self.browser.js(
             """

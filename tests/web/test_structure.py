@@ -4,12 +4,9 @@ their panels at a desktop's and a phone's width, and a user's kinds file."""
 
 import csv
 import io
-import pathlib
-import shutil
-import tempfile
 import unittest
 
-from browser import SAMPLES, Browser, cli, console_text
+from browser import SAMPLES, BrowserTestCase, cli, console_text
 
 PAGES = sorted((SAMPLES / "istorija").glob("*.htm"))
 # The table's columns, in order, by the tool's keys for scripts.
@@ -64,16 +61,8 @@ def figure_of(key, text):
     return int(text.replace(".", ""))
 
 
-class StructurePageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-struktura-"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+class StructurePageTest(BrowserTestCase):
+    folder_prefix = "stanjomer-struktura-"
 
     def setUp(self):
         self.open_with_pages()
@@ -81,24 +70,14 @@ class StructurePageTest(unittest.TestCase):
     def open_with_pages(self):
         self.browser.open()
         self.browser.show_page("tabIstorija")
-        self.add_pages()
+        self.browser.add_history_pages(PAGES)
         self.assertEqual(self.browser.messages_shown(), [])
         self.browser.show_page("tabStruktura")
-
-    def add_pages(self):
-        builds = self.builds()
-        self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in PAGES))
-        self.browser.wait_for(lambda: self.builds() > builds)
-
-    def builds(self):
-        return int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
 
     def choose_kinds(self, text):
         path = self.folder / "vrste.txt"
         path.write_text(text, encoding="utf-8")
-        builds = self.builds()
-        self.browser.find("#kindsPicker").send_keys(str(path))
-        self.browser.wait_for(lambda: self.builds() > builds)
+        self.browser.pick_for_history("kindsPicker", [path])
         return path
 
     def assert_table_is_the_tools(self, *options):
@@ -174,17 +153,20 @@ class StructurePageTest(unittest.TestCase):
 
     def test_a_malformed_kinds_line_is_reported_by_its_number(self):
         cases = [  # rules, what the message says of them
-            ("fund FOND\nzemlja SRBIJA\n", "line 2: unknown kind 'zemlja'"),
+            (
+                "fund FOND\nzemlja SRBIJA\n",
+                "line 2: unknown kind 'zemlja' (custody, fund, bank, state, company or person)",
+            ),
             ("# samo\nbank\n", "line 2: expected a kind, a blank and a word or phrase"),
         ]
         for rules, said in cases:
             with self.subTest(said=said):
                 self.choose_kinds(rules)
-                shown = self.browser.messages_shown()
-                self.assertEqual(len(shown), 1)
-                self.assertEqual(shown[0][0], "error")
-                self.assertIn("vrste.txt", shown[0][1])
-                self.assertIn(said, shown[0][1])
+                # The window's words: the file, then the parser's line on a line of its own.
+                self.assertEqual(
+                    self.browser.messages_shown(),
+                    [("error", f"Pravila za vrste imalaca nisu učitana: vrste.txt\n{said}")],
+                )
                 # Only the shipped rules count then.
                 self.assertEqual(self.browser.find("#kindsName").text, "")
                 self.assert_table_is_the_tools()

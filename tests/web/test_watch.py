@@ -2,12 +2,9 @@
 grid, "Samo praćeni" limiting "Događaji" (and its clipboard text) to them, and a file that
 is not UTF-8 named by its line."""
 
-import pathlib
-import shutil
-import tempfile
 import unittest
 
-from browser import SAMPLES, Browser, cli, console_text
+from browser import SAMPLES, BrowserTestCase, cli, console_text
 
 PAGES = sorted((SAMPLES / "istorija").glob("*.htm"))
 WATCHED = "# praćeni\nPETROVIĆ MARKO\n\njovanović *\nčolić *\nINVESTICIONI FOND MORAVA A.D.\n"
@@ -24,53 +21,28 @@ MARKS = """
 const grid = document.getElementById(arguments[0]);
 const name = Number(arguments[1]);
 const rows = new Map();
-const step = Math.max(1, grid.clientHeight - 60);
-for (let top = 0; ; top += step) {
-  grid.scrollTop = top;
-  grid.dispatchEvent(new Event('scroll'));
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  for (const row of grid.querySelectorAll('.grid-row')) {
-    rows.set(Number(row.dataset.index),
-             [row.children[name].textContent, row.classList.contains('watched')]);
-  }
-  if (top + grid.clientHeight >= grid.scrollHeight) break;
-}
-grid.scrollTop = 0;
+await scrollThrough(grid, (row) => rows.set(Number(row.dataset.index),
+  [row.children[name].textContent, row.classList.contains('watched')]));
 return Array.from(rows.keys()).sort((a, b) => a - b).map((i) => rows.get(i));"""
 
 
-class WatchListTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="sr")
-        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="stanjomer-praceni-"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+class WatchListTest(BrowserTestCase):
+    folder_prefix = "stanjomer-praceni-"
 
     def setUp(self):
         self.browser.open()
         self.browser.show_page("tabIstorija")
-        builds = self.builds()
-        self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in PAGES))
-        self.browser.wait_for(lambda: self.builds() > builds)
+        self.browser.add_history_pages(PAGES)
         self.assertEqual(self.browser.messages_shown(), [])
-
-    def builds(self):
-        return int(self.browser.js("return document.body.dataset.historyBuilds || 0"))
 
     def choose_watch_list(self, data):
         path = self.folder / "praceni.txt"
         path.write_bytes(data)
-        builds = self.builds()
-        self.browser.find("#watchPicker").send_keys(str(path))
-        self.browser.wait_for(lambda: self.builds() > builds)
+        self.browser.pick_for_history("watchPicker", [path])
         return path
 
     def marks(self, grid_id, name_column):
-        return self.browser.js(MARKS, grid_id, name_column)
+        return self.browser.scroll_through(MARKS, grid_id, name_column)
 
     def test_watched_holders_are_marked_in_the_history_grid(self):
         self.assertFalse(any(marked for _, marked in self.marks("gridIstorija", 0)))
@@ -115,11 +87,11 @@ class WatchListTest(unittest.TestCase):
         self.choose_watch_list(
             "PETROVIĆ MARKO\n".encode("utf-8") + "JOVANOVIĆ ANA\n".encode("cp1250")
         )
-        shown = self.browser.messages_shown()
-        self.assertEqual(len(shown), 1)
-        self.assertEqual(shown[0][0], "error")
-        self.assertIn("praceni.txt", shown[0][1])
-        self.assertIn("line 2: not UTF-8 text", shown[0][1])
+        # The window's words: the file, then the parser's line on a line of its own.
+        self.assertEqual(
+            self.browser.messages_shown(),
+            [("error", "Lista praćenja nije učitana: praceni.txt\nline 2: not UTF-8 text")],
+        )
         self.assertEqual(self.browser.find("#watchName").text, "")
         self.assertFalse(any(marked for _, marked in self.marks("gridIstorija", 0)))
 

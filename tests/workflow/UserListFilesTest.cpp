@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/PathText.h"
 #include "tests/TempDir.h"
 #include "workflow/UserListFiles.h"
 
@@ -47,6 +48,24 @@ TEST_F(UserListFilesTest, KindRulesQuoteTheUsersLineInTheProgramsText) {
     ASSERT_TRUE(good.rules) << good.message;
     ASSERT_EQ(good.rules->size(), 1u);
     EXPECT_EQ(good.rules->front().phrase, "INTESA");
+}
+
+// The page hands over a chosen file's name (UTF-8) and bytes: the same words as the window's.
+TEST_F(UserListFilesTest, TextInHandIsTakenAsTheFileWouldBe) {
+    const std::filesystem::path name = platform::pathOfUtf8("praćeni.txt");
+    EXPECT_EQ(watchListOf(name, "A\n\xff\n").message,
+              "Lista pra\xe6"
+              "enja nije u\xe8itana: pra\xe6"
+              "eni.txt\nline 2: not UTF-8 text");
+    const WatchListFile list = watchListOf(name, "petrović marko\n");
+    ASSERT_TRUE(list.list) << list.message;
+    EXPECT_EQ(list.list->patterns(), std::vector<std::string>{"PETROVI\xc6 MARKO"});
+    EXPECT_EQ(kindRulesOf("vrste.txt", "bank\n").message,
+              "Pravila za vrste imalaca nisu u\xe8itana: vrste.txt\n"
+              "line 1: expected a kind, a blank and a word or phrase");
+    const KindRulesFile rules = kindRulesOf("vrste.txt", "bank intesa\n");
+    ASSERT_TRUE(rules.rules) << rules.message;
+    EXPECT_EQ(rules.rules->size(), 1u);
 }
 
 TEST_F(UserListFilesTest, AFileThatCannotBeReadIsSaidSo) {

@@ -2,7 +2,7 @@
 // drawn as SVG: round ticks and page dates from the core's scales (the window's own), point
 // markers with the value under the mouse, the thresholds labelled at the right, a legend.
 /* global $, core, markForTests */
-/* exported drawChart, kMostCharted */
+/* exported drawChart, kMostCharted, startChart */
 
 const kMostCharted = 5;
 const kChartColours = ['#1f6fc5', '#c5501f', '#2f8f3f', '#8e44ad', '#a07800'];
@@ -21,18 +21,13 @@ function textWidth(text) {
   return measureContext.measureText(text).width;
 }
 
-// `holders`: [{row, events}], a row of the history grid or (events) of the events grid.
-function drawChart(holders) {
-  const svg = $('#historyChart');
-  const percent = $('#chartPercent').checked;
-  const shown = holders
-    .slice(0, kMostCharted)
-    .map(({ row, events }) => core.historySeries(row, events))
-    .filter((series) => series.name);
-  const width = Math.max(160, Math.floor(svg.clientWidth) || 640);
-  const height = Math.max(120, Math.floor(svg.clientHeight) || 220);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  // Built as elements, never as markup: text shown here stays text whatever it holds.
+// An empty chart of the SVG's size (`width` × `height` while it has none), and a way to add
+// elements to it: built as elements, never as markup, so text shown stays text whatever it
+// holds.
+function startChart(svg, width, height) {
+  const shownWidth = Math.max(160, Math.floor(svg.clientWidth) || width);
+  const shownHeight = Math.max(120, Math.floor(svg.clientHeight) || height);
+  svg.setAttribute('viewBox', `0 0 ${shownWidth} ${shownHeight}`);
   svg.replaceChildren();
   const add = (tag, attributes, text, parent = svg) => {
     const element = document.createElementNS(kSvg, tag);
@@ -41,6 +36,18 @@ function drawChart(holders) {
     parent.appendChild(element);
     return element;
   };
+  return { width: shownWidth, height: shownHeight, add };
+}
+
+// `holders`: [{row, events}], a row of the history grid or (events) of the events grid.
+function drawChart(holders) {
+  const svg = $('#historyChart');
+  const percent = $('#chartPercent').checked;
+  const shown = holders
+    .slice(0, kMostCharted)
+    .map(({ row, events }) => core.historySeries(row, events))
+    .filter((series) => series.name);
+  const { width, height, add } = startChart(svg, 640, 220);
   $('#chartTitle').textContent = shown.length ? shown[0].name : '';
   showLegend(shown);
   $('#chartValue').textContent = '';

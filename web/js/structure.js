@@ -2,30 +2,13 @@
 // over the dates with the Herfindahl-Hirschman index on an axis of its own at the right, and
 // the percent of the shares each kind of holder held, stacked to 100 per date. The figures,
 // captions and scales are the core's (the window's own); this file only places them.
-/* global $, core, markForTests, textWidth, kChartColours, kSvg, kLine, kValueSpacing, kPad */
+/* global $, core, markForTests, startChart, textWidth, kChartColours, kSvg, kLine, kValueSpacing, kPad */
 /* exported drawStructureCharts */
 
 const kKindColours = ['#1f6fc5', '#2f8f3f', '#a07800', '#c5501f', '#8e44ad', '#7f8c8d'];
 // Just under 100: the percent axes end at 100, not at the round tick above it.
 const kPercentTop = 99.9999;
 const kHhiTop = 10000;
-
-// An empty chart of the SVG's size, and a way to add elements to it (never markup: the
-// texts stay text).
-function startChart(svg) {
-  const width = Math.max(160, Math.floor(svg.clientWidth) || 480);
-  const height = Math.max(120, Math.floor(svg.clientHeight) || 200);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  svg.replaceChildren();
-  const add = (tag, attributes, text, parent = svg) => {
-    const element = document.createElementNS(kSvg, tag);
-    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-    if (text !== undefined) element.textContent = text;
-    parent.appendChild(element);
-    return element;
-  };
-  return { width, height, add };
-}
 
 // A value axis from 0 to the first round tick at or above `highest`.
 function valueAxis(highest, plotHeight, baseline, percent) {
@@ -85,7 +68,7 @@ function showValueOnHover(element, text) {
 
 function drawConcentration(data) {
   const svg = $('#chartKoncentracija');
-  const { width, height, add } = startChart(svg);
+  const { width, height, add } = startChart(svg, 480, 200);
   const top = kPad;
   const baseline = height - kLine - kPad;
   const plotHeight = baseline - top;
@@ -149,7 +132,7 @@ function drawConcentration(data) {
 
 function drawKinds(data) {
   const svg = $('#chartVrste');
-  const { width, height, add } = startChart(svg);
+  const { width, height, add } = startChart(svg, 480, 200);
   const top = kPad;
   const baseline = height - kLine - kPad;
   const plotHeight = baseline - top;
