@@ -161,15 +161,18 @@ class StructurePageTest(BrowserTestCase):
         ]
         for rules, said in cases:
             with self.subTest(said=said):
+                good = self.choose_kinds("fund PETROVIĆ\n")
+                in_use = self.folder / "u-upotrebi.txt"
+                in_use.write_bytes(good.read_bytes())
                 self.choose_kinds(rules)
                 # The window's words: the file, then the parser's line on a line of its own.
                 self.assertEqual(
                     self.browser.messages_shown(),
                     [("error", f"Pravila za vrste imalaca nisu učitana: vrste.txt\n{said}")],
                 )
-                # Only the shipped rules count then.
-                self.assertEqual(self.browser.find("#kindsName").text, "")
-                self.assert_table_is_the_tools()
+                # The rules in use stay, as in the window.
+                self.assertEqual(self.browser.find("#kindsName").text, good.name)
+                self.assert_table_is_the_tools("--kinds", in_use)
 
     def test_nothing_is_kept_in_the_browsers_storage(self):
         self.choose_kinds("fund PETROVIĆ\n")

@@ -84,6 +84,8 @@ class WatchListTest(BrowserTestCase):
         self.assertEqual(len(self.marks("gridDogadjaji", 1)), len(every))
 
     def test_a_watch_list_that_is_not_utf8_is_named_by_its_line(self):
+        self.choose_watch_list(WATCHED.encode("utf-8"))
+        watched = self.marks("gridIstorija", 0)
         self.choose_watch_list(
             "PETROVIĆ MARKO\n".encode("utf-8") + "JOVANOVIĆ ANA\n".encode("cp1250")
         )
@@ -92,8 +94,10 @@ class WatchListTest(BrowserTestCase):
             self.browser.messages_shown(),
             [("error", "Lista praćenja nije učitana: praceni.txt\nline 2: not UTF-8 text")],
         )
-        self.assertEqual(self.browser.find("#watchName").text, "")
-        self.assertFalse(any(marked for _, marked in self.marks("gridIstorija", 0)))
+        # The list in use stays, as in the window.
+        self.assertEqual(self.browser.find("#watchName").text, "praceni.txt")
+        self.assertEqual(self.marks("gridIstorija", 0), watched)
+        self.assertTrue(any(marked for _, marked in watched))
 
 
 if __name__ == "__main__":
