@@ -154,6 +154,8 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
             table->Open();
             table->Reserve(10);
         }
+        constexpr int kWideRow = 149;  // its count field is set
+        constexpr std::int64_t kWide = 5'000'000'000;
         for (int row = 0; row < 300; ++row) {
             for (TdxMemData* table : {&whole, &sparse}) {
                 if (row % 7 == 3) {  // set, then started over
@@ -165,11 +167,15 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
                 for (int f = 0; f < 4; ++f) {
                     if ((row + f) % 5 != 0 && row % 11 != 0)
                         continue;
-                    const std::int64_t value = row == 150 && f == 1 ? 5'000'000'000 : row - f;
+                    const std::int64_t value = row == kWideRow && f == 1 ? kWide : row - f;
                     if (row % 13 == 0)
                         table->SetInteger(f, -1);  // set twice: the second counts
                     if (f == 2)
                         table->SetCurrency(f, static_cast<double>(value) / 4);
+                    else if (f == 3 && row % 3 == 1)
+                        table->SetString(f, "t" + std::to_string(value));
+                    else if (f == 3 && row % 3 == 2)
+                        table->SetText(f, table->AddText("kept " + std::to_string(value)));
                     else
                         table->SetInteger(f, value);
                 }
@@ -189,6 +195,9 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
         }
         EXPECT_GT(values, 200);
         EXPECT_LT(values, 600);
+        EXPECT_EQ(sparse.Value(kWideRow, 1), FieldValue(kWide));
+        EXPECT_EQ(sparse.Value(7, 3), FieldValue(std::string("t4")));
+        EXPECT_EQ(sparse.Value(2, 3), FieldValue(std::string("kept -1")));
     }
     EXPECT_THROW(sparse.SetSparse("F0"), EDatabaseError) << "only while closed";
 }
