@@ -544,10 +544,10 @@ class Stanjomer {
         return result;
     }
 
-    // A user's file the workflow did not take: its message, shown as an error.
+    // A user's file the workflow did not take: its message, a warning as in the window.
     static val userFileRefused(const std::string& programText) {
         val item = val::object();
-        item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
+        item.set("kind", std::string(kindName(workflow::MessageKind::Warning)));
         item.set("text", platform::cp1250ToUtf8(programText));
         val result = val::object();
         result.set("taken", false);

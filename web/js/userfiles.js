@@ -6,8 +6,8 @@
 /* exported setUpUserFiles */
 
 // Gives the core a file (none: `file` null) by `take(name, bytes)`, shows what it said,
-// shows the name of the file in use, and builds the history anew. A file the core refused
-// leaves the one in use (or none) as it was, as in the window.
+// and, when it took the file, shows its name and builds the history anew. A file the core
+// refused leaves the one in use (or none) as it was, as in the window.
 async function chooseUserFile(file, take, nameField, clearButton) {
   const bytes = file ? new Uint8Array(await file.arrayBuffer()) : new Uint8Array();
   const result = take(file ? file.name : '', bytes);
@@ -15,10 +15,10 @@ async function chooseUserFile(file, take, nameField, clearButton) {
     nameField.textContent = file ? file.name : '';
     nameField.title = nameField.textContent;
     clearButton.hidden = file === null;
+    rebuildHistory();
   }
-  rebuildHistory();
   showMessages(result.messages);
-  countForTests('historyBuilds');
+  countForTests('historyBuilds'); // the choice handled, whether or not it built anything
 }
 
 function setUpUserFile(button, picker, nameField, clearButton, take) {
