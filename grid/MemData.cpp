@@ -1,6 +1,7 @@
 #include "grid/MemData.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace grid {
 namespace {
@@ -13,6 +14,8 @@ void freshSlot(Values& values, bool slotExists) {
         values.emplace_back();
     }
 }
+
+constexpr size_t kRowsPerWord = 64;
 
 // Raising the error out of line keeps the message's making out of the setters, whose
 // common path is then short.
@@ -36,6 +39,19 @@ void TdxMemData::AddField(std::string name, TFieldType type, std::string display
     if (active_)
         throw EDatabaseError("Cannot add a field to an open table");
     fields_.push_back({std::move(name), type, std::move(displayLabel), size});
+    sparseFields_.push_back(false);
+}
+
+void TdxMemData::SetSparse(std::string_view fieldName) {
+    if (active_)
+        throw EDatabaseError("Cannot change a field of an open table");
+    sparseFields_[static_cast<size_t>(ExistingFieldIndex(fieldName))] = true;
+}
+
+void TdxMemData::ResetColumns() {
+    columns_.assign(fields_.size(), Column{});
+    for (size_t f = 0; f < fields_.size(); ++f)
+        columns_[f].sparse = sparseFields_[f];
 }
 
 int TdxMemData::FieldIndex(std::string_view name) const {
@@ -49,13 +65,13 @@ int TdxMemData::FieldIndex(std::string_view name) const {
 void TdxMemData::Open() {
     if (active_)
         return;
-    columns_.assign(fields_.size(), Column{});
+    ResetColumns();
     active_ = true;
     Changed();
 }
 
 void TdxMemData::Close() {
-    columns_.assign(fields_.size(), Column{});
+    ResetColumns();
     texts_.assign(1, std::string());
     texts_.shrink_to_fit();
     nullWords_.clear();
@@ -75,29 +91,11 @@ void TdxMemData::EmptyTable() {
 void TdxMemData::Append() {
     if (!active_)
         fail("Dataset not in edit or insert mode");
-    // The new row is the last slot of every column, counted once it is posted; a row
-    // appended again before Post starts over in the same slot.
+    // The new row is the last slot of every dense column, counted once it is posted; a
+    // row appended again before Post starts over in the same slot.
     const bool slotExists = appending_;
-    for (size_t f = 0; f < fields_.size(); ++f) {
-        Column& column = columns_[f];
-        switch (fields_[f].DataType) {
-            case TFieldType::ftInteger:
-                freshSlot(column.smallIntegers, slotExists);
-                break;
-            case TFieldType::ftLargeint:
-                if (column.wide)
-                    freshSlot(column.integers, slotExists);
-                else
-                    freshSlot(column.smallIntegers, slotExists);
-                break;
-            case TFieldType::ftCurrency:
-                freshSlot(column.numbers, slotExists);
-                break;
-            case TFieldType::ftString:
-                freshSlot(column.texts, slotExists);
-                break;
-        }
-    }
+    for (size_t f = 0; f < fields_.size(); ++f)
+        AddSlot(columns_[f], fields_[f].DataType, slotExists);
     if (slotExists) {
         std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(NullWordsPerRow()),
                   nullWords_.end(), kAllNull);
@@ -106,6 +104,88 @@ void TdxMemData::Append() {
             nullWords_.push_back(kAllNull);
     }
     appending_ = true;
+}
+
+// A dense column gets the new row's slot; a sparse one only the room to mark the row,
+// and a row appended again loses the value it had.
+void TdxMemData::AddSlot(Column& column, TFieldType type, bool slotExists) {
+    if (column.sparse) {
+        if (!slotExists) {
+            if (rowCount_ % kRowsPerWord == 0) {
+                column.present.push_back(0);
+                column.valuesBefore.push_back(column.valueCount);
+            }
+            return;
+        }
+        std::uint64_t& word = column.present.back();
+        const std::uint64_t bit = std::uint64_t{1} << (rowCount_ % kRowsPerWord);
+        if ((word & bit) == 0)
+            return;
+        word &= ~bit;
+        --column.valueCount;
+        column.smallIntegers.resize(
+            std::min<size_t>(column.smallIntegers.size(), column.valueCount));
+        column.integers.resize(std::min<size_t>(column.integers.size(), column.valueCount));
+        column.numbers.resize(std::min<size_t>(column.numbers.size(), column.valueCount));
+        column.texts.resize(std::min<size_t>(column.texts.size(), column.valueCount));
+        return;
+    }
+    switch (type) {
+        case TFieldType::ftInteger:
+            freshSlot(column.smallIntegers, slotExists);
+            break;
+        case TFieldType::ftLargeint:
+            if (column.wide)
+                freshSlot(column.integers, slotExists);
+            else
+                freshSlot(column.smallIntegers, slotExists);
+            break;
+        case TFieldType::ftCurrency:
+            freshSlot(column.numbers, slotExists);
+            break;
+        case TFieldType::ftString:
+            freshSlot(column.texts, slotExists);
+            break;
+    }
+}
+
+size_t TdxMemData::SlotOf(const Column& column, size_t row) {
+    if (!column.sparse)
+        return row;
+    const size_t word = row / kRowsPerWord;
+    const std::uint64_t before = (std::uint64_t{1} << (row % kRowsPerWord)) - 1;
+    return column.valuesBefore[word] +
+           static_cast<size_t>(std::popcount(column.present[word] & before));
+}
+
+size_t TdxMemData::PendingSlot(int fieldIndex) {
+    Column& column = columns_[static_cast<size_t>(fieldIndex)];
+    if (!column.sparse)
+        return rowCount_;
+    std::uint64_t& word = column.present.back();
+    const std::uint64_t bit = std::uint64_t{1} << (rowCount_ % kRowsPerWord);
+    if ((word & bit) != 0)
+        return column.valueCount - 1;
+    word |= bit;
+    ++column.valueCount;
+    switch (fields_[static_cast<size_t>(fieldIndex)].DataType) {
+        case TFieldType::ftInteger:
+            column.smallIntegers.emplace_back();
+            break;
+        case TFieldType::ftLargeint:
+            if (column.wide)
+                column.integers.emplace_back();
+            else
+                column.smallIntegers.emplace_back();
+            break;
+        case TFieldType::ftCurrency:
+            column.numbers.emplace_back();
+            break;
+        case TFieldType::ftString:
+            column.texts.emplace_back();
+            break;
+    }
+    return column.valueCount - 1;
 }
 
 int TdxMemData::ExistingFieldIndex(std::string_view fieldName) const {
@@ -153,22 +233,26 @@ void TdxMemData::SetInteger(int fieldIndex, std::int64_t value) {
             if (value < INT32_MIN || value > INT32_MAX) {
                 failOnField("Value out of range for field ", def.FieldName, "");
             }
-            column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
+            column.smallIntegers[PendingSlot(fieldIndex)] = static_cast<std::int32_t>(value);
             break;
-        case TFieldType::ftLargeint:
+        case TFieldType::ftLargeint: {
+            const size_t slot = PendingSlot(fieldIndex);
             if (!column.wide && (value < INT32_MIN || value > INT32_MAX))
                 Widen(column);
             if (column.wide)
-                column.integers[rowCount_] = value;
+                column.integers[slot] = value;
             else
-                column.smallIntegers[rowCount_] = static_cast<std::int32_t>(value);
+                column.smallIntegers[slot] = static_cast<std::int32_t>(value);
             break;
+        }
         case TFieldType::ftCurrency:
-            column.numbers[rowCount_] = static_cast<double>(value);
+            column.numbers[PendingSlot(fieldIndex)] = static_cast<double>(value);
             break;
-        case TFieldType::ftString:
-            column.texts[rowCount_] = StoreText(std::to_string(value));
+        case TFieldType::ftString: {
+            const TextId text = StoreText(std::to_string(value));
+            column.texts[PendingSlot(fieldIndex)] = text;
             break;
+        }
     }
     SetNotNull(fieldIndex);
 }
@@ -178,7 +262,7 @@ void TdxMemData::SetCurrency(int fieldIndex, double value) {
     if (def.DataType != TFieldType::ftCurrency) {
         failOnField("Field ", def.FieldName, " is not a currency field");
     }
-    columns_[static_cast<size_t>(fieldIndex)].numbers[rowCount_] = value;
+    columns_[static_cast<size_t>(fieldIndex)].numbers[PendingSlot(fieldIndex)] = value;
     SetNotNull(fieldIndex);
 }
 
@@ -186,7 +270,7 @@ TdxMemData::TextId& TdxMemData::PendingText(int fieldIndex) {
     const TFieldDef& def = PendingField(fieldIndex);
     if (def.DataType != TFieldType::ftString)
         failOnField("Field ", def.FieldName, " is not a text field");
-    return columns_[static_cast<size_t>(fieldIndex)].texts[rowCount_];
+    return columns_[static_cast<size_t>(fieldIndex)].texts[PendingSlot(fieldIndex)];
 }
 
 void TdxMemData::SetString(int fieldIndex, std::string_view value) {
@@ -246,6 +330,11 @@ void TdxMemData::Post() {
 void TdxMemData::Reserve(size_t rows) {
     for (size_t f = 0; f < fields_.size(); ++f) {
         Column& column = columns_[f];
+        if (column.sparse) {  // how many values it will hold is not known
+            column.present.reserve(rows / kRowsPerWord + 1);
+            column.valuesBefore.reserve(rows / kRowsPerWord + 1);
+            continue;
+        }
         switch (fields_[f].DataType) {
             case TFieldType::ftInteger:
                 column.smallIntegers.reserve(rows);
@@ -276,15 +365,16 @@ FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
     const Column& column = columns_[static_cast<size_t>(fieldIndex)];
     if (IsNullAt(row, fieldIndex))
         return {};
+    const size_t slot = SlotOf(column, row);
     switch (fields_[static_cast<size_t>(fieldIndex)].DataType) {
         case TFieldType::ftInteger:
-            return std::int64_t{column.smallIntegers[row]};
+            return std::int64_t{column.smallIntegers[slot]};
         case TFieldType::ftLargeint:
-            return column.wide ? column.integers[row] : std::int64_t{column.smallIntegers[row]};
+            return column.wide ? column.integers[slot] : std::int64_t{column.smallIntegers[slot]};
         case TFieldType::ftCurrency:
-            return column.numbers[row];
+            return column.numbers[slot];
         case TFieldType::ftString:
-            return texts_[column.texts[row]];
+            return texts_[column.texts[slot]];
     }
     return {};
 }
@@ -296,7 +386,7 @@ const std::string* TdxMemData::StoredText(size_t row, int fieldIndex) const {
     if (fields_[static_cast<size_t>(fieldIndex)].DataType != TFieldType::ftString ||
         IsNullAt(row, fieldIndex))
         return nullptr;
-    return &texts_[column.texts[row]];
+    return &texts_[column.texts[SlotOf(column, row)]];
 }
 
 void TdxMemData::SetOnFilterRecord(FilterRecordHandler handler) {

@@ -52,6 +52,11 @@ class TdxMemData {
     static constexpr int kRecIdIndex = -2;
 
     void AddField(std::string name, TFieldType type, std::string displayLabel = {}, int size = 0);
+    // Marks a field that most rows leave null (a holder's count on the pages the holder is
+    // not on): its values are kept only for the rows that have one. Reading a value costs
+    // a little more; the field reads and writes as any other. Only while the table is
+    // closed.
+    void SetSparse(std::string_view fieldName);
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const TFieldDef& Field(int index) const { return fields_.at(static_cast<size_t>(index)); }
     // Index of the field named `name`, kRecIdIndex for the record number, -1 when unknown.
@@ -127,8 +132,21 @@ class TdxMemData {
         bool wide = false;
         std::vector<double> numbers;
         std::vector<TextId> texts;  // into texts_
+        // A sparse column's values are those of the rows that have one, in row order: a
+        // bit per row (in words of 64 rows) says which rows do, and per word the number of
+        // values before its first row finds a row's value.
+        bool sparse = false;
+        std::vector<std::uint64_t> present;
+        std::vector<std::uint32_t> valuesBefore;
+        std::uint32_t valueCount = 0;
     };
     static void Widen(Column& column);
+    // Where a stored row's value is in its column's vector (the row itself unless sparse).
+    static size_t SlotOf(const Column& column, size_t row);
+    // The pending row's slot of a field, made when a sparse column has none yet.
+    size_t PendingSlot(int fieldIndex);
+    void AddSlot(Column& column, TFieldType type, bool slotExists);
+    void ResetColumns();
     // Which fields of each row are null: a set bit per field, the row's bits in
     // NullWordsPerRow() words, so that a new row takes one step instead of one per field.
     static constexpr std::uint64_t kAllNull = ~std::uint64_t{0};
@@ -145,6 +163,7 @@ class TdxMemData {
     TextId StoreText(std::string&& text);
 
     std::vector<TFieldDef> fields_;
+    std::vector<bool> sparseFields_;  // by field index
     std::vector<Column> columns_;
     std::vector<std::uint64_t> nullWords_;
     // Every text stored, each once; text 0 is the empty text of a new row's slot.

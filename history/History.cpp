@@ -213,9 +213,8 @@ class Builder {
         }
         history_.cells.resize(next.back());
         for (std::uint32_t s = 0; s < trackOf_.size(); ++s) {
-            const std::vector<SnapshotEntry>& entries = snapshots_[s].entries;
             for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j)
-                history_.cells[next[trackOf_[s][j]]++] = {s, j, entries[j].Cnt};
+                history_.cells[next[trackOf_[s][j]]++] = {s, j};
             trackOf_[s] = {};  // the cells hold it now
         }
         for (Track& track : tracks) {
@@ -234,7 +233,7 @@ class Builder {
             std::uint32_t seenUpTo = 0;  // the snapshot after the last cell met
             bool first = true;
             for (const TrackCell& cell : history_.cellsOf(track)) {
-                const std::int64_t shares = cell.shares;
+                const std::int64_t shares = history_.entryOf(cell).Cnt;
                 if (cell.snapshot > seenUpTo && holding != 0) {
                     ++summary.changeCount;  // gone after the cell before
                     holding = 0;

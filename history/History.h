@@ -55,7 +55,6 @@ struct EventValues {
 struct TrackCell {
     std::uint32_t snapshot = 0;
     std::uint32_t entry = 0;
-    std::int64_t shares = 0;  // the entry's Cnt, so that a track is read without its snapshots
 };
 
 struct TrackSummary {

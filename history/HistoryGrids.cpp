@@ -129,29 +129,28 @@ void HistoryGrids::setChangedOnly(bool on) {
 }
 
 void HistoryGrids::restrictToFirstTwelve(TcxGridDBTableView& view) {
-    // Under "Samo sa promenama" the history rows are counted among the changed ones.
-    const bool changed = &view == viewIstorija && changedOnly();
     auto& filter = view.DataController.Filter;
     filter.BeginUpdate();
     filter.Root.Clear();
-    filter.Root.AddItem(view.ColumnByFieldName(changed ? "RecNumDiff" : "RecNumber"),
-                        TcxFilterOperatorKind::foLessEqual, firstRowsBound(view), "");
+    filter.Root.AddItem(view.ColumnByFieldName("RecNumber"), TcxFilterOperatorKind::foLessEqual,
+                        firstRowsBound(*view.DataController.DataSet()), "");
     filter.EndUpdate();
     filter.SetActive(true);
 }
 
-// The largest row number the first twelve rows shown have. Events limited by their table's
-// filter (to the watched holders) are counted among those it keeps.
-std::int64_t HistoryGrids::firstRowsBound(const TcxGridDBTableView& view) const {
-    if (&view != viewDogadjaji || !dbDogadjaji.Filtered())
+// The largest row number the first twelve rows shown have. Where the table's own filter
+// (the changed holders, the watched holders' events) leaves rows out, they are counted
+// among the rows it keeps.
+std::int64_t HistoryGrids::firstRowsBound(const grid::TdxMemData& table) {
+    if (!table.Filtered())
         return kFirstRowsLimit;
-    const int recNumber = dbDogadjaji.FieldIndex("RecNumber");
+    const int recNumber = table.FieldIndex("RecNumber");
     int kept = 0;
-    for (size_t row = 0; row < dbDogadjaji.StoredRowCount(); ++row) {
-        if (dbDogadjaji.Accepts(row) && ++kept == kFirstRowsLimit)
-            return std::get<std::int64_t>(dbDogadjaji.Value(row, recNumber));
+    for (size_t row = 0; row < table.StoredRowCount(); ++row) {
+        if (table.Accepts(row) && ++kept == kFirstRowsLimit)
+            return std::get<std::int64_t>(table.Value(row, recNumber));
     }
-    return static_cast<std::int64_t>(dbDogadjaji.StoredRowCount());
+    return static_cast<std::int64_t>(table.StoredRowCount());
 }
 
 void HistoryGrids::liftRestriction(TcxGridDBTableView& view) {

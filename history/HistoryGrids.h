@@ -59,7 +59,7 @@ class HistoryGrids {
     std::vector<std::uint32_t> trackOfRow;  // of dbIstorija
 
   private:
-    std::int64_t firstRowsBound(const grid::TcxGridDBTableView& view) const;
+    static std::int64_t firstRowsBound(const grid::TdxMemData& table);
 };
 
 }  // namespace history

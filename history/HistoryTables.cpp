@@ -21,6 +21,8 @@ std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const Histo
     for (size_t s = 0; s < history.snapshots.size(); ++s) {
         table.AddField("S" + std::to_string(s), TFieldType::ftLargeint,
                        history.snapshots[s].label());
+        // Over a year of pages most holders are on few of them.
+        table.SetSparse("S" + std::to_string(s));
     }
     table.AddField("Promena", TFieldType::ftLargeint, "Promena");
     table.AddField("Udeo", TFieldType::ftCurrency, "Udeo %");
@@ -55,7 +57,8 @@ std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const Histo
         table.SetInteger(recNumber, ++rowNumber);
         table.SetString(name, track.name);
         for (const TrackCell& cell : history.cellsOf(track)) {
-            table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot), cell.shares);
+            table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot),
+                             history.entryOf(cell).Cnt);
             if (cell.snapshot == last)
                 table.SetCurrency(udeo, history.entryOf(cell).percent);
         }

@@ -451,44 +451,36 @@ class Stanjomer {
     }
 
     // The user's kinds of holder from a UTF-8 rules file (none when `name` is empty), tried
-    // before the shipped rules from the next build on. A line that is not a rule leaves
-    // only the shipped rules and is reported by its number, as the window reports it.
+    // before the shipped rules from the next build on. A line that is not a rule is reported
+    // by its number, as the window reports it, and the rules in use stay as they were.
     val historySetKinds(const std::string& name, const val& bytes) {
         std::vector<history::KindRule> rules;
-        val messages = val::array();
         if (!name.empty()) {
             workflow::KindRulesFile read =
                 workflow::kindRulesOf(platform::pathOfUtf8(name), textOf(bytes));
-            if (read.rules)
-                rules = std::move(*read.rules);
-            else
-                messages.call<void>("push", userFileError(read.message));
+            if (!read.rules)
+                return userFileRefused(read.message);
+            rules = std::move(*read.rules);
         }
         history_.setKindRules(std::move(rules));
-        val result = val::object();
-        result.set("messages", messages);
-        return result;
+        return userFileTaken();
     }
 
     // The holders to watch from a UTF-8 file of names (none when `name` is empty): marked in
     // the history grid, and the only ones "Događaji" shows while watchedOnly is on. A file
-    // that is not UTF-8 is reported by its line, as the window reports it, and nothing is
-    // watched.
+    // that is not UTF-8 is reported by its line, as the window reports it, and the list in
+    // use stays as it was.
     val historySetWatchList(const std::string& name, const val& bytes) {
         history::WatchList list;
-        val messages = val::array();
         if (!name.empty()) {
             workflow::WatchListFile read =
                 workflow::watchListOf(platform::pathOfUtf8(name), textOf(bytes));
-            if (read.list)
-                list = std::move(*read.list);
-            else
-                messages.call<void>("push", userFileError(read.message));
+            if (!read.list)
+                return userFileRefused(read.message);
+            list = std::move(*read.list);
         }
         history_.setWatchList(std::move(list));
-        val result = val::object();
-        result.set("messages", messages);
-        return result;
+        return userFileTaken();
     }
 
     void historySetWatchedOnly(bool on) { history_.setWatchedOnly(on); }
@@ -544,12 +536,24 @@ class Stanjomer {
     }
 
   private:
-    // A user's file the workflow did not take: its message, shown as an error.
-    static val userFileError(const std::string& programText) {
+    // What the page hears of a user's file: whether it was taken, and the messages to show.
+    static val userFileTaken() {
+        val result = val::object();
+        result.set("taken", true);
+        result.set("messages", val::array());
+        return result;
+    }
+
+    // A user's file the workflow did not take: its message, a warning as in the window.
+    static val userFileRefused(const std::string& programText) {
         val item = val::object();
-        item.set("kind", std::string(kindName(workflow::MessageKind::Error)));
+        item.set("kind", std::string(kindName(workflow::MessageKind::Warning)));
         item.set("text", platform::cp1250ToUtf8(programText));
-        return item;
+        val result = val::object();
+        result.set("taken", false);
+        result.set("messages", val::array());
+        result["messages"].call<void>("push", item);
+        return result;
     }
 
     // The bytes of a file the page read, as they are.

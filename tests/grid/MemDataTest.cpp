@@ -134,6 +134,74 @@ TEST(TdxMemData, KeepsEveryValueWhenA64BitFieldOutgrowsItsSmallValues) {
     }
 }
 
+// A sparse field keeps only the values rows have, and reads exactly as the same field kept
+// whole: across words of 64 rows, rows started over, a value set twice, a field that
+// outgrows its small values, and every type of field.
+TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
+    const TFieldType types[] = {TFieldType::ftInteger, TFieldType::ftLargeint,
+                                TFieldType::ftCurrency, TFieldType::ftString};
+    TdxMemData whole;
+    TdxMemData sparse;
+    for (TdxMemData* table : {&whole, &sparse}) {
+        for (size_t f = 0; f < std::size(types); ++f)
+            table->AddField("F" + std::to_string(f), types[f]);
+    }
+    for (size_t f = 0; f < std::size(types); ++f)
+        sparse.SetSparse("F" + std::to_string(f));
+    for (int pass = 0; pass < 2; ++pass) {  // the second after closing: the marks stay
+        for (TdxMemData* table : {&whole, &sparse}) {
+            table->Close();
+            table->Open();
+            table->Reserve(10);
+        }
+        constexpr int kWideRow = 149;  // its count field is set
+        constexpr std::int64_t kWide = 5'000'000'000;
+        for (int row = 0; row < 300; ++row) {
+            for (TdxMemData* table : {&whole, &sparse}) {
+                if (row % 7 == 3) {  // set, then started over
+                    table->Append();
+                    for (int f = 0; f < 4; ++f)
+                        table->SetInteger(f, 99);
+                }
+                table->Append();
+                for (int f = 0; f < 4; ++f) {
+                    if ((row + f) % 5 != 0 && row % 11 != 0)
+                        continue;
+                    const std::int64_t value = row == kWideRow && f == 1 ? kWide : row - f;
+                    if (row % 13 == 0)
+                        table->SetInteger(f, -1);  // set twice: the second counts
+                    if (f == 2)
+                        table->SetCurrency(f, static_cast<double>(value) / 4);
+                    else if (f == 3 && row % 3 == 1)
+                        table->SetString(f, "t" + std::to_string(value));
+                    else if (f == 3 && row % 3 == 2)
+                        table->SetText(f, table->AddText("kept " + std::to_string(value)));
+                    else
+                        table->SetInteger(f, value);
+                }
+                table->Post();
+            }
+        }
+        ASSERT_EQ(sparse.StoredRowCount(), whole.StoredRowCount());
+        int values = 0;
+        for (size_t row = 0; row < whole.StoredRowCount(); ++row) {
+            for (int f = 0; f < 4; ++f) {
+                ASSERT_EQ(sparse.Value(row, f), whole.Value(row, f)) << row << " " << f;
+                values += isNull(whole.Value(row, f)) ? 0 : 1;
+            }
+            const std::string* text = sparse.StoredText(row, 3);
+            const FieldValue expected = whole.Value(row, 3);
+            EXPECT_EQ(text ? FieldValue(*text) : FieldValue(), expected) << row;
+        }
+        EXPECT_GT(values, 200);
+        EXPECT_LT(values, 600);
+        EXPECT_EQ(sparse.Value(kWideRow, 1), FieldValue(kWide));
+        EXPECT_EQ(sparse.Value(7, 3), FieldValue(std::string("t4")));
+        EXPECT_EQ(sparse.Value(2, 3), FieldValue(std::string("kept -1")));
+    }
+    EXPECT_THROW(sparse.SetSparse("F0"), EDatabaseError) << "only while closed";
+}
+
 // A text kept once shows in every cell given it, in any text field, cut to each field's
 // size; the texts go with the rows when the table is emptied.
 TEST(TdxMemData, ShowsAKeptTextInEveryCellGivenIt) {

@@ -53,6 +53,32 @@ TEST_F(HistoryGridsTest, ChangedOnlyAndTheFirstRows) {
     EXPECT_EQ(bigGrids.viewIstorija->DataController.RecordCount(), 20u);
 }
 
+// Under "Samo sa promenama" the first twelve are the first twelve changed holders, however
+// many unchanged ones stand between them.
+TEST_F(HistoryGridsTest, FirstTwelveCountsOnlyTheChangedHoldersUnderChangedOnly) {
+    std::vector<test::Row> before;
+    std::vector<test::Row> after;
+    for (int i = 0; i < 40; ++i) {
+        before.push_back({"H" + std::to_string(i), 1000 + i});
+        after.push_back({"H" + std::to_string(i), 1000 + i + (i % 3 == 0 ? 1 : 0)});
+    }
+    const std::vector<Snapshot> pages = {test::snapshotOf("01.01.2026", before),
+                                         test::snapshotOf("01.02.2026", after)};
+    const History history = buildHistory(pages);
+    HistoryGrids grids(history);
+    grids.setChangedOnly(true);
+    grids.restrictToFirstTwelve(*grids.viewIstorija);
+    const auto& controller = grids.viewIstorija->DataController;
+    ASSERT_EQ(controller.RecordCount(), 12u);
+    const int recNumDiff = grids.dbIstorija.FieldIndex("RecNumDiff");
+    for (size_t shown = 0; shown < controller.RecordCount(); ++shown) {
+        EXPECT_EQ(grids.dbIstorija.Value(controller.RowRecord(shown), recNumDiff),
+                  grid::FieldValue(static_cast<std::int64_t>(shown + 1)));
+    }
+    grids.liftRestriction(*grids.viewIstorija);
+    EXPECT_EQ(controller.RecordCount(), 14u) << "H0, H3, ..., H39";
+}
+
 TEST_F(HistoryGridsTest, EventsGrid) {
     const History history = buildHistory(snapshots);
     HistoryGrids grids(history);

@@ -70,12 +70,13 @@ std::map<std::string, NameAtPair> historyAtPair(const History& history, std::uin
         const TrackCell* after = history.cellAt(track, s);
         NameAtPair& name = names[std::string(track.name)];
         if (before)
-            name.before.insert(before->shares);
+            name.before.insert(history.entryOf(*before).Cnt);
         if (after)
-            name.after.insert(after->shares);
+            name.after.insert(history.entryOf(*after).Cnt);
         if (before && after) {
             ++name.continuing;
-            name.rows.emplace_back(std::string(track.name), before->shares, after->shares);
+            name.rows.emplace_back(std::string(track.name), history.entryOf(*before).Cnt,
+                                   history.entryOf(*after).Cnt);
         }
     }
     for (const Event& event : history.events) {

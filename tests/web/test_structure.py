@@ -74,8 +74,8 @@ class StructurePageTest(BrowserTestCase):
         self.assertEqual(self.browser.messages_shown(), [])
         self.browser.show_page("tabStruktura")
 
-    def choose_kinds(self, text):
-        path = self.folder / "vrste.txt"
+    def choose_kinds(self, text, name="vrste.txt"):
+        path = self.folder / name
         path.write_text(text, encoding="utf-8")
         self.browser.pick_for_history("kindsPicker", [path])
         return path
@@ -161,15 +161,16 @@ class StructurePageTest(BrowserTestCase):
         ]
         for rules, said in cases:
             with self.subTest(said=said):
-                self.choose_kinds(rules)
+                good = self.choose_kinds("fund PETROVIĆ\n")
+                self.choose_kinds(rules, "nove-vrste.txt")
                 # The window's words: the file, then the parser's line on a line of its own.
                 self.assertEqual(
                     self.browser.messages_shown(),
-                    [("error", f"Pravila za vrste imalaca nisu učitana: vrste.txt\n{said}")],
+                    [("warning", f"Pravila za vrste imalaca nisu učitana: nove-vrste.txt\n{said}")],
                 )
-                # Only the shipped rules count then.
-                self.assertEqual(self.browser.find("#kindsName").text, "")
-                self.assert_table_is_the_tools()
+                # The rules in use stay, as in the window.
+                self.assertEqual(self.browser.find("#kindsName").text, good.name)
+                self.assert_table_is_the_tools("--kinds", good)
 
     def test_nothing_is_kept_in_the_browsers_storage(self):
         self.choose_kinds("fund PETROVIĆ\n")

@@ -35,8 +35,8 @@ class WatchListTest(BrowserTestCase):
         self.browser.add_history_pages(PAGES)
         self.assertEqual(self.browser.messages_shown(), [])
 
-    def choose_watch_list(self, data):
-        path = self.folder / "praceni.txt"
+    def choose_watch_list(self, data, name="praceni.txt"):
+        path = self.folder / name
         path.write_bytes(data)
         self.browser.pick_for_history("watchPicker", [path])
         return path
@@ -84,16 +84,21 @@ class WatchListTest(BrowserTestCase):
         self.assertEqual(len(self.marks("gridDogadjaji", 1)), len(every))
 
     def test_a_watch_list_that_is_not_utf8_is_named_by_its_line(self):
+        self.choose_watch_list(WATCHED.encode("utf-8"))
+        watched = self.marks("gridIstorija", 0)
         self.choose_watch_list(
-            "PETROVIĆ MARKO\n".encode("utf-8") + "JOVANOVIĆ ANA\n".encode("cp1250")
+            "PETROVIĆ MARKO\n".encode("utf-8") + "JOVANOVIĆ ANA\n".encode("cp1250"),
+            "stara-lista.txt",
         )
         # The window's words: the file, then the parser's line on a line of its own.
         self.assertEqual(
             self.browser.messages_shown(),
-            [("error", "Lista praćenja nije učitana: praceni.txt\nline 2: not UTF-8 text")],
+            [("warning", "Lista praćenja nije učitana: stara-lista.txt\nline 2: not UTF-8 text")],
         )
-        self.assertEqual(self.browser.find("#watchName").text, "")
-        self.assertFalse(any(marked for _, marked in self.marks("gridIstorija", 0)))
+        # The list in use stays, as in the window.
+        self.assertEqual(self.browser.find("#watchName").text, "praceni.txt")
+        self.assertEqual(self.marks("gridIstorija", 0), watched)
+        self.assertTrue(any(marked for _, marked in watched))
 
 
 if __name__ == "__main__":

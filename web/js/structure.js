@@ -31,6 +31,20 @@ function drawValueLabels(add, axis, x, anchor) {
   });
 }
 
+// The plot's base line and left axis, a grid line at every percent tick above 0, and the
+// ticks' labels at the left.
+function drawPercentFrame(add, percents, left, right, top, baseline) {
+  add('line', { class: 'axis', x1: left, y1: baseline, x2: right, y2: baseline });
+  add('line', { class: 'axis', x1: left, y1: top, x2: left, y2: baseline });
+  percents.ticks.values.forEach((value, i) => {
+    if (i) {
+      const at = percents.y(value);
+      add('line', { class: 'grid-line', x1: left, y1: at, x2: right, y2: at });
+    }
+  });
+  drawValueLabels(add, percents, left - 4, 'end');
+}
+
 function showStructureLegend(list, captions, colours, dashed = []) {
   list.replaceChildren(
     ...captions.map((caption, i) => {
@@ -89,16 +103,8 @@ function drawConcentration(data) {
   const axisWidth = Math.max(1, right - labelWidth / 2 - first);
   const x = (i) => first + (count > 1 ? (i * axisWidth) / (count - 1) : axisWidth / 2);
 
-  add('line', { class: 'axis', x1: left, y1: baseline, x2: right, y2: baseline });
-  add('line', { class: 'axis', x1: left, y1: top, x2: left, y2: baseline });
+  drawPercentFrame(add, percents, left, right, top, baseline);
   add('line', { class: 'axis', x1: right, y1: top, x2: right, y2: baseline });
-  percents.ticks.values.forEach((value, i) => {
-    if (i) {
-      const at = percents.y(value);
-      add('line', { class: 'grid-line', x1: left, y1: at, x2: right, y2: at });
-    }
-  });
-  drawValueLabels(add, percents, left - 4, 'end');
   drawValueLabels(add, hhi, right + 4, 'start');
   drawDateLabels(
     add,
@@ -144,15 +150,7 @@ function drawKinds(data) {
   const barWidth = Math.max(2, Math.min(40, slot * 0.6));
   const x = (i) => left + slot * (i + 0.5);
 
-  add('line', { class: 'axis', x1: left, y1: baseline, x2: right, y2: baseline });
-  add('line', { class: 'axis', x1: left, y1: top, x2: left, y2: baseline });
-  percents.ticks.values.forEach((value, i) => {
-    if (i) {
-      const at = percents.y(value);
-      add('line', { class: 'grid-line', x1: left, y1: at, x2: right, y2: at });
-    }
-  });
-  drawValueLabels(add, percents, left - 4, 'end');
+  drawPercentFrame(add, percents, left, right, top, baseline);
   drawDateLabels(
     add,
     data.labels,

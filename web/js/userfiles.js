@@ -6,17 +6,19 @@
 /* exported setUpUserFiles */
 
 // Gives the core a file (none: `file` null) by `take(name, bytes)`, shows what it said,
-// shows the name of a file it took, and builds the history anew.
+// and, when it took the file, shows its name and builds the history anew. A file the core
+// refused leaves the one in use (or none) as it was, as in the window.
 async function chooseUserFile(file, take, nameField, clearButton) {
   const bytes = file ? new Uint8Array(await file.arrayBuffer()) : new Uint8Array();
   const result = take(file ? file.name : '', bytes);
-  const taken = file !== null && !result.messages.some((message) => message.kind === 'error');
-  nameField.textContent = taken ? file.name : '';
-  nameField.title = nameField.textContent;
-  clearButton.hidden = !taken;
-  rebuildHistory();
+  if (result.taken) {
+    nameField.textContent = file ? file.name : '';
+    nameField.title = nameField.textContent;
+    clearButton.hidden = file === null;
+    rebuildHistory();
+  }
   showMessages(result.messages);
-  countForTests('historyBuilds');
+  countForTests('historyBuilds'); // the choice handled, whether or not it built anything
 }
 
 function setUpUserFile(button, picker, nameField, clearButton, take) {
