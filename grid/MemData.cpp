@@ -106,28 +106,10 @@ void TdxMemData::Append() {
     appending_ = true;
 }
 
-// A dense column gets the new row's slot; a sparse one only the room to mark the row,
-// and a row appended again loses the value it had.
+// A dense column gets the new row's slot; a sparse one only the room to mark the row.
 void TdxMemData::AddSlot(Column& column, TFieldType type, bool slotExists) {
     if (column.sparse) {
-        if (!slotExists) {
-            if (rowCount_ % kRowsPerWord == 0) {
-                column.present.push_back(0);
-                column.valuesBefore.push_back(column.valueCount);
-            }
-            return;
-        }
-        std::uint64_t& word = column.present.back();
-        const std::uint64_t bit = std::uint64_t{1} << (rowCount_ % kRowsPerWord);
-        if ((word & bit) == 0)
-            return;
-        word &= ~bit;
-        --column.valueCount;
-        column.smallIntegers.resize(
-            std::min<size_t>(column.smallIntegers.size(), column.valueCount));
-        column.integers.resize(std::min<size_t>(column.integers.size(), column.valueCount));
-        column.numbers.resize(std::min<size_t>(column.numbers.size(), column.valueCount));
-        column.texts.resize(std::min<size_t>(column.texts.size(), column.valueCount));
+        AddSparseSlot(column, slotExists);
         return;
     }
     switch (type) {
@@ -149,6 +131,27 @@ void TdxMemData::AddSlot(Column& column, TFieldType type, bool slotExists) {
     }
 }
 
+// A row appended again loses the value it had.
+void TdxMemData::AddSparseSlot(Column& column, bool slotExists) {
+    if (!slotExists) {
+        if (rowCount_ % kRowsPerWord == 0) {
+            column.present.push_back(0);
+            column.valuesBefore.push_back(column.valueCount);
+        }
+        return;
+    }
+    std::uint64_t& word = column.present.back();
+    const std::uint64_t bit = std::uint64_t{1} << (rowCount_ % kRowsPerWord);
+    if ((word & bit) == 0)
+        return;
+    word &= ~bit;
+    --column.valueCount;
+    column.smallIntegers.resize(std::min<size_t>(column.smallIntegers.size(), column.valueCount));
+    column.integers.resize(std::min<size_t>(column.integers.size(), column.valueCount));
+    column.numbers.resize(std::min<size_t>(column.numbers.size(), column.valueCount));
+    column.texts.resize(std::min<size_t>(column.texts.size(), column.valueCount));
+}
+
 size_t TdxMemData::SlotOf(const Column& column, size_t row) {
     if (!column.sparse)
         return row;
@@ -159,9 +162,11 @@ size_t TdxMemData::SlotOf(const Column& column, size_t row) {
 }
 
 size_t TdxMemData::PendingSlot(int fieldIndex) {
+    return columns_[static_cast<size_t>(fieldIndex)].sparse ? NewSparseSlot(fieldIndex) : rowCount_;
+}
+
+size_t TdxMemData::NewSparseSlot(int fieldIndex) {
     Column& column = columns_[static_cast<size_t>(fieldIndex)];
-    if (!column.sparse)
-        return rowCount_;
     std::uint64_t& word = column.present.back();
     const std::uint64_t bit = std::uint64_t{1} << (rowCount_ % kRowsPerWord);
     if ((word & bit) != 0)

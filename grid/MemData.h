@@ -143,9 +143,12 @@ class TdxMemData {
     static void Widen(Column& column);
     // Where a stored row's value is in its column's vector (the row itself unless sparse).
     static size_t SlotOf(const Column& column, size_t row);
-    // The pending row's slot of a field, made when a sparse column has none yet.
-    size_t PendingSlot(int fieldIndex);
-    void AddSlot(Column& column, TFieldType type, bool slotExists);
+    // The pending row's slot of a field, made when a sparse column has none yet. Inlined,
+    // as are the new row's slots: dense tables, the common kind, keep their short path.
+    [[gnu::always_inline]] inline size_t PendingSlot(int fieldIndex);
+    size_t NewSparseSlot(int fieldIndex);
+    [[gnu::always_inline]] inline void AddSlot(Column& column, TFieldType type, bool slotExists);
+    void AddSparseSlot(Column& column, bool slotExists);
     void ResetColumns();
     // Which fields of each row are null: a set bit per field, the row's bits in
     // NullWordsPerRow() words, so that a new row takes one step instead of one per field.
