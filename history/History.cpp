@@ -10,6 +10,7 @@
 
 #include "compare/NameIndex.h"
 #include "history/SnapshotPairing.h"
+#include "platform/SideBySide.h"
 
 namespace history {
 namespace {
@@ -54,12 +55,23 @@ class Builder {
         if (snapshots_.size() > 1) {
             auto previous = std::make_unique<SnapshotNames>(snapshots_[0]);
             noteRepeatedNames(snapshots_[0], *previous);
+            auto current = std::make_unique<SnapshotNames>(snapshots_[1]);
             for (std::uint32_t s = 1; s < snapshots_.size(); ++s) {
-                auto current = std::make_unique<SnapshotNames>(snapshots_[s]);
-                noteRepeatedNames(snapshots_[s], *current);
-                link(s, *previous, *current,
-                     linkSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
+                // The next page's names are grouped beside the linking of this one: the
+                // grouping reads nothing but its own page.
+                std::unique_ptr<SnapshotNames> next;
+                platform::runSideBySide(
+                    [&] {
+                        noteRepeatedNames(snapshots_[s], *current);
+                        link(s, *previous, *current,
+                             linkSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
+                    },
+                    [&] {
+                        if (s + 1 < snapshots_.size())
+                            next = std::make_unique<SnapshotNames>(snapshots_[s + 1]);
+                    });
                 previous = std::move(current);
+                current = std::move(next);
             }
         }
         leftByName_ = LeftTracks();  // returners are known now; the memory goes to the cells
