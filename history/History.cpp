@@ -226,13 +226,19 @@ class Builder {
         history_.cells.resize(next.back());
         for (std::uint32_t s = 0; s < trackOf_.size(); ++s) {
             for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j)
-                history_.cells[next[trackOf_[s][j]]++] = {s, j};
+                history_.cells[next[trackOf_[s][j]]++] = cellOf(s, j);
             trackOf_[s] = {};  // the cells hold it now
         }
         for (Track& track : tracks) {
             const TrackCell& first = history_.cells[track.firstCell];
             track.name = snapshots_[first.snapshot].name(first.entry);
         }
+    }
+
+    TrackCell cellOf(std::uint32_t s, std::uint32_t entry) const {
+        const std::int64_t count = snapshots_[s].entries[entry].Cnt;
+        const bool fits = count > TrackCell::kCountOfEntry && count <= INT32_MAX;
+        return {s, entry, fits ? static_cast<std::int32_t>(count) : TrackCell::kCountOfEntry};
     }
 
     void summarise() {
@@ -245,7 +251,7 @@ class Builder {
             std::uint32_t seenUpTo = 0;  // the snapshot after the last cell met
             bool first = true;
             for (const TrackCell& cell : history_.cellsOf(track)) {
-                const std::int64_t shares = history_.entryOf(cell).Cnt;
+                const std::int64_t shares = history_.sharesOf(cell);
                 if (cell.snapshot > seenUpTo && holding != 0) {
                     ++summary.changeCount;  // gone after the cell before
                     holding = 0;

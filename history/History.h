@@ -53,8 +53,13 @@ struct EventValues {
 
 // A holder in a snapshot: the snapshot and the entry's index in it.
 struct TrackCell {
+    // A count that does not fit 32 bits is read from the entry (History::sharesOf).
+    static constexpr std::int32_t kCountOfEntry = INT32_MIN;
+
     std::uint32_t snapshot = 0;
     std::uint32_t entry = 0;
+    // The entry's count where it fits, so that a track is read without its snapshots.
+    std::int32_t shares = kCountOfEntry;
 };
 
 struct TrackSummary {
@@ -87,6 +92,9 @@ struct History {
     const TrackCell* cellAt(const Track& track, std::uint32_t snapshot) const;
     const SnapshotEntry& entryOf(const TrackCell& cell) const {
         return snapshots[cell.snapshot].entries[cell.entry];
+    }
+    std::int64_t sharesOf(const TrackCell& cell) const {
+        return cell.shares != TrackCell::kCountOfEntry ? cell.shares : entryOf(cell).Cnt;
     }
     EventValues valuesOf(const Event& event) const;
     // "novi akcionar", "iza\x9aao", "vratio se", "pre\x9aao 25 %", "pao ispod 5 %".

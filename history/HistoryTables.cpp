@@ -58,7 +58,7 @@ std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const Histo
         table.SetString(name, track.name);
         for (const TrackCell& cell : history.cellsOf(track)) {
             table.SetInteger(firstSnapshot + static_cast<int>(cell.snapshot),
-                             history.entryOf(cell).Cnt);
+                             history.sharesOf(cell));
             if (cell.snapshot == last)
                 table.SetCurrency(udeo, history.entryOf(cell).percent);
         }

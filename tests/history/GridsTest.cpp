@@ -79,6 +79,31 @@ TEST_F(HistoryGridsTest, FirstTwelveCountsOnlyTheChangedHoldersUnderChangedOnly)
     EXPECT_EQ(controller.RecordCount(), 14u) << "H0, H3, ..., H39";
 }
 
+// A track keeps a 32-bit copy of each count; counts that do not fit it (and the one value
+// it keeps for "read the entry") are read from the page, whole.
+TEST_F(HistoryGridsTest, CountsPastThirtyTwoBitsAreShownWhole) {
+    const std::int64_t large = 5'000'000'000;
+    const std::int64_t lowest = INT32_MIN;
+    const std::vector<Snapshot> pages = {
+        test::snapshotOf("01.01.2026", {{"A", large}, {"B", lowest}, {"C", INT32_MAX}}),
+        test::snapshotOf("01.02.2026", {{"A", large + 1}, {"B", 7}, {"C", INT32_MAX}})};
+    const History history = buildHistory(pages);
+    HistoryGrids grids(history);
+    const grid::TdxMemData& table = grids.dbIstorija;
+    ASSERT_EQ(table.StoredRowCount(), 3u);
+    const auto value = [&table](size_t row, const char* field) {
+        return std::get<std::int64_t>(table.Value(row, table.FieldIndex(field)));
+    };
+    // Rows by the last holding, largest first: A, C, B.
+    EXPECT_EQ(value(0, "S0"), large);
+    EXPECT_EQ(value(0, "S1"), large + 1);
+    EXPECT_EQ(value(0, "Promena"), 1);
+    EXPECT_EQ(value(1, "S0"), INT32_MAX);
+    EXPECT_EQ(value(1, "Promena"), 0);
+    EXPECT_EQ(value(2, "S0"), lowest);
+    EXPECT_EQ(value(2, "Promena"), 7 - lowest);
+}
+
 TEST_F(HistoryGridsTest, EventsGrid) {
     const History history = buildHistory(snapshots);
     HistoryGrids grids(history);

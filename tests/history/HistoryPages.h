@@ -2,6 +2,7 @@
 // Register pages for history tests: a stated date (or none) and rows with their own
 // percentage cells, turned into snapshots without touching the disk.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace test {
 
 struct Row {
     std::string name;
-    int shares = 0;
+    std::int64_t shares = 0;
     std::string percent = "0,1";
 };
 

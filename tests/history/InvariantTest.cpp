@@ -70,13 +70,13 @@ std::map<std::string, NameAtPair> historyAtPair(const History& history, std::uin
         const TrackCell* after = history.cellAt(track, s);
         NameAtPair& name = names[std::string(track.name)];
         if (before)
-            name.before.insert(history.entryOf(*before).Cnt);
+            name.before.insert(history.sharesOf(*before));
         if (after)
-            name.after.insert(history.entryOf(*after).Cnt);
+            name.after.insert(history.sharesOf(*after));
         if (before && after) {
             ++name.continuing;
-            name.rows.emplace_back(std::string(track.name), history.entryOf(*before).Cnt,
-                                   history.entryOf(*after).Cnt);
+            name.rows.emplace_back(std::string(track.name), history.sharesOf(*before),
+                                   history.sharesOf(*after));
         }
     }
     for (const Event& event : history.events) {
