@@ -78,44 +78,44 @@ void putLowBytes(char* out, std::uint64_t eight, size_t count) {
         out[i] = static_cast<char>(eight);
 }
 
-// Copies the run of ASCII bytes other than "&" at `read` to `write` (not after it),
-// upper-cased, and moves both past it.
-void copyUpperAscii(char* bytes, size_t& read, size_t& write, size_t size) {
+// Copies the run of ASCII bytes other than "&" at `in` + `read` to `out` + `write`, upper-cased,
+// and moves both past it. `out` may be `in` when `write` is not after `read`.
+void copyUpperAscii(const char* in, char* out, size_t& read, size_t& write, size_t size) {
     if constexpr (std::endian::native == std::endian::little) {
         // Eight bytes at a step; the step that meets the run's end, and the text's last
         // bytes (read as its last eight), write only the run's bytes.
         for (; size - read >= 8; read += 8, write += 8) {
             std::uint64_t eight = 0;
-            std::memcpy(&eight, bytes + read, 8);
+            std::memcpy(&eight, in + read, 8);
             const std::uint64_t stops = stopsOfEight(eight);
             if (stops != 0) {
                 const auto run = static_cast<size_t>(std::countr_zero(stops)) / 8;
-                putLowBytes(bytes + write, upperEight(eight), run);
+                putLowBytes(out + write, upperEight(eight), run);
                 read += run;
                 write += run;
                 return;
             }
             const std::uint64_t upper = upperEight(eight);
-            std::memcpy(bytes + write, &upper, 8);
+            std::memcpy(out + write, &upper, 8);
         }
         if (read < size && size >= 8) {
             std::uint64_t eight = 0;
-            std::memcpy(&eight, bytes + size - 8, 8);
+            std::memcpy(&eight, in + size - 8, 8);
             eight >>= 8 * (8 - (size - read));  // the bytes from `read` on, zeros after
             const std::uint64_t stops = stopsOfEight(eight);
             const size_t run =
                 stops != 0 ? static_cast<size_t>(std::countr_zero(stops)) / 8 : size - read;
-            putLowBytes(bytes + write, upperEight(eight), run);
+            putLowBytes(out + write, upperEight(eight), run);
             read += run;
             write += run;
             return;
         }
     }
     for (; read < size; ++read, ++write) {
-        const char byte = bytes[read];
+        const char byte = in[read];
         if (static_cast<unsigned char>(byte) >= 0x80 || byte == '&')
             break;
-        bytes[write] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
+        out[write] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : byte;
     }
 }
 
@@ -286,6 +286,27 @@ void trimInPlace(std::string& text) {
     text.erase(0, start);
 }
 
+// One pass for the usual name: runs of ASCII without references are upper-cased and each
+// of the five UTF-8 capitals becomes its byte, as the character loop of makeNameCharacters
+// would read them in either kind of page. Stops at the first other byte; returns how far
+// it read in `in` and wrote in `out` (which may be `in`).
+std::pair<size_t, size_t> copyCommonPrefix(const char* in, char* out, size_t size) {
+    size_t read = 0;
+    size_t write = 0;
+    while (read < size) {
+        copyUpperAscii(in, out, read, write, size);
+        if (read == size || in[read] == '&' || read + 1 == size)
+            break;
+        const char capital = capitalOfPair(static_cast<unsigned char>(in[read]),
+                                           static_cast<unsigned char>(in[read + 1]));
+        if (capital == 0)
+            break;
+        out[write++] = capital;
+        read += 2;
+    }
+    return {read, write};
+}
+
 }  // namespace
 
 DecodedReference decodeReference(std::string_view text) {
@@ -303,26 +324,21 @@ void makeName(std::string& text, bool pageIsUtf8) {
     trimInPlace(text);
 }
 
+bool makeNameOfEitherPage(std::string_view text, std::string& name) {
+    name.resize(text.size());
+    const auto [read, write] = copyCommonPrefix(text.data(), name.data(), text.size());
+    if (read < text.size())
+        return false;
+    // No blank was made: the text was trimmed, and the prefix makes none.
+    name.resize(write);
+    return true;
+}
+
 void makeNameCharacters(std::string& text, bool pageIsUtf8) {
-    // One pass for the usual name: runs of ASCII without references are upper-cased and
-    // each of the five UTF-8 capitals becomes its byte, as the character loop below would
-    // read them in either kind of page. The first other byte hands the rest to that loop.
-    char* const bytes = text.data();
-    const size_t size = text.size();
-    size_t read = 0;
-    size_t write = 0;
-    while (read < size) {
-        copyUpperAscii(bytes, read, write, size);
-        if (read == size || bytes[read] == '&' || read + 1 == size)
-            break;
-        const char capital = capitalOfPair(static_cast<unsigned char>(bytes[read]),
-                                           static_cast<unsigned char>(bytes[read + 1]));
-        if (capital == 0)
-            break;
-        bytes[write++] = capital;
-        read += 2;
-    }
-    if (read == size) {
+    const auto prefix = copyCommonPrefix(text.data(), text.data(), text.size());
+    size_t read = prefix.first;
+    size_t write = prefix.second;
+    if (read == text.size()) {
         text.resize(write);
         return;
     }

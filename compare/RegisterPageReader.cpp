@@ -308,16 +308,16 @@ TMy_FirmaArray RegisterPageScanner::finish() {
         emitRow();
     const bool itemsLeftOver = rowItemCount_ != 0;
     rowItemCount_ = 0;
-    // How a name's bytes read depends on the whole page, known only now.
+    // How the other names' bytes read depends on the whole page, known only now.
     const bool pageIsUtf8 = utf8Check_.valid();
-    size_t rowsWithoutPositionOrName = 0;
-    for (TMy_FirmaRecord& entry : entries_) {
+    for (const size_t index : namesToMake_) {
+        TMy_FirmaRecord& entry = entries_[index];
         detail::makeName(entry.Name, pageIsUtf8);
-        if (entry.Ord == 0 || entry.Name.empty())
-            ++rowsWithoutPositionOrName;
+        countIfWithoutPositionOrName(entry);
     }
+    namesToMake_ = {};
     readWhole_ = entries_.empty() || (!inside_ && !itemsLeftOver && !headingCollected_ &&
-                                      rowsWithoutPositionOrName * 2 <= entries_.size());
+                                      rowsWithoutPositionOrName_ * 2 <= entries_.size());
     return std::move(entries_);
 }
 
@@ -407,7 +407,9 @@ void RegisterPageScanner::emitRow() {
     TMy_FirmaRecord entry;
     entry.Cnt = detail::parseShareCount(cellTextOfNumber(rowTexts_[kSharesItem])).value_or(0);
     entry.Ord = parsePosition(cellTextOfNumber(rowTexts_[kPositionItem])).value_or(0);
-    // The name's text as saved; finish() makes the name of it.
+    // The name now, while its bytes are at hand, when it reads the same in either kind of
+    // page; otherwise its text as saved, of which finish() makes the name.
+    bool nameMade = false;
     std::string& nameItem = rowItems_[kNameItem];
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
@@ -420,8 +422,15 @@ void RegisterPageScanner::emitRow() {
         entry.Name = std::move(nameItem);
         nameItem = std::string();
     } else {
-        entry.Name = trimmedCellText(rowTexts_[kNameItem]);
+        const std::string_view text = trimmedCellText(rowTexts_[kNameItem]);
+        nameMade = detail::makeNameOfEitherPage(text, entry.Name);
+        if (!nameMade)
+            entry.Name = text;
     }
+    if (nameMade)
+        countIfWithoutPositionOrName(entry);
+    else
+        namesToMake_.push_back(entries_.size());
     entries_.push_back(std::move(entry));
     if (keepPercent_)
         percentCells_.emplace_back(cellTextOfNumber(rowTexts_[kPercentItem]));
@@ -429,6 +438,11 @@ void RegisterPageScanner::emitRow() {
         releaseIfLarge(item);
     rowTexts_ = {};
     rowItemCount_ = 0;
+}
+
+void RegisterPageScanner::countIfWithoutPositionOrName(const TMy_FirmaRecord& entry) {
+    if (entry.Ord == 0 || entry.Name.empty())
+        ++rowsWithoutPositionOrName_;
 }
 
 bool RegisterPageScanner::keepsText(size_t itemIndex) const {

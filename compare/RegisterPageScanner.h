@@ -63,6 +63,7 @@ class RegisterPageScanner {
     // Copies the items still pointing into the piece before the piece goes.
     void keepItemsOfPiece();
     void emitRow();
+    void countIfWithoutPositionOrName(const TMy_FirmaRecord& entry);
     [[gnu::always_inline]] inline bool keepsText(size_t itemIndex) const;
 
     static constexpr size_t kItemsPerRow = 5;
@@ -86,7 +87,9 @@ class RegisterPageScanner {
     size_t rowItemCount_ = 0;
     bool headingCollected_ = false;
     bool readWhole_ = true;
+    size_t rowsWithoutPositionOrName_ = 0;  // of the entries whose names are made
     TMy_FirmaArray entries_;
+    std::vector<size_t> namesToMake_;  // entries whose names wait for finish()
     bool keepPercent_ = false;
     std::vector<std::string> percentCells_;
 };

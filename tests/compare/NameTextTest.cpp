@@ -28,6 +28,16 @@ TEST_P(NameOfCell, GivesTheExactBytes) {
     EXPECT_EQ(nameOf(GetParam().saved, GetParam().pageIsUtf8), GetParam().expected);
 }
 
+// The reader makes a name as its row is read, before the page's kind is known, only when
+// either kind of page gives it the same name.
+TEST_P(NameOfCell, IsMadeEarlyOnlyAsEitherPageMakesIt) {
+    std::string early;
+    if (makeNameOfEitherPage(GetParam().saved, early)) {
+        EXPECT_EQ(early, nameOf(GetParam().saved, true));
+        EXPECT_EQ(early, nameOf(GetParam().saved, false));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameOfCell,
     testing::Values(
@@ -80,16 +90,18 @@ TEST(NameOfCell, ReadsAStopAtAnyPlaceOfAnyLength) {
             for (char& c : upper)
                 c = static_cast<char>(c - 'a' + 'A');
             for (size_t place = 0; place <= length; ++place) {
-                const auto with = [&](const std::string& stop) {
-                    return nameOf("q" + run.substr(0, place) + stop + run.substr(place) + "z",
-                                  pageIsUtf8);
+                const auto textWith = [&](const std::string& stop) {
+                    return "q" + run.substr(0, place) + stop + run.substr(place) + "z";
                 };
                 const std::string expected =
                     "Q" + upper.substr(0, place) + "\xC6" + upper.substr(place) + "Z";
-                ASSERT_EQ(with("\xC4\x86"), expected)
+                ASSERT_EQ(nameOf(textWith("\xC4\x86"), pageIsUtf8), expected)
                     << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
-                ASSERT_EQ(with("&Cacute;"), expected)
+                ASSERT_EQ(nameOf(textWith("&Cacute;"), pageIsUtf8), expected)
                     << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
+                std::string early;
+                ASSERT_TRUE(makeNameOfEitherPage(textWith("\xC4\x86"), early));
+                ASSERT_EQ(early, expected) << "length " << length << " place " << place;
             }
             ASSERT_EQ(nameOf(run, pageIsUtf8), upper) << "length " << length;
         }
