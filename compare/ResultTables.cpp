@@ -78,6 +78,7 @@ void fillPromene(grid::TdxMemData& table, List& buyers, List& sellers) {
     const int recNumber = table.FieldIndex("RecNumber");
     const size_t rows = std::max(buyers.size(), sellers.size());
     table.Reserve(table.StoredRowCount() + rows);
+    table.ReserveTexts(buyers.size() + sellers.size());
     for (size_t r = 0; r < rows; ++r) {
         table.Append();
         table.SetInteger(recNumber, static_cast<std::int64_t>(r + 1));
@@ -125,6 +126,7 @@ void FillRedosled(grid::TdxMemData& table, TMy_FirmaArray newList, TMy_FirmaArra
         table.Post();
     };
     table.Reserve(table.StoredRowCount() + newList.size() + oldList.size());
+    table.ReserveTexts(newList.size() + oldList.size());
     for (auto& entry : newList) {
         appendRow(std::move(entry.Name), entry.PairOrd, entry.Ord, entry.PairCnt, entry.Cnt);
     }

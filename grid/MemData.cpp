@@ -361,6 +361,10 @@ void TdxMemData::Reserve(size_t rows) {
     nullWords_.reserve(rows * NullWordsPerRow());
 }
 
+void TdxMemData::ReserveTexts(size_t texts) {
+    texts_.reserve(texts_.size() + texts);
+}
+
 FieldValue TdxMemData::Value(size_t row, int fieldIndex) const {
     if (fieldIndex == kRecIdIndex)
         return static_cast<std::int64_t>(row + 1);

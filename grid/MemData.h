@@ -86,6 +86,9 @@ class TdxMemData {
     void SetText(int fieldIndex, TextId text);
     void Post();
     void Reserve(size_t rows);
+    // Room for `texts` more texts of their own (not shared through SetText): the list of
+    // texts is then not copied as it grows.
+    void ReserveTexts(size_t texts);
 
     void First() { current_ = 0; }
     size_t CurrentRow() const { return current_; }

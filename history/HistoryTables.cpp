@@ -51,6 +51,7 @@ std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const Histo
     std::int64_t rowNumber = 0;
     std::int64_t changeNumber = 0;
     table.Reserve(order.size());
+    table.ReserveTexts(order.size());
     for (std::uint32_t t : order) {
         const Track& track = history.tracks[t];
         table.Append();
