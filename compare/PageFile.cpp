@@ -32,7 +32,10 @@ void readPieces(const std::filesystem::path& file,
     const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
     if (!sizeUnknown)
         expectSize(size);
-    constexpr size_t kPieceSize = 1 << 20;
+    // Small enough to stay in the processor's nearest caches between its copy from the
+    // file and the passes that read it (the UTF-8 check, the lines, the page's hash): a
+    // piece of 1 MiB read 4 % slower.
+    constexpr size_t kPieceSize = 1 << 17;
     // Not zeroed first: fread writes what is read.
     const std::unique_ptr<char[]> buffer(new char[kPieceSize]);
     while (true) {
