@@ -52,28 +52,8 @@ class Builder {
         trackOf_[0].resize(snapshots_[0].entries.size());
         for (std::uint32_t& track : trackOf_[0])
             track = newTrack();
-        if (snapshots_.size() > 1) {
-            auto previous = std::make_unique<SnapshotNames>(snapshots_[0]);
-            noteRepeatedNames(snapshots_[0], *previous);
-            auto current = std::make_unique<SnapshotNames>(snapshots_[1]);
-            for (std::uint32_t s = 1; s < snapshots_.size(); ++s) {
-                // The next page's names are grouped beside the linking of this one: the
-                // grouping reads nothing but its own page.
-                std::unique_ptr<SnapshotNames> next;
-                platform::runSideBySide(
-                    [&] {
-                        noteRepeatedNames(snapshots_[s], *current);
-                        link(s, *previous, *current,
-                             linkSnapshots(snapshots_[s - 1], *previous, snapshots_[s], *current));
-                    },
-                    [&] {
-                        if (s + 1 < snapshots_.size())
-                            next = std::make_unique<SnapshotNames>(snapshots_[s + 1]);
-                    });
-                previous = std::move(current);
-                current = std::move(next);
-            }
-        }
+        if (snapshots_.size() > 1)
+            linkAll();
         leftByName_ = LeftTracks();  // returners are known now; the memory goes to the cells
         mergeReturns();
         collectCells();
@@ -83,6 +63,38 @@ class Builder {
 
   private:
     std::uint32_t newTrack() { return trackCount_++; }
+
+    // Links each snapshot with the one before, on two cores: while one links snapshot s,
+    // the other follows the tracks of the link before (s - 1) and groups the names of the
+    // next page (s + 1). Each reads only what is done before them, and both take about
+    // as long. Four pages' names are kept at a time.
+    void linkAll() {
+        const size_t count = snapshots_.size();
+        std::vector<std::unique_ptr<SnapshotNames>> names(count);
+        names[0] = std::make_unique<SnapshotNames>(snapshots_[0]);
+        noteRepeatedNames(snapshots_[0], *names[0]);
+        names[1] = std::make_unique<SnapshotNames>(snapshots_[1]);
+        SnapshotLinks followed;  // of snapshot s - 1 with the one before it
+        for (std::uint32_t s = 1; s < count; ++s) {
+            SnapshotLinks links;
+            platform::runSideBySide(
+                [&] {
+                    noteRepeatedNames(snapshots_[s], *names[s]);
+                    links =
+                        linkSnapshots(snapshots_[s - 1], *names[s - 1], snapshots_[s], *names[s]);
+                },
+                [&] {
+                    if (s > 1)
+                        link(s - 1, *names[s - 2], *names[s - 1], followed);
+                    if (s + 1 < count)
+                        names[s + 1] = std::make_unique<SnapshotNames>(snapshots_[s + 1]);
+                });
+            if (s > 1)
+                names[s - 2].reset();
+            followed = std::move(links);
+        }
+        link(static_cast<std::uint32_t>(count - 1), *names[count - 2], *names[count - 1], followed);
+    }
 
     void noteRepeatedNames(const Snapshot& snapshot, const SnapshotNames& names) {
         for (std::uint32_t group = 0; group < names.groupCount(); ++group) {
