@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/SideBySide.h"
+
 namespace history {
 
 using namespace grid;
@@ -88,8 +90,9 @@ HistoryGrids::HistoryGrids(const History& history)
       textRed(coloredTextStyle("textRed", kFallColor)),
       srcIstorija{&dbIstorija},
       srcDogadjaji{&dbDogadjaji} {
-    trackOfRow = fillHistoryTable(dbIstorija, history);
-    fillEventsTable(dbDogadjaji, history);
+    // Both tables are the grids' own and nothing shows them yet: they fill side by side.
+    platform::runSideBySide([&] { trackOfRow = fillHistoryTable(dbIstorija, history); },
+                            [&] { fillEventsTable(dbDogadjaji, history); });
     dbIstorija.SetOnFilterRecord(changedRow);
 
     gridIstorija.Name = "gridIstorija";
