@@ -31,8 +31,15 @@ constexpr int kNewSide = 1;
 // How many entries ahead a loop asks for the name it will read.
 constexpr std::uint32_t kLookAhead = 16;
 
-void addList(TwoListNames& names, int side, const TMy_FirmaArray& list) {
-    names.addSide(side, static_cast<std::uint32_t>(list.size()),
+std::vector<std::uint32_t> hashesOf(const TMy_FirmaArray& list) {
+    return TwoListNames::hashesOf(
+        static_cast<std::uint32_t>(list.size()),
+        [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
+}
+
+void addList(TwoListNames& names, int side, const TMy_FirmaArray& list,
+             const std::vector<std::uint32_t>& hashes) {
+    names.addSide(side, hashes,
                   [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
 }
 
@@ -157,7 +164,7 @@ void addChange(ComparisonResult& result, Name&& name, std::int64_t numOld, std::
 
 void NumberDuplicates(TMy_FirmaArray& list) {
     TwoListNames names(list.size());
-    addList(names, kOldSide, list);
+    addList(names, kOldSide, list, hashesOf(list));
     PartnerIndex(list, kOldSide, names).numberDuplicates();
 }
 
@@ -174,8 +181,12 @@ void AddPromena(TMy_PromeneArray& list, std::string&& name, std::int64_t numOld,
 PairingPartners pairFirmaArrays(TMy_FirmaArray& oldList, TMy_FirmaArray& newList) {
     // Mostly the same names on both lists: room for the larger list's, grown if need be.
     TwoListNames names(std::max(oldList.size(), newList.size()));
-    addList(names, kOldSide, oldList);
-    addList(names, kNewSide, newList);
+    std::vector<std::uint32_t> oldHashes;
+    std::vector<std::uint32_t> newHashes;
+    platform::runSideBySide([&] { oldHashes = hashesOf(oldList); },
+                            [&] { newHashes = hashesOf(newList); });
+    addList(names, kOldSide, oldList, oldHashes);
+    addList(names, kNewSide, newList, newHashes);
     PartnerIndex inOld(oldList, kOldSide, names);
     PartnerIndex inNew(newList, kNewSide, names);
     // The two sides at once: each writes only its own list, its own index and its own

@@ -27,13 +27,22 @@ class TwoListNames {
 
     explicit TwoListNames(std::size_t expectedNames) : names_(expectedNames) {}
 
-    // Adds the `count` entries of `side`, `nameOf(i)` giving the name of entry i.
+    // hashName of the names of `count` entries, `nameOf(i)` giving the name of entry i: a
+    // pass of its own, which needs nothing of the index (the two sides' may run at once).
     template <class NameOf>
-    void addSide(int side, std::uint32_t count, const NameOf& nameOf) {
-        const auto s = static_cast<std::size_t>(side);
+    static std::vector<std::uint32_t> hashesOf(std::uint32_t count, const NameOf& nameOf) {
         std::vector<std::uint32_t> hashes(count);
         for (std::uint32_t i = 0; i < count; ++i)
             hashes[i] = hashName(nameOf(i));
+        return hashes;
+    }
+
+    // Adds the entries of `side`, `nameOf(i)` giving the name of entry i and `hashes` their
+    // hashesOf.
+    template <class NameOf>
+    void addSide(int side, const std::vector<std::uint32_t>& hashes, const NameOf& nameOf) {
+        const auto s = static_cast<std::size_t>(side);
+        const auto count = static_cast<std::uint32_t>(hashes.size());
         keyOf_[s].resize(count);
         occurrence_[s].resize(count);
         // Steps apart: ask for the slot, then for the name the slot names, then read both.
