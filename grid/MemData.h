@@ -128,17 +128,18 @@ class TdxMemData {
     // Columns keep a table of a million rows small, which matters more than anything for
     // speed.
     struct Column {
+        // What every new row and value of the column asks first, in its first bytes.
+        bool wide = false;    // see `integers`
+        bool sparse = false;  // see `present`
         // ftInteger, and ftLargeint while every value fits 32 bits: half the memory (a
         // history's holdings are mostly small, over millions of cells).
         std::vector<std::int32_t> smallIntegers;
         std::vector<std::int64_t> integers;  // ftLargeint once a value needs 64 bits
-        bool wide = false;
         std::vector<double> numbers;
         std::vector<TextId> texts;  // into texts_
         // A sparse column's values are those of the rows that have one, in row order: a
         // bit per row (in words of 64 rows) says which rows do, and per word the number of
         // values before its first row finds a row's value.
-        bool sparse = false;
         std::vector<std::uint64_t> present;
         std::vector<std::uint32_t> valuesBefore;
         std::uint32_t valueCount = 0;
