@@ -1,35 +1,72 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/SideBySide.h"
 
 namespace platform {
 namespace {
 
-// Each job waits for the other to have started: run in turn, the first would wait in vain.
-TEST(SideBySide, RunsBothJobsAtOnce) {
-    std::promise<void> firstStarted;
-    std::promise<void> secondStarted;
+// Runs two jobs side by side, each waiting for the other to have started (run in turn,
+// the first would wait in vain); `inFirst` and `inSecond` run at the end of either job.
+struct MeetingJobs {
     bool firstSawSecond = false;
     bool secondSawFirst = false;
-    constexpr auto kPatience = std::chrono::seconds(60);
-    runSideBySide(
-        [&] {
-            firstStarted.set_value();
-            firstSawSecond =
-                secondStarted.get_future().wait_for(kPatience) == std::future_status::ready;
-        },
-        [&] {
-            secondStarted.set_value();
-            secondSawFirst =
-                firstStarted.get_future().wait_for(kPatience) == std::future_status::ready;
-        });
-    EXPECT_TRUE(firstSawSecond);
-    EXPECT_TRUE(secondSawFirst);
+    void run(const std::function<void()>& inFirst = {},
+             const std::function<void()>& inSecond = {}) {
+        std::promise<void> firstStarted;
+        std::promise<void> secondStarted;
+        constexpr auto kPatience = std::chrono::seconds(60);
+        runSideBySide(
+            [&] {
+                firstStarted.set_value();
+                firstSawSecond =
+                    secondStarted.get_future().wait_for(kPatience) == std::future_status::ready;
+                if (inFirst)
+                    inFirst();
+            },
+            [&] {
+                secondStarted.set_value();
+                secondSawFirst =
+                    firstStarted.get_future().wait_for(kPatience) == std::future_status::ready;
+                if (inSecond)
+                    inSecond();
+            });
+    }
+    bool met() const { return firstSawSecond && secondSawFirst; }
+};
+
+TEST(SideBySide, RunsBothJobsAtOnce) {
+    for (int round = 0; round < 3; ++round) {
+        MeetingJobs jobs;
+        jobs.run();
+        EXPECT_TRUE(jobs.met()) << "round " << round;
+    }
+}
+
+// The second job of one call runs on a thread kept for them; a call made while another
+// has it (from either of its jobs, or from another thread) still runs its jobs at once.
+TEST(SideBySide, RunsJobsAtOnceWhileAnotherCallRuns) {
+    MeetingJobs outer;
+    MeetingJobs inFirst;
+    MeetingJobs inSecond;
+    outer.run([&] { inFirst.run(); }, [&] { inSecond.run(); });
+    EXPECT_TRUE(outer.met());
+    EXPECT_TRUE(inFirst.met());
+    EXPECT_TRUE(inSecond.met());
+
+    MeetingJobs one;
+    MeetingJobs other;
+    std::thread caller([&] { one.run(); });
+    other.run();
+    caller.join();
+    EXPECT_TRUE(one.met());
+    EXPECT_TRUE(other.met());
 }
 
 // The failure that passes on is the one the jobs would give run in turn, and a job that
