@@ -75,7 +75,7 @@ class Browser:
 
     def open(self, marks=True):
         """Opens the page from disk. With marks, its address ends in "?test", which has it set
-        the data-* marks the tests wait for (data-ready, data-runs, data-history-builds)."""
+        the data-* marks the tests wait for (data-ready, data-runs, data-history-choices-done)."""
         self.driver.get(page_path().as_uri() + (TEST_FLAG if marks else ""))
         if marks:
             self.wait_for(lambda: self.js("return document.body.dataset.ready"))
@@ -180,18 +180,20 @@ class Browser:
         """Runs `script` with scrollThrough(grid, visit) at hand (see SCROLL_THROUGH)."""
         return self.js(SCROLL_THROUGH + script, *args)
 
-    def history_builds(self):
-        """How often the page has built "Istorija" since it was opened (a mark of TEST_FLAG)."""
-        return int(self.js("return document.body.dataset.historyBuilds || 0"))
+    def history_choices_done(self):
+        """How many choices on "Istorija" (pages added, a kinds file or a watch list chosen or
+        cleared) the page has finished with since it was opened, whether or not they built the
+        history anew (a mark of TEST_FLAG)."""
+        return int(self.js("return document.body.dataset.historyChoicesDone || 0"))
 
     def pick_for_history(self, picker_id, paths):
         """Gives the picker `picker_id` of "Istorija" files (pages, a kinds file, a watch list)
-        and waits until the history is built anew with them."""
-        builds = self.history_builds()
+        and waits until the page has finished with them."""
+        done = self.history_choices_done()
         self.find(f"#{picker_id}").send_keys(
             "\n".join(str(pathlib.Path(p).resolve()) for p in paths)
         )
-        self.wait_for(lambda: self.history_builds() > builds)
+        self.wait_for(lambda: self.history_choices_done() > done)
 
     def add_history_pages(self, pages):
         """Adds pages to "Istorija" through its picker, as a user choosing them at once."""

@@ -238,7 +238,7 @@ class HistoryPageTest(BrowserTestCase):
                 resolve(new Response(file).arrayBuffer())));
             };"""
         )
-        builds = self.browser.history_builds()
+        done = self.browser.history_choices_done()
         self.browser.find("#historyPicker").send_keys("\n".join(str(p.resolve()) for p in PAGES))
         self.browser.wait_for(lambda: self.browser.js("return window.heldPages.length === 1"))
         self.assertTrue(self.browser.find("#historyReading").is_displayed())
@@ -253,7 +253,7 @@ class HistoryPageTest(BrowserTestCase):
         )
         self.browser.find("#btnHistoryCancel").click()
         self.browser.js("window.heldPages.shift()()")
-        self.browser.wait_for(lambda: self.browser.history_builds() > builds)
+        self.browser.wait_for(lambda: self.browser.history_choices_done() > done)
         self.assertFalse(self.browser.find("#historyReading").is_displayed())
         self.assertEqual(len(self.listed()), 2)
         self.assertTrue(self.browser.find("#btnHistoryAdd").is_enabled())

@@ -92,7 +92,7 @@ async function addHistoryPages(files) {
   resetDateRange();
   rebuildHistory();
   showMessages(messages);
-  countForTests('historyBuilds');
+  countForTests('historyChoicesDone');
 }
 
 function showReading(on) {

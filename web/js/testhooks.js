@@ -1,5 +1,5 @@
 // Marks that let the tests and the bench see what the page did (data-ready, data-runs and
-// data-run-ms, data-history-builds, ...). They are set only when the page's address asks
+// data-run-ms, data-history-choices-done, ...). They are set only when the page's address asks
 // for them with "?test" (stanjomer.html?test): the page a person opens carries none.
 /* exported markForTests, countForTests, timeRunForTests, exposeForTests */
 

@@ -18,7 +18,7 @@ async function chooseUserFile(file, take, nameField, clearButton) {
     rebuildHistory();
   }
   showMessages(result.messages);
-  countForTests('historyBuilds'); // the choice handled, whether or not it built anything
+  countForTests('historyChoicesDone'); // whether or not it built anything
 }
 
 function setUpUserFile(button, picker, nameField, clearButton, take) {
