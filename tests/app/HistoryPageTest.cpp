@@ -125,9 +125,12 @@ QStringList shownNames(const QAbstractItemModel& model, int nameColumn) {
     return names;
 }
 
-// The structure's sub-page with one of its charts chosen, at the window's size as it opens
-// or at its smallest (none when the window or the pages did not come).
-app::StructureCharts* showStructureChart(Form& form, bool smallest, bool kindsChart) {
+// The structure's sub-page with the chart a row of structureChartRows asks for chosen, at
+// the window's size as it opens or at its smallest (none, with a warning, when the window,
+// the pages or that size did not come).
+app::StructureCharts* showStructureChartOfRow(Form& form) {
+    QFETCH(bool, smallest);
+    QFETCH(bool, kindsChart);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form) || !addPages(form.page(), samplePages(kSix)))
         return nullptr;
@@ -137,6 +140,11 @@ app::StructureCharts* showStructureChart(Form& form, bool smallest, bool kindsCh
     app::StructureCharts& charts = *form.page().structureCharts;
     QTest::mouseClick(kindsChart ? charts.radioKinds : charts.radioConcentration, Qt::LeftButton);
     QTest::qWait(50);  // the chart lays its axes out from the event loop
+    const QSize asked = smallest ? form.minimumSize() : QSize(784, 492);
+    if (form.size() != asked) {
+        qWarning() << "the window is" << form.size() << "not" << asked;
+        return nullptr;
+    }
     return &charts;
 }
 
@@ -652,10 +660,9 @@ class HistoryPageTest : public QObject {
         QFETCH(bool, smallest);
         QFETCH(bool, kindsChart);
         Form form;
-        app::StructureCharts* shown = showStructureChart(form, smallest, kindsChart);
+        app::StructureCharts* shown = showStructureChartOfRow(form);
         QVERIFY(shown);
         app::StructureCharts& charts = *shown;
-        QCOMPARE(form.size(), smallest ? form.minimumSize() : QSize(784, 492));
         QChartView& view = *charts.shownChart();
         QCOMPARE(&view, kindsChart ? charts.kinds : charts.concentration);
         QVERIFY(view.isVisible());
@@ -702,13 +709,11 @@ class HistoryPageTest : public QObject {
     // The legend under the chart chosen names every line or kind whole, on screen, none
     // over another, in as many rows as the width needs (Qt's own legend cut them short).
     void theStructureChartsLegendIsWhole() {
-        QFETCH(bool, smallest);
         QFETCH(bool, kindsChart);
         Form form;
-        app::StructureCharts* shown = showStructureChart(form, smallest, kindsChart);
+        app::StructureCharts* shown = showStructureChartOfRow(form);
         QVERIFY(shown);
         app::StructureCharts& charts = *shown;
-        QCOMPARE(form.size(), smallest ? form.minimumSize() : QSize(784, 492));
         app::ChartLegend& legend = *charts.shownLegend();
         QCOMPARE(&legend, kindsChart ? charts.kindsLegend : charts.concentrationLegend);
         QVERIFY(legend.isVisible());
