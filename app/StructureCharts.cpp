@@ -127,25 +127,40 @@ void StructureCharts::show(const workflow::StructureSeries& series) {
     showKinds();
 }
 
+// Empties a chart, its axes and its legend; false when there are no pages to show.
+bool StructureCharts::startOver(QChart& chart, Axes& axes, ChartLegend& legend) const {
+    clear(&chart);
+    dropLabels(axes);
+    axes = {};
+    legend.setEntries({});
+    return !series_.dates.empty();
+}
+
+// The pages' axis under the plot and the percents' at its left, and the index's at its
+// right when asked for; their labels are written beside the plot (labelAxes), not by Qt.
+void StructureCharts::addAxes(QChart& chart, Axes& axes, bool withHhi) {
+    axes.time = labelledAxis();
+    axes.percents = labelledAxis();
+    axes.hhi = withHhi ? labelledAxis() : nullptr;
+    for (QCategoryAxis* axis : {axes.time, axes.percents, axes.hhi}) {
+        if (axis)
+            axis->setLabelsVisible(false);
+    }
+    chart.addAxis(axes.time, Qt::AlignBottom);
+    chart.addAxis(axes.percents, Qt::AlignLeft);
+    if (axes.hhi) {
+        axes.hhi->setGridLineVisible(false);
+        chart.addAxis(axes.hhi, Qt::AlignRight);
+    }
+}
+
 // The dates stand at 0, 1, 2, ...: the pages are read in order, not by the days between.
 void StructureCharts::showConcentration() {
     QChart* chart = concentration->chart();
-    clear(chart);
-    dropLabels(concentrationAxes_);
-    concentrationAxes_ = {};
-    concentrationLegend->setEntries({});
-    if (series_.dates.empty())
-        return;
     Axes& axes = concentrationAxes_;
-    axes.time = labelledAxis();
-    axes.percents = labelledAxis();
-    axes.hhi = labelledAxis();
-    axes.hhi->setGridLineVisible(false);
-    for (QCategoryAxis* axis : {axes.time, axes.percents, axes.hhi})
-        axis->setLabelsVisible(false);
-    chart->addAxis(axes.time, Qt::AlignBottom);
-    chart->addAxis(axes.percents, Qt::AlignLeft);
-    chart->addAxis(axes.hhi, Qt::AlignRight);
+    if (!startOver(*chart, axes, *concentrationLegend))
+        return;
+    addAxes(*chart, axes, true);
 
     QList<ChartLegend::Entry> legend;
     for (const workflow::ConcentrationLine& line : workflow::kConcentrationLines) {
@@ -168,11 +183,8 @@ void StructureCharts::showConcentration() {
 // The bars stand at 0, 1, 2, ... as the concentration's points do.
 void StructureCharts::showKinds() {
     QChart* chart = kinds->chart();
-    clear(chart);
-    dropLabels(kindsAxes_);
-    kindsAxes_ = {};
-    kindsLegend->setEntries({});
-    if (series_.dates.empty())
+    Axes& axes = kindsAxes_;
+    if (!startOver(*chart, axes, *kindsLegend))
         return;
     auto* stacked = new QStackedBarSeries;
     for (history::HolderKind kind : history::kHolderKinds) {
@@ -182,13 +194,7 @@ void StructureCharts::showKinds() {
         stacked->append(set);
     }
     chart->addSeries(stacked);
-    Axes& axes = kindsAxes_;
-    axes.time = labelledAxis();
-    axes.percents = labelledAxis();
-    for (QCategoryAxis* axis : {axes.time, axes.percents})
-        axis->setLabelsVisible(false);
-    chart->addAxis(axes.time, Qt::AlignBottom);
-    chart->addAxis(axes.percents, Qt::AlignLeft);
+    addAxes(*chart, axes, false);
     stacked->attachAxis(axes.time);
     stacked->attachAxis(axes.percents);
 

@@ -68,6 +68,8 @@ class StructureCharts : public QWidget {
         std::vector<QGraphicsSimpleTextItem*> writtenDates;
     };
 
+    bool startOver(QChart& chart, Axes& axes, ChartLegend& legend) const;
+    static void addAxes(QChart& chart, Axes& axes, bool withHhi);
     void showConcentration();
     void showKinds();
     void labelAxes(QChartView& view, Axes& axes, double highestPercent, double highestHhi,
