@@ -85,16 +85,18 @@ TEST_F(HistoryGridsTest, CountsPastThirtyTwoBitsAreShownWhole) {
     const std::int64_t large = 5'000'000'000;
     const std::int64_t lowest = INT32_MIN;
     const std::vector<Snapshot> pages = {
-        test::snapshotOf("01.01.2026", {{"A", large}, {"B", lowest}, {"C", INT32_MAX}}),
-        test::snapshotOf("01.02.2026", {{"A", large + 1}, {"B", 7}, {"C", INT32_MAX}})};
+        test::snapshotOf("01.01.2026",
+                         {{"A", large}, {"B", lowest}, {"C", INT32_MAX}, {"D", -large}}),
+        test::snapshotOf("01.02.2026",
+                         {{"A", large + 1}, {"B", 7}, {"C", INT32_MAX}, {"D", -large}})};
     const History history = buildHistory(pages);
     HistoryGrids grids(history);
     const grid::TdxMemData& table = grids.dbIstorija;
-    ASSERT_EQ(table.StoredRowCount(), 3u);
+    ASSERT_EQ(table.StoredRowCount(), 4u);
     const auto value = [&table](size_t row, const char* field) {
         return std::get<std::int64_t>(table.Value(row, table.FieldIndex(field)));
     };
-    // Rows by the last holding, largest first: A, C, B.
+    // Rows by the last holding, largest first: A, C, B, D.
     EXPECT_EQ(value(0, "S0"), large);
     EXPECT_EQ(value(0, "S1"), large + 1);
     EXPECT_EQ(value(0, "Promena"), 1);
@@ -102,6 +104,8 @@ TEST_F(HistoryGridsTest, CountsPastThirtyTwoBitsAreShownWhole) {
     EXPECT_EQ(value(1, "Promena"), 0);
     EXPECT_EQ(value(2, "S0"), lowest);
     EXPECT_EQ(value(2, "Promena"), 7 - lowest);
+    EXPECT_EQ(value(3, "S0"), -large);
+    EXPECT_EQ(value(3, "S1"), -large);
 }
 
 TEST_F(HistoryGridsTest, EventsGrid) {
