@@ -12,6 +12,9 @@
 #include <system_error>
 #include <thread>
 #endif
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
@@ -29,10 +32,20 @@ std::thread threadOrNone(const std::function<void()>& job) {
     }
 }
 
-// One thread kept for second jobs, started at the first. It waits on the other core for
-// the next job, where a thread started for each job may first run beside its caller on
-// one core until the system moves it: jobs of a few milliseconds (reading small pages
-// two at a time) took up to half as long again.
+// The process, told apart from a child forked from it: the child has a copy of the kept
+// thread's state but not the thread.
+long processId() {
+#if defined(_WIN32)
+    return 0;  // no fork
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
+// One thread kept for second jobs, started at the first. It waits for the next job, where
+// a thread started for each job may first run beside its caller on one core until the
+// system moves it: jobs of a few milliseconds (reading small pages two at a time) took up
+// to half as long again.
 class KeptThread {
   public:
     // The process's kept thread, or nullptr when none could be started.
@@ -42,8 +55,11 @@ class KeptThread {
     }
 
     // Hands `job` to the thread and returns true; false when another caller (or a job
-    // running on it) has the thread, as it has from one hand() to its finish().
+    // running on it) has the thread, as it has from one hand() to its finish(), and in a
+    // child forked from the process that started it.
     bool hand(const std::function<void()>& job) {
+        if (processId() != startedIn_)
+            return false;
         bool taken = false;
         if (!taken_.compare_exchange_strong(taken, true))
             return false;
@@ -96,6 +112,7 @@ class KeptThread {
         }
     }
 
+    const long startedIn_ = processId();
     std::atomic<bool> taken_{false};
     std::mutex mutex_;
     std::condition_variable changed_;

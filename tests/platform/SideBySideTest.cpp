@@ -9,6 +9,10 @@
 
 #include "platform/SideBySide.h"
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -60,14 +64,50 @@ TEST(SideBySide, RunsJobsAtOnceWhileAnotherCallRuns) {
     EXPECT_TRUE(inFirst.met());
     EXPECT_TRUE(inSecond.met());
 
+    // Two calls from two threads, each first job waiting for the other call's: both calls
+    // are under way at once.
     MeetingJobs one;
     MeetingJobs other;
-    std::thread caller([&] { one.run(); });
-    other.run();
+    std::promise<void> oneStarted;
+    std::promise<void> otherStarted;
+    bool oneSawOther = false;
+    bool otherSawOne = false;
+    constexpr auto kPatience = std::chrono::seconds(60);
+    std::thread caller([&] {
+        one.run([&] {
+            oneStarted.set_value();
+            oneSawOther =
+                otherStarted.get_future().wait_for(kPatience) == std::future_status::ready;
+        });
+    });
+    other.run([&] {
+        otherStarted.set_value();
+        otherSawOne = oneStarted.get_future().wait_for(kPatience) == std::future_status::ready;
+    });
     caller.join();
+    EXPECT_TRUE(oneSawOther);
+    EXPECT_TRUE(otherSawOne);
     EXPECT_TRUE(one.met());
     EXPECT_TRUE(other.met());
 }
+
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+// A child forked once the kept thread runs has a copy of its state but not the thread: the
+// child's calls run their jobs all the same (a stray wait there would hang until the alarm).
+TEST(SideBySide, RunsJobsInAForkedChild) {
+    MeetingJobs before;
+    before.run();
+    ASSERT_TRUE(before.met());
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            MeetingJobs inChild;
+            inChild.run();
+            _exit(inChild.met() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
 
 // The failure that passes on is the one the jobs would give run in turn, and a job that
 // did not fail has done its work (the second one even when the first failed).
