@@ -10,8 +10,16 @@ namespace compare::detail {
 
 namespace {
 
-// Bytes the loop below checks at a step.
+// Bytes the byte loop checks after the fast loop stops, before asking it again.
+#if defined(__SSE2__)
+// Bytes the fast loop checks at a step.
 constexpr size_t kBlock = 16;
+// The block it could not settle.
+constexpr size_t kByByte = kBlock;
+#else
+// Where the processor has no blocks: the character at which the run of ASCII ended.
+constexpr size_t kByByte = 1;
+#endif
 
 #if defined(__SSE2__)
 // Whether the block holds only ASCII and whole two-byte characters, given whether the
@@ -94,7 +102,7 @@ void Utf8Check::feed(std::string_view bytes) {
         }
         if (at >= byByteUntil) {
             at = endOfPlainRun(data, at, size);
-            byByteUntil = at + kBlock;
+            byByteUntil = at + kByByte;
             continue;
         }
         ++at;
