@@ -86,7 +86,8 @@ class HistoryPageListTest : public ::testing::TestWithParam<AddCase> {
     }
 
     test::TempDir dir;
-    int reads = 0;
+    // Pages are read two at a time: the reader is called from two threads at once.
+    std::atomic<int> reads = 0;
     HistoryPageList list;
 };
 
@@ -131,7 +132,7 @@ TEST_P(HistoryPageListTest, ListsLeavesOutAndReports) {
         }
     }
     EXPECT_EQ(failure, c.failure);
-    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(reads.load(), c.reads);
 }
 
 INSTANTIATE_TEST_SUITE_P(
