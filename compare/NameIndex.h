@@ -93,6 +93,20 @@ class NameIndex {
         if (slot.name != nullptr && slot.sizeAndTag == sizeAndTagOf(size, hash))
             __builtin_prefetch(slot.name);
     }
+    // In a loop that looks up or adds names one after another, step `i` of `count`: asks
+    // for the slot of the step kSlotAhead on and for the name of the step kNameAhead on,
+    // so that each is cached when its step comes. `hashOf(k)` and `sizeOf(k)` give step
+    // k's hash and name size.
+    static constexpr std::uint32_t kSlotAhead = 16;
+    static constexpr std::uint32_t kNameAhead = 8;
+    template <class HashOf, class SizeOf>
+    [[gnu::always_inline]] void prefetchAhead(std::uint32_t i, std::uint32_t count,
+                                              const HashOf& hashOf, const SizeOf& sizeOf) const {
+        if (i + kSlotAhead < count)
+            prefetch(hashOf(i + kSlotAhead));
+        if (i + kNameAhead < count)
+            prefetchName(hashOf(i + kNameAhead), sizeOf(i + kNameAhead));
+    }
     [[gnu::always_inline]] void prefetchValue(std::uint32_t place) const {
         __builtin_prefetch(&slots_[place]);
     }

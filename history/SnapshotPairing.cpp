@@ -12,9 +12,6 @@ namespace history {
 namespace {
 
 constexpr std::uint32_t kNone = SnapshotNames::kNone;
-// How many steps ahead a loop over names asks for the index slot, and for the name in it.
-constexpr std::uint32_t kSlotAhead = 16;
-constexpr std::uint32_t kNameAhead = 8;
 
 // An entry of a name on one page: `rank` is its place among the name's entries there.
 struct Member {
@@ -152,13 +149,9 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.e
     for (std::uint32_t i = 0; i < count; ++i)
         hashes_[i] = compare::hashName(snapshot.name(i));
     for (std::uint32_t i = 0; i < count; ++i) {
-        // The slots lie anywhere in the index: each is asked for steps ahead, as is the
-        // name in it where that may be the name looked up.
-        if (i + kSlotAhead < count)
-            groupByName_.prefetch(hashes_[i + kSlotAhead]);
-        if (i + kNameAhead < count)
-            groupByName_.prefetchName(hashes_[i + kNameAhead],
-                                      snapshot.name(i + kNameAhead).size());
+        groupByName_.prefetchAhead(
+            i, count, [this](std::uint32_t k) { return hashes_[k]; },
+            [&snapshot](std::uint32_t k) { return snapshot.name(k).size(); });
         const std::string_view name = snapshot.name(i);
         const auto found = groupByName_.insert(name, hashes_[i]);
         std::uint32_t& group = groupByName_.value(found.place);
@@ -200,12 +193,11 @@ SnapshotLinks linkSnapshots(const Snapshot& before, const SnapshotNames& beforeN
     NameLinks name;
     const std::uint32_t groups = afterNames.groupCount();
     for (std::uint32_t group = 0; group < groups; ++group) {
-        if (group + kSlotAhead < groups)
-            beforeNames.prefetch(afterNames.hashOf(afterNames.member(group + kSlotAhead, 0)));
-        if (group + kNameAhead < groups) {
-            const std::uint32_t ahead = afterNames.member(group + kNameAhead, 0);
-            beforeNames.prefetchName(afterNames.hashOf(ahead), after.name(ahead).size());
-        }
+        // Each group's first entry is looked up in the snapshot before.
+        beforeNames.prefetchAhead(
+            group, groups,
+            [&afterNames](std::uint32_t k) { return afterNames.hashOf(afterNames.member(k, 0)); },
+            [&](std::uint32_t k) { return after.name(afterNames.member(k, 0)).size(); });
         const std::uint32_t first = afterNames.member(group, 0);
         const std::uint32_t oldGroup =
             beforeNames.find(after.name(first), afterNames.hashOf(first));

@@ -36,10 +36,12 @@ class SnapshotNames {
     std::uint32_t hashOf(std::uint32_t entry) const { return hashes_[entry]; }
     // The group of a name, or kNone.
     std::uint32_t find(std::string_view name, std::uint32_t hash) const;
-    // Ask the memory for what find(name, hash) reads first (see compare::NameIndex).
-    [[gnu::always_inline]] void prefetch(std::uint32_t hash) const { groupByName_.prefetch(hash); }
-    [[gnu::always_inline]] void prefetchName(std::uint32_t hash, std::size_t size) const {
-        groupByName_.prefetchName(hash, size);
+    // Asks for what find() reads at steps ahead of a loop of lookups (see
+    // compare::NameIndex::prefetchAhead).
+    template <class HashOf, class SizeOf>
+    [[gnu::always_inline]] void prefetchAhead(std::uint32_t i, std::uint32_t count,
+                                              const HashOf& hashOf, const SizeOf& sizeOf) const {
+        groupByName_.prefetchAhead(i, count, hashOf, sizeOf);
     }
 
   private:

@@ -45,9 +45,6 @@ class TwoListNames {
         const auto count = static_cast<std::uint32_t>(hashes.size());
         keyOf_[s].resize(count);
         occurrence_[s].resize(count);
-        // Steps apart: ask for the slot, then for the name the slot names, then read both.
-        constexpr std::uint32_t kSlotAhead = 16;
-        constexpr std::uint32_t kNameAhead = 8;
         const auto remap = [this](const std::vector<std::uint32_t>& movedTo) {
             for (auto& keys : keyOf_) {
                 for (std::uint32_t& key : keys)
@@ -55,10 +52,9 @@ class TwoListNames {
             }
         };
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (i + kSlotAhead < count)
-                names_.prefetch(hashes[i + kSlotAhead]);
-            if (i + kNameAhead < count)
-                names_.prefetchName(hashes[i + kNameAhead], nameOf(i + kNameAhead).size());
+            names_.prefetchAhead(
+                i, count, [&hashes](std::uint32_t k) { return hashes[k]; },
+                [&nameOf](std::uint32_t k) { return nameOf(k).size(); });
             const std::uint32_t at = names_.insert(nameOf(i), hashes[i], remap).place;
             NameSides& sides = names_.value(at);
             const std::uint32_t occurrence = ++sides.count[s];
