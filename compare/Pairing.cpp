@@ -31,16 +31,18 @@ constexpr int kNewSide = 1;
 // How many entries ahead a loop asks for the name it will read.
 constexpr std::uint32_t kLookAhead = 16;
 
+// The name of each entry of `list`, by its index.
+auto namesOf(const TMy_FirmaArray& list) {
+    return [&list](std::uint32_t i) { return std::string_view(list[i].Name); };
+}
+
 std::vector<std::uint32_t> hashesOf(const TMy_FirmaArray& list) {
-    return TwoListNames::hashesOf(
-        static_cast<std::uint32_t>(list.size()),
-        [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
+    return TwoListNames::hashesOf(static_cast<std::uint32_t>(list.size()), namesOf(list));
 }
 
 void addList(TwoListNames& names, int side, const TMy_FirmaArray& list,
              const std::vector<std::uint32_t>& hashes) {
-    names.addSide(side, hashes,
-                  [&list](std::uint32_t i) { return std::string_view(list[i].Name); });
+    names.addSide(side, hashes, namesOf(list));
 }
 
 // Where the partners of the other list's entries are found in one list.
