@@ -181,6 +181,9 @@ class Builder {
     // The percents are the event's (History::valuesOf), given by the caller who has them.
     void addCrossings(const Event& base, double percentBefore, double percentAfter) {
         const std::vector<double>& thresholds = history_.thresholds;
+        // Most holders of a large register stay below the lowest threshold: nothing to test.
+        if (thresholds.empty() || std::max(percentBefore, percentAfter) < thresholds.front())
+            return;
         for (size_t t = 0; t < thresholds.size(); ++t) {
             if (percentBefore < thresholds[t] && thresholds[t] <= percentAfter)
                 addEvent(base, EventKind::CrossedUp, static_cast<std::uint8_t>(t));
