@@ -64,16 +64,20 @@ class Builder {
   private:
     std::uint32_t newTrack() { return trackCount_++; }
 
-    // Links each snapshot with the one before, on two cores: while one links snapshot s,
-    // the other follows the tracks of the link before (s - 1) and groups the names of the
-    // next page (s + 1). Each reads only what is done before them, and both take about
-    // as long. Four pages' names are kept at a time.
+    // Links each snapshot with the one before, on two cores: while one links snapshot s
+    // and hashes the names of page s + 2, the other follows the tracks of the link before
+    // (s - 1) and groups the names of page s + 1 by the hashes made a step before. Each
+    // reads only what is done before them, and both take about as long. Four pages' names
+    // are kept at a time.
     void linkAll() {
         const size_t count = snapshots_.size();
         std::vector<std::unique_ptr<SnapshotNames>> names(count);
+        std::vector<std::vector<std::uint32_t>> hashes(count);  // of pages not grouped yet
         names[0] = std::make_unique<SnapshotNames>(snapshots_[0]);
         noteRepeatedNames(snapshots_[0], *names[0]);
         names[1] = std::make_unique<SnapshotNames>(snapshots_[1]);
+        if (count > 2)
+            hashes[2] = SnapshotNames::hashesOf(snapshots_[2]);
         SnapshotLinks followed;  // of snapshot s - 1 with the one before it
         for (std::uint32_t s = 1; s < count; ++s) {
             SnapshotLinks links;
@@ -82,12 +86,16 @@ class Builder {
                     noteRepeatedNames(snapshots_[s], *names[s]);
                     links =
                         linkSnapshots(snapshots_[s - 1], *names[s - 1], snapshots_[s], *names[s]);
+                    if (s + 2 < count)
+                        hashes[s + 2] = SnapshotNames::hashesOf(snapshots_[s + 2]);
                 },
                 [&] {
                     if (s > 1)
                         link(s - 1, *names[s - 2], *names[s - 1], followed);
-                    if (s + 1 < count)
-                        names[s + 1] = std::make_unique<SnapshotNames>(snapshots_[s + 1]);
+                    if (s + 1 < count) {
+                        names[s + 1] = std::make_unique<SnapshotNames>(snapshots_[s + 1],
+                                                                       std::move(hashes[s + 1]));
+                    }
                 });
             if (s > 1)
                 names[s - 2].reset();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 
 namespace history {
 namespace {
@@ -140,14 +141,19 @@ class NameLinks {
 
 }  // namespace
 
-SnapshotNames::SnapshotNames(const Snapshot& snapshot) : groupByName_(snapshot.entries.size()) {
+std::vector<std::uint32_t> SnapshotNames::hashesOf(const Snapshot& snapshot) {
+    std::vector<std::uint32_t> hashes(snapshot.entries.size());
+    for (size_t i = 0; i < hashes.size(); ++i)
+        hashes[i] = compare::hashName(snapshot.name(i));
+    return hashes;
+}
+
+SnapshotNames::SnapshotNames(const Snapshot& snapshot, std::vector<std::uint32_t> hashes)
+    : hashes_(std::move(hashes)), groupByName_(snapshot.entries.size()) {
     const auto count = static_cast<std::uint32_t>(snapshot.entries.size());
-    hashes_.resize(count);
     groupOf_.resize(count);
     occurrence_.resize(count);
     groups_.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        hashes_[i] = compare::hashName(snapshot.name(i));
     for (std::uint32_t i = 0; i < count; ++i) {
         groupByName_.prefetchAhead(
             i, count, [this](std::uint32_t k) { return hashes_[k]; },

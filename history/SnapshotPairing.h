@@ -17,7 +17,12 @@ class SnapshotNames {
   public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    explicit SnapshotNames(const Snapshot& snapshot);
+    explicit SnapshotNames(const Snapshot& snapshot)
+        : SnapshotNames(snapshot, hashesOf(snapshot)) {}
+    // With the names' hashes computed before (hashesOf), perhaps on another thread.
+    SnapshotNames(const Snapshot& snapshot, std::vector<std::uint32_t> hashes);
+    // compare::hashName of each entry's name.
+    static std::vector<std::uint32_t> hashesOf(const Snapshot& snapshot);
 
     std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groups_.size()); }
     std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
