@@ -55,9 +55,7 @@ class Builder {
         if (snapshots_.size() > 1)
             linkAll();
         leftByName_ = LeftTracks();  // returners are known now; the memory goes to the cells
-        mergeReturns();
-        collectCells();
-        summarise();
+        collectCells(mergeReturns());
         return std::move(history_);
     }
 
@@ -203,7 +201,9 @@ class Builder {
     }
 
     // A returner goes on with the track it left, when its name is unique in every snapshot.
-    void mergeReturns() {
+    // Gives each track its number among those left, in order of first appearance; the
+    // events are numbered here, the cells as they are collected.
+    std::vector<std::uint32_t> mergeReturns() {
         std::vector<std::uint32_t> root(trackCount_);
         for (std::uint32_t t = 0; t < trackCount_; ++t)
             root[t] = t;
@@ -214,7 +214,6 @@ class Builder {
             root[candidate.track] = root[candidate.leftTrack];
             history_.events[candidate.eventIndex].kind = EventKind::Returned;
         }
-        // Number the tracks left in order of first appearance.
         std::vector<std::uint32_t> number(trackCount_, kNoTrack);
         std::uint32_t count = 0;
         for (std::uint32_t t = 0; t < trackCount_; ++t) {
@@ -223,39 +222,71 @@ class Builder {
         }
         for (std::uint32_t t = 0; t < trackCount_; ++t)
             number[t] = number[root[t]];
-        for (auto& tracks : trackOf_) {
-            for (std::uint32_t& t : tracks)
-                t = number[t];
-        }
         for (Event& event : history_.events)
             event.track = number[event.track];
         history_.tracks.resize(count);
+        return number;
     }
 
-    void collectCells() {
+    // Places every holder's cell with its track, and sums the tracks up. The snapshots are
+    // shared out between two cores in two runs of about as many entries each: the earlier
+    // run's cells of a track come first, so each side counts and places its own with
+    // positions of its own. Counted and placed through small arrays of positions, not
+    // through the tracks themselves: a million tracks are too many to touch at random for
+    // every cell.
+    void collectCells(const std::vector<std::uint32_t>& number) {
         std::vector<Track>& tracks = history_.tracks;
-        // Counted and placed through a small array of positions, not through the tracks
-        // themselves: a million tracks are too many to touch at random for every cell.
-        std::vector<std::uint32_t> next(tracks.size() + 1, 0);
-        for (const auto& perSnapshot : trackOf_) {
-            for (std::uint32_t t : perSnapshot)
-                ++next[t + 1];
+        const auto trackCount = static_cast<std::uint32_t>(tracks.size());
+        const std::uint32_t split = snapshotSplittingEntries();
+        std::vector<std::uint32_t> nextOfEarlier(trackCount, 0);
+        std::vector<std::uint32_t> nextOfLater(trackCount, 0);
+        const auto countCells = [&](std::uint32_t from, std::uint32_t to,
+                                    std::vector<std::uint32_t>& counts) {
+            for (std::uint32_t s = from; s < to; ++s) {
+                for (std::uint32_t& t : trackOf_[s]) {
+                    t = number[t];
+                    ++counts[t];
+                }
+            }
+        };
+        const auto snapshotCount = static_cast<std::uint32_t>(trackOf_.size());
+        platform::runSideBySide([&] { countCells(0, split, nextOfEarlier); },
+                                [&] { countCells(split, snapshotCount, nextOfLater); });
+        std::uint32_t cellCount = 0;
+        for (std::uint32_t t = 0; t < trackCount; ++t) {
+            const std::uint32_t earlier = nextOfEarlier[t];
+            tracks[t].firstCell = cellCount;
+            tracks[t].cellCount = earlier + nextOfLater[t];
+            nextOfEarlier[t] = cellCount;
+            nextOfLater[t] = cellCount + earlier;
+            cellCount += tracks[t].cellCount;
         }
-        for (size_t t = 0; t < tracks.size(); ++t) {
-            tracks[t].firstCell = next[t];
-            tracks[t].cellCount = next[t + 1];
-            next[t + 1] += next[t];
-        }
-        history_.cells.resize(next.back());
-        for (std::uint32_t s = 0; s < trackOf_.size(); ++s) {
-            for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j)
-                history_.cells[next[trackOf_[s][j]]++] = cellOf(s, j);
-            trackOf_[s] = {};  // the cells hold it now
-        }
-        for (Track& track : tracks) {
-            const TrackCell& first = history_.cells[track.firstCell];
-            track.name = snapshots_[first.snapshot].name(first.entry);
-        }
+        history_.cells.resize(cellCount);
+        const auto placeCells = [&](std::uint32_t from, std::uint32_t to,
+                                    std::vector<std::uint32_t>& next) {
+            for (std::uint32_t s = from; s < to; ++s) {
+                for (std::uint32_t j = 0; j < trackOf_[s].size(); ++j)
+                    history_.cells[next[trackOf_[s][j]]++] = cellOf(s, j);
+                trackOf_[s] = {};  // the cells hold it now
+            }
+        };
+        platform::runSideBySide([&] { placeCells(0, split, nextOfEarlier); },
+                                [&] { placeCells(split, snapshotCount, nextOfLater); });
+        const std::uint32_t middle = trackCount / 2;
+        platform::runSideBySide([&] { summarise(0, middle); },
+                                [&] { summarise(middle, trackCount); });
+    }
+
+    // The first snapshot of the later run: the two runs hold about as many entries.
+    std::uint32_t snapshotSplittingEntries() const {
+        size_t total = 0;
+        for (const auto& perSnapshot : trackOf_)
+            total += perSnapshot.size();
+        size_t earlier = 0;
+        std::uint32_t s = 0;
+        while (s < trackOf_.size() && earlier + trackOf_[s].size() / 2 < total / 2)
+            earlier += trackOf_[s++].size();
+        return s;
     }
 
     TrackCell cellOf(std::uint32_t s, std::uint32_t entry) const {
@@ -264,9 +295,13 @@ class Builder {
         return {s, entry, fits ? static_cast<std::int32_t>(count) : TrackCell::kCountOfEntry};
     }
 
-    void summarise() {
+    // Names the tracks from `from` to `to` and sums them up.
+    void summarise(std::uint32_t from, std::uint32_t to) {
         const auto last = static_cast<std::uint32_t>(snapshots_.size() - 1);
-        for (Track& track : history_.tracks) {
+        for (std::uint32_t t = from; t < to; ++t) {
+            Track& track = history_.tracks[t];
+            const TrackCell& firstCell = history_.cells[track.firstCell];
+            track.name = snapshots_[firstCell.snapshot].name(firstCell.entry);
             TrackSummary& summary = track.summary;
             // An absent holder counts as 0 shares: arriving, leaving and coming back with
             // shares are changes.
