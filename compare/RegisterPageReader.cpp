@@ -132,11 +132,11 @@ bool keepsItemText(size_t itemIndex) {
 namespace detail {
 
 std::string_view textBetweenTags(std::string_view item) {
-    const size_t close = item.find('>');
-    if (close != std::string_view::npos)
+    const size_t close = platform::findByte(item.data(), 0, item.size(), '>');
+    if (close != item.size())
         item.remove_prefix(close + 1);
-    const size_t open = item.find('<');
-    if (open == std::string_view::npos)
+    const size_t open = platform::findByte(item.data(), 0, item.size(), '<');
+    if (open == item.size())
         return {};
     return item.substr(0, open);
 }
@@ -249,8 +249,8 @@ void RegisterPageScanner::feed(std::string_view bytes) {
     size_t nextBracket = 0;
     size_t lineStart = 0;
     while (lineStart < bytes.size()) {
-        const size_t lineFeed = bytes.find('\n', lineStart);
-        if (lineFeed == std::string_view::npos) {
+        const size_t lineFeed = platform::findByte(bytes.data(), lineStart, bytes.size(), '\n');
+        if (lineFeed == bytes.size()) {
             appendToPartialLine(bytes.substr(lineStart), false);
             break;
         }

@@ -36,6 +36,35 @@ inline std::size_t findEitherOfTwo(const char* bytes, std::size_t from, std::siz
     return from;
 }
 
+// The first `byte` at or after `from`, or `size`. Inline: the lines and cells searched are
+// a few dozen bytes, where a call to memchr costs more than the search.
+inline std::size_t findByte(const char* bytes, std::size_t from, std::size_t size, char byte) {
+#if defined(__SSE2__)
+    const __m128i sought = _mm_set1_epi8(byte);
+    const auto matches = [bytes, sought](std::size_t at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, sought)));
+    };
+    for (; size - from >= 16; from += 16) {
+        const unsigned found = matches(from);
+        if (found != 0)
+            return from + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    if (from < size && size >= 16) {
+        // The last sixteen bytes of the range, without those before `from`: no byte loop.
+        const std::size_t last = size - 16;
+        const unsigned found = matches(last) >> (from - last) << (from - last);
+        return found != 0 ? last + static_cast<std::size_t>(std::countr_zero(found)) : size;
+    }
+    while (from < size && bytes[from] != byte)
+        ++from;
+    return from;
+#else
+    const void* found = from < size ? std::memchr(bytes + from, byte, size - from) : nullptr;
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : size;
+#endif
+}
+
 // The end of the run of ASCII bytes (below 0x80) that starts at `from`.
 inline std::size_t endOfAscii(const char* bytes, std::size_t from, std::size_t size) {
 #if defined(__SSE2__)

@@ -51,6 +51,28 @@ TEST(ByteScan, FindsTheFirstOfTwoValuesFromAnyStart) {
     }
 }
 
+// The first of one byte value is found from any start, in texts long enough for the wide
+// steps, with the value rare or often; the value also stands right after the text, where
+// the search must not look.
+TEST(ByteScan, FindsTheFirstOfOneValueFromAnyStartWithinTheText) {
+    std::mt19937 random(2030);
+    for (int round = 0; round < 2000; ++round) {
+        const size_t length = random() % 70;
+        const bool often = round % 2 == 0;
+        std::string text(length + 16, '<');
+        for (size_t i = 0; i < length; ++i)
+            text[i] =
+                random() % (often ? 6 : 90) == 0 ? '<' : static_cast<char>('a' + random() % 26);
+        for (size_t from = 0; from <= length; ++from) {
+            size_t expected = from;
+            while (expected < length && text[expected] != '<')
+                ++expected;
+            ASSERT_EQ(findByte(text.data(), from, length, '<'), expected)
+                << "round " << round << " from " << from;
+        }
+    }
+}
+
 // The end of an ASCII run is found from any start, in texts long enough for the wide
 // steps, with bytes above ASCII rare or often.
 TEST(ByteScan, FindsTheEndOfAsciiFromAnyStart) {
