@@ -50,8 +50,14 @@ void TdxMemData::SetSparse(std::string_view fieldName) {
 
 void TdxMemData::ResetColumns() {
     columns_.assign(fields_.size(), Column{});
-    for (size_t f = 0; f < fields_.size(); ++f)
+    allFields_.clear();
+    denseFields_.clear();
+    for (size_t f = 0; f < fields_.size(); ++f) {
         columns_[f].sparse = sparseFields_[f];
+        allFields_.push_back(f);
+        if (!sparseFields_[f])
+            denseFields_.push_back(f);
+    }
 }
 
 int TdxMemData::FieldIndex(std::string_view name) const {
@@ -94,7 +100,10 @@ void TdxMemData::Append() {
     // The new row is the last slot of every dense column, counted once it is posted; a
     // row appended again before Post starts over in the same slot.
     const bool slotExists = appending_;
-    for (size_t f = 0; f < fields_.size(); ++f)
+    // A sparse column takes nothing for a new row but at the start of a word of rows: a
+    // year of pages has a sparse column per page, most of a row's fields.
+    const bool sparseTakeNothing = !slotExists && rowCount_ % kRowsPerWord != 0;
+    for (const size_t f : sparseTakeNothing ? denseFields_ : allFields_)
         AddSlot(columns_[f], fields_[f].DataType, slotExists);
     if (slotExists) {
         std::fill(nullWords_.end() - static_cast<std::ptrdiff_t>(NullWordsPerRow()),

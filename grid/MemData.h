@@ -170,7 +170,9 @@ class TdxMemData {
     TextId StoreText(std::string&& text);
 
     std::vector<TFieldDef> fields_;
-    std::vector<bool> sparseFields_;  // by field index
+    std::vector<bool> sparseFields_;   // by field index
+    std::vector<size_t> allFields_;    // the indexes of every field, and of the dense ones:
+    std::vector<size_t> denseFields_;  // what a new row's slots are made for
     std::vector<Column> columns_;
     std::vector<std::uint64_t> nullWords_;
     // Every text stored, each once; text 0 is the empty text of a new row's slot.

@@ -136,7 +136,7 @@ TEST(TdxMemData, KeepsEveryValueWhenA64BitFieldOutgrowsItsSmallValues) {
 
 // A sparse field keeps only the values rows have, and reads exactly as the same field kept
 // whole: across words of 64 rows, rows started over, a value set twice, a field that
-// outgrows its small values, and every type of field.
+// outgrows its small values, and every type of field, beside a field kept whole in both.
 TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
     const TFieldType types[] = {TFieldType::ftInteger, TFieldType::ftLargeint,
                                 TFieldType::ftCurrency, TFieldType::ftString};
@@ -145,7 +145,9 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
     for (TdxMemData* table : {&whole, &sparse}) {
         for (size_t f = 0; f < std::size(types); ++f)
             table->AddField("F" + std::to_string(f), types[f]);
+        table->AddField("Dense", TFieldType::ftInteger);
     }
+    constexpr int kDense = 4;
     for (size_t f = 0; f < std::size(types); ++f)
         sparse.SetSparse("F" + std::to_string(f));
     for (int pass = 0; pass < 2; ++pass) {  // the second after closing: the marks stay
@@ -164,6 +166,7 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
                         table->SetInteger(f, 99);
                 }
                 table->Append();
+                table->SetInteger(kDense, row);
                 for (int f = 0; f < 4; ++f) {
                     if ((row + f) % 5 != 0 && row % 11 != 0)
                         continue;
@@ -189,6 +192,7 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
                 ASSERT_EQ(sparse.Value(row, f), whole.Value(row, f)) << row << " " << f;
                 values += isNull(whole.Value(row, f)) ? 0 : 1;
             }
+            ASSERT_EQ(sparse.Value(row, kDense), FieldValue(static_cast<std::int64_t>(row)));
             const std::string* text = sparse.StoredText(row, 3);
             const FieldValue expected = whole.Value(row, 3);
             EXPECT_EQ(text ? FieldValue(*text) : FieldValue(), expected) << row;
