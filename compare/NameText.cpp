@@ -324,14 +324,13 @@ void makeName(std::string& text, bool pageIsUtf8) {
     trimInPlace(text);
 }
 
-bool makeNameOfEitherPage(std::string_view text, std::string& name) {
-    name.resize(text.size());
-    const auto [read, write] = copyCommonPrefix(text.data(), name.data(), text.size());
-    if (read < text.size())
-        return false;
+bool appendNameOfEitherPage(std::string_view text, std::string& names) {
+    const size_t start = names.size();
+    names.resize(start + text.size());
+    const auto [read, write] = copyCommonPrefix(text.data(), names.data() + start, text.size());
     // No blank was made: the text was trimmed, and the prefix makes none.
-    name.resize(write);
-    return true;
+    names.resize(read < text.size() ? start : start + write);
+    return read == text.size();
 }
 
 void makeNameCharacters(std::string& text, bool pageIsUtf8) {

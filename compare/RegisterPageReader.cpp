@@ -294,6 +294,10 @@ void RegisterPageScanner::reserveAtPace() {
     reservedAtPace_ = true;
     try {
         entries_.reserve(entriesAtPace(entries_.size(), fedBytes_, pageSize_));
+        if (namesTogether_) {
+            nameEnds_.reserve(entries_.capacity());
+            names_.reserve(entriesAtPace(names_.size(), fedBytes_, pageSize_));
+        }
     } catch (const std::bad_alloc&) {
         // Only a guess from the file's size: without the room the list grows as rows come.
     }
@@ -313,12 +317,37 @@ TMy_FirmaArray RegisterPageScanner::finish() {
     for (const size_t index : namesToMake_) {
         TMy_FirmaRecord& entry = entries_[index];
         detail::makeName(entry.Name, pageIsUtf8);
-        countIfWithoutPositionOrName(entry);
+        countIfWithoutPositionOrName(entry.Ord, entry.Name.empty());
     }
+    if (namesTogether_ && !namesToMake_.empty())
+        placeLateNames();
     namesToMake_ = {};
     readWhole_ = entries_.empty() || (!inside_ && !itemsLeftOver && !headingCollected_ &&
                                       rowsWithoutPositionOrName_ * 2 <= entries_.size());
     return std::move(entries_);
+}
+
+void RegisterPageScanner::placeLateNames() {
+    size_t lateBytes = 0;
+    for (const size_t index : namesToMake_)
+        lateBytes += entries_[index].Name.size();
+    std::string placed;
+    placed.reserve(names_.size() + lateBytes);
+    size_t begin = 0;
+    auto late = namesToMake_.begin();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const size_t end = nameEnds_[i];
+        if (late != namesToMake_.end() && *late == i) {
+            placed += entries_[i].Name;
+            std::string().swap(entries_[i].Name);
+            ++late;
+        } else {
+            placed.append(names_, begin, end - begin);
+        }
+        begin = end;
+        nameEnds_[i] = placed.size();
+    }
+    names_ = std::move(placed);
 }
 
 void RegisterPageScanner::processLine(std::string_view line, bool mayHoldEndMarker,
@@ -410,6 +439,7 @@ void RegisterPageScanner::emitRow() {
     // The name now, while its bytes are at hand, when it reads the same in either kind of
     // page; otherwise its text as saved, of which finish() makes the name.
     bool nameMade = false;
+    const size_t nameStart = names_.size();
     std::string& nameItem = rowItems_[kNameItem];
     if (rowOwned_[kNameItem] && nameItem.size() > kKeptCapacity) {
         // A huge name becomes the entry's name where it lies, not in a copy.
@@ -423,14 +453,18 @@ void RegisterPageScanner::emitRow() {
         nameItem = std::string();
     } else {
         const std::string_view text = trimmedCellText(rowTexts_[kNameItem]);
-        nameMade = detail::makeNameOfEitherPage(text, entry.Name);
+        nameMade = detail::appendNameOfEitherPage(text, namesTogether_ ? names_ : entry.Name);
         if (!nameMade)
             entry.Name = text;
     }
-    if (nameMade)
-        countIfWithoutPositionOrName(entry);
-    else
+    if (!nameMade)
         namesToMake_.push_back(entries_.size());
+    else if (namesTogether_)
+        countIfWithoutPositionOrName(entry.Ord, names_.size() == nameStart);
+    else
+        countIfWithoutPositionOrName(entry.Ord, entry.Name.empty());
+    if (namesTogether_)
+        nameEnds_.push_back(names_.size());
     entries_.push_back(std::move(entry));
     if (keepPercent_)
         percentCells_.emplace_back(cellTextOfNumber(rowTexts_[kPercentItem]));
@@ -440,8 +474,8 @@ void RegisterPageScanner::emitRow() {
     rowItemCount_ = 0;
 }
 
-void RegisterPageScanner::countIfWithoutPositionOrName(const TMy_FirmaRecord& entry) {
-    if (entry.Ord == 0 || entry.Name.empty())
+void RegisterPageScanner::countIfWithoutPositionOrName(std::int32_t position, bool nameEmpty) {
+    if (position == 0 || nameEmpty)
         ++rowsWithoutPositionOrName_;
 }
 

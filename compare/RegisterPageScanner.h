@@ -51,6 +51,12 @@ class RegisterPageScanner {
     // entry in row order. What the three cells of an entry give does not change.
     void keepPercentCells() { keepPercent_ = true; }
     std::vector<std::string> takePercentCells() { return std::move(percentCells_); }
+    // Keeps the entries' names one after another in one text instead of in each entry,
+    // whose Name is then empty: a page of names takes no memory of its own per name.
+    void keepNamesTogether() { namesTogether_ = true; }
+    // After finish(): the names in entry order, and where each ends in them.
+    std::string takeNames() { return std::move(names_); }
+    std::vector<size_t> takeNameEnds() { return std::move(nameEnds_); }
 
   private:
     // `owner`, when given, holds `line` and may hand its text over; otherwise the line
@@ -63,7 +69,9 @@ class RegisterPageScanner {
     // Copies the items still pointing into the piece before the piece goes.
     void keepItemsOfPiece();
     void emitRow();
-    void countIfWithoutPositionOrName(const TMy_FirmaRecord& entry);
+    void countIfWithoutPositionOrName(std::int32_t position, bool nameEmpty);
+    // With the names together: puts the names made at the end among the others.
+    void placeLateNames();
     [[gnu::always_inline]] inline bool keepsText(size_t itemIndex) const;
 
     static constexpr size_t kItemsPerRow = 5;
@@ -90,6 +98,11 @@ class RegisterPageScanner {
     size_t rowsWithoutPositionOrName_ = 0;  // of the entries whose names are made
     TMy_FirmaArray entries_;
     std::vector<size_t> namesToMake_;  // entries whose names wait for finish()
+    // With the names together: the names made as their rows came; one waiting for finish()
+    // is in its entry and ends here where the name before it ends.
+    std::string names_;
+    std::vector<size_t> nameEnds_;
+    bool namesTogether_ = false;
     bool keepPercent_ = false;
     std::vector<std::string> percentCells_;
 };

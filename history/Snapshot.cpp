@@ -179,6 +179,7 @@ struct SnapshotBuilder::State {
 
 SnapshotBuilder::SnapshotBuilder() : state_(std::make_unique<State>()) {
     state_->scanner.keepPercentCells();
+    state_->scanner.keepNamesTogether();
 }
 
 SnapshotBuilder::~SnapshotBuilder() = default;
@@ -211,17 +212,14 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     compare::TMy_FirmaArray rows = state_->scanner.finish();
     snapshot.tableReadWhole = state_->scanner.readWhole();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
-    size_t nameBytes = 0;
-    for (const auto& row : rows)
-        nameBytes += row.Name.size();
+    snapshot.names = state_->scanner.takeNames();
+    const std::vector<size_t> nameEnds = state_->scanner.takeNameEnds();
     const double totalShares = totalSharesOf(rows);
-    snapshot.names.reserve(nameBytes);
     snapshot.entries.resize(rows.size());
     size_t converted = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         SnapshotEntry& entry = snapshot.entries[i];
-        entry.nameOffset = static_cast<std::uint32_t>(snapshot.names.size());
-        snapshot.names += rows[i].Name;
+        entry.nameOffset = static_cast<std::uint32_t>(i == 0 ? 0 : nameEnds[i - 1]);
         entry.Ord = rows[i].Ord;
         entry.Cnt = rows[i].Cnt;
         if (auto percent = parsePercent(percentCells[i])) {

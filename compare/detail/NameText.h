@@ -14,10 +14,10 @@ namespace compare::detail {
 void makeName(std::string& text, bool pageIsUtf8);
 // The same without the trimming: what makeName does to each character.
 void makeNameCharacters(std::string& text, bool pageIsUtf8);
-// Writes to `name` the name of a trimmed cell text that makeName reads the same in either
+// Appends to `names` the name of a trimmed cell text that makeName reads the same in either
 // kind of page (ASCII without references, and the five UTF-8 capitals), and returns true;
-// false for any other text, leaving `name` to be overwritten.
-bool makeNameOfEitherPage(std::string_view text, std::string& name);
+// false for any other text, leaving `names` as it was.
+bool appendNameOfEitherPage(std::string_view text, std::string& names);
 
 // The code points the character reference at the start of `text` (which begins with "&")
 // stands for, as the HTML standard reads text, and how many bytes it takes;

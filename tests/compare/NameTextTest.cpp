@@ -30,11 +30,15 @@ TEST_P(NameOfCell, GivesTheExactBytes) {
 
 // The reader makes a name as its row is read, before the page's kind is known, only when
 // either kind of page gives it the same name.
+// It goes after the names made before it, which a text it cannot make leaves as they were.
 TEST_P(NameOfCell, IsMadeEarlyOnlyAsEitherPageMakesIt) {
-    std::string early;
-    if (makeNameOfEitherPage(GetParam().saved, early)) {
-        EXPECT_EQ(early, nameOf(GetParam().saved, true));
-        EXPECT_EQ(early, nameOf(GetParam().saved, false));
+    const std::string before = "NAME BEFORE";
+    std::string early = before;
+    if (appendNameOfEitherPage(GetParam().saved, early)) {
+        EXPECT_EQ(early, before + nameOf(GetParam().saved, true));
+        EXPECT_EQ(early, before + nameOf(GetParam().saved, false));
+    } else {
+        EXPECT_EQ(early, before);
     }
 }
 
@@ -100,7 +104,7 @@ TEST(NameOfCell, ReadsAStopAtAnyPlaceOfAnyLength) {
                 ASSERT_EQ(nameOf(textWith("&Cacute;"), pageIsUtf8), expected)
                     << "length " << length << " place " << place << " utf8 " << pageIsUtf8;
                 std::string early;
-                ASSERT_TRUE(makeNameOfEitherPage(textWith("\xC4\x86"), early));
+                ASSERT_TRUE(appendNameOfEitherPage(textWith("\xC4\x86"), early));
                 ASSERT_EQ(early, expected) << "length " << length << " place " << place;
             }
             ASSERT_EQ(nameOf(run, pageIsUtf8), upper) << "length " << length;
