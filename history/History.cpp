@@ -103,11 +103,9 @@ class Builder {
     }
 
     void noteRepeatedNames(const Snapshot& snapshot, const SnapshotNames& names) {
-        for (std::uint32_t group = 0; group < names.groupCount(); ++group) {
-            if (names.groupSize(group) > 1) {
-                const std::uint32_t first = names.member(group, 0);
-                repeatedNames_.insert(snapshot.name(first), names.hashOf(first));
-            }
+        for (const std::uint32_t group : names.repeatedGroups()) {
+            const std::uint32_t first = names.member(group, 0);
+            repeatedNames_.insert(snapshot.name(first), names.hashOf(first));
         }
     }
 

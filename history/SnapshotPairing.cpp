@@ -172,10 +172,12 @@ SnapshotNames::SnapshotNames(const Snapshot& snapshot, std::vector<std::uint32_t
     }
     // Members of the repeated names, group after group (a counting sort).
     std::uint32_t repeated = 0;
-    for (Group& group : groups_) {
+    for (std::uint32_t g = 0; g < groups_.size(); ++g) {
+        Group& group = groups_[g];
         if (group.size > 1) {
             group.memberStart = repeated;
             repeated += group.size;
+            repeatedGroups_.push_back(g);
         }
     }
     members_.resize(repeated);

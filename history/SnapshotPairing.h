@@ -27,6 +27,8 @@ class SnapshotNames {
     std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groups_.size()); }
     std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
     std::uint32_t groupSize(std::uint32_t group) const { return groups_[group].size; }
+    // The groups of names met more than once, in group order.
+    const std::vector<std::uint32_t>& repeatedGroups() const { return repeatedGroups_; }
     // The k-th entry (from 0) of a group.
     std::uint32_t member(std::uint32_t group, std::uint32_t k) const {
         const Group& g = groups_[group];
@@ -62,6 +64,7 @@ class SnapshotNames {
     std::vector<std::uint32_t> occurrence_;
     std::vector<Group> groups_;
     std::vector<std::uint32_t> members_;  // repeated names only
+    std::vector<std::uint32_t> repeatedGroups_;
     compare::NameIndex<std::uint32_t> groupByName_;
 };
 
