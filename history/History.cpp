@@ -62,11 +62,11 @@ class Builder {
   private:
     std::uint32_t newTrack() { return trackCount_++; }
 
-    // Links each snapshot with the one before, on two cores: while one links snapshot s
-    // and hashes the names of page s + 2, the other follows the tracks of the link before
-    // (s - 1) and groups the names of page s + 1 by the hashes made a step before. Each
-    // reads only what is done before them, and both take about as long. Four pages' names
-    // are kept at a time.
+    // Links each snapshot with the one before, on two cores: while one links snapshot s,
+    // the other follows the tracks of the link before (s - 1) and groups the names of page
+    // s + 1 by the hashes made a step before; then each hashes half the names of page
+    // s + 2. Each reads only what is done before them, and both take about as long. Four
+    // pages' names are kept at a time.
     void linkAll() {
         const size_t count = snapshots_.size();
         std::vector<std::unique_ptr<SnapshotNames>> names(count);
@@ -74,18 +74,30 @@ class Builder {
         names[0] = std::make_unique<SnapshotNames>(snapshots_[0]);
         noteRepeatedNames(snapshots_[0], *names[0]);
         names[1] = std::make_unique<SnapshotNames>(snapshots_[1]);
-        if (count > 2)
-            hashes[2] = SnapshotNames::hashesOf(snapshots_[2]);
+        const auto hashHalf = [&](size_t page, bool second) {
+            const auto entries = static_cast<std::uint32_t>(snapshots_[page].entries.size());
+            const std::uint32_t half = entries / 2;
+            SnapshotNames::hashNames(snapshots_[page], second ? half : 0, second ? entries : half,
+                                     hashes[page]);
+        };
+        if (count > 2) {
+            hashes[2].resize(snapshots_[2].entries.size());
+            hashHalf(2, false);
+            hashHalf(2, true);
+        }
         SnapshotLinks followed;  // of snapshot s - 1 with the one before it
         for (std::uint32_t s = 1; s < count; ++s) {
             SnapshotLinks links;
+            const bool hashAhead = s + 2 < count;
+            if (hashAhead)
+                hashes[s + 2].resize(snapshots_[s + 2].entries.size());
             platform::runSideBySide(
                 [&] {
                     noteRepeatedNames(snapshots_[s], *names[s]);
                     links =
                         linkSnapshots(snapshots_[s - 1], *names[s - 1], snapshots_[s], *names[s]);
-                    if (s + 2 < count)
-                        hashes[s + 2] = SnapshotNames::hashesOf(snapshots_[s + 2]);
+                    if (hashAhead)
+                        hashHalf(s + 2, false);
                 },
                 [&] {
                     if (s > 1)
@@ -94,6 +106,8 @@ class Builder {
                         names[s + 1] = std::make_unique<SnapshotNames>(snapshots_[s + 1],
                                                                        std::move(hashes[s + 1]));
                     }
+                    if (hashAhead)
+                        hashHalf(s + 2, true);
                 });
             if (s > 1)
                 names[s - 2].reset();

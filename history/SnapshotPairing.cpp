@@ -141,12 +141,25 @@ class NameLinks {
 
 }  // namespace
 
-std::vector<std::uint32_t> SnapshotNames::hashesOf(const Snapshot& snapshot) {
-    std::vector<std::uint32_t> hashes(snapshot.entries.size());
-    for (size_t i = 0; i < hashes.size(); ++i)
+void SnapshotNames::hashNames(const Snapshot& snapshot, std::uint32_t from, std::uint32_t to,
+                              std::vector<std::uint32_t>& hashes) {
+    for (std::uint32_t i = from; i < to; ++i)
         hashes[i] = compare::hashName(snapshot.name(i));
+}
+
+namespace {
+
+std::vector<std::uint32_t> hashesOf(const Snapshot& snapshot) {
+    const auto count = static_cast<std::uint32_t>(snapshot.entries.size());
+    std::vector<std::uint32_t> hashes(count);
+    SnapshotNames::hashNames(snapshot, 0, count, hashes);
     return hashes;
 }
+
+}  // namespace
+
+SnapshotNames::SnapshotNames(const Snapshot& snapshot)
+    : SnapshotNames(snapshot, hashesOf(snapshot)) {}
 
 SnapshotNames::SnapshotNames(const Snapshot& snapshot, std::vector<std::uint32_t> hashes)
     : hashes_(std::move(hashes)), groupByName_(snapshot.entries.size()) {

@@ -17,12 +17,13 @@ class SnapshotNames {
   public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    explicit SnapshotNames(const Snapshot& snapshot)
-        : SnapshotNames(snapshot, hashesOf(snapshot)) {}
-    // With the names' hashes computed before (hashesOf), perhaps on another thread.
+    explicit SnapshotNames(const Snapshot& snapshot);
+    // With the names' hashes computed before (hashNames), perhaps on other threads.
     SnapshotNames(const Snapshot& snapshot, std::vector<std::uint32_t> hashes);
-    // compare::hashName of each entry's name.
-    static std::vector<std::uint32_t> hashesOf(const Snapshot& snapshot);
+    // compare::hashName of the names of entries `from` to `to` into `hashes`, which holds
+    // a hash for each entry.
+    static void hashNames(const Snapshot& snapshot, std::uint32_t from, std::uint32_t to,
+                          std::vector<std::uint32_t>& hashes);
 
     std::uint32_t groupCount() const { return static_cast<std::uint32_t>(groups_.size()); }
     std::uint32_t groupOf(std::uint32_t entry) const { return groupOf_[entry]; }
