@@ -55,7 +55,14 @@ class Builder {
         if (snapshots_.size() > 1)
             linkAll();
         leftByName_ = LeftTracks();  // returners are known now; the memory goes to the cells
-        collectCells(mergeReturns());
+        // Each entry is a cell: their memory is made ready on the other core meanwhile.
+        size_t entries = 0;
+        for (const Snapshot& snapshot : snapshots_)
+            entries += snapshot.entries.size();
+        std::vector<std::uint32_t> number;
+        platform::runSideBySide([&] { number = mergeReturns(); },
+                                [&] { history_.cells.resize(entries); });
+        collectCells(number);
         return std::move(history_);
     }
 
@@ -273,7 +280,7 @@ class Builder {
             nextOfLater[t] = cellCount + earlier;
             cellCount += tracks[t].cellCount;
         }
-        history_.cells.resize(cellCount);
+        history_.cells.resize(cellCount);  // as many as made ready
         const auto placeCells = [&](std::uint32_t from, std::uint32_t to,
                                     std::vector<std::uint32_t>& next) {
             for (std::uint32_t s = from; s < to; ++s) {
