@@ -296,7 +296,14 @@ void RegisterPageScanner::reserveAtPace() {
         entries_.reserve(entriesAtPace(entries_.size(), fedBytes_, pageSize_));
         if (namesTogether_) {
             nameEnds_.reserve(entries_.capacity());
-            names_.reserve(entriesAtPace(names_.size(), fedBytes_, pageSize_));
+            // The names at the same pace, and a sixteenth more, but no more than the bytes
+            // to come could hold.
+            const double named = static_cast<double>(names_.size());
+            const double atPace =
+                named * (static_cast<double>(pageSize_) / static_cast<double>(fedBytes_));
+            const double most = std::min(named + static_cast<double>(pageSize_ - fedBytes_),
+                                         static_cast<double>(names_.max_size()) / 2);
+            names_.reserve(static_cast<size_t>(std::min(atPace + atPace / 16, most)));
         }
     } catch (const std::bad_alloc&) {
         // Only a guess from the file's size: without the room the list grows as rows come.
@@ -453,7 +460,10 @@ void RegisterPageScanner::emitRow() {
         nameItem = std::string();
     } else {
         const std::string_view text = trimmedCellText(rowTexts_[kNameItem]);
-        nameMade = detail::appendNameOfEitherPage(text, namesTogether_ ? names_ : entry.Name);
+        // A huge one waits: trying it first would take room for it that a name it cannot
+        // make leaves unused.
+        nameMade = text.size() <= kKeptCapacity &&
+                   detail::appendNameOfEitherPage(text, namesTogether_ ? names_ : entry.Name);
         if (!nameMade)
             entry.Name = text;
     }

@@ -36,8 +36,8 @@ inline std::size_t findEitherOfTwo(const char* bytes, std::size_t from, std::siz
     return from;
 }
 
-// The first `byte` at or after `from`, or `size`. Inline: the lines and cells searched are
-// a few dozen bytes, where a call to memchr costs more than the search.
+// The first `byte` at or after `from` (at most `size`), or `size`. Inline: the lines and cells
+// searched are a few dozen bytes, where a call to memchr costs more than the search.
 inline std::size_t findByte(const char* bytes, std::size_t from, std::size_t size, char byte) {
 #if defined(__SSE2__)
     const __m128i sought = _mm_set1_epi8(byte);

@@ -16,7 +16,7 @@ void makeName(std::string& text, bool pageIsUtf8);
 void makeNameCharacters(std::string& text, bool pageIsUtf8);
 // Appends to `names` the name of a trimmed cell text that makeName reads the same in either
 // kind of page (ASCII without references, and the five UTF-8 capitals), and returns true;
-// false for any other text, leaving `names` as it was.
+// false for any other text, leaving the text of `names` as it was.
 bool appendNameOfEitherPage(std::string_view text, std::string& names);
 
 // The code points the character reference at the start of `text` (which begins with "&")
