@@ -62,7 +62,7 @@ class Builder {
         std::vector<std::uint32_t> number;
         platform::runSideBySide([&] { number = mergeReturns(); },
                                 [&] { history_.cells.resize(entries); });
-        collectCells(number);
+        collectCells(std::move(number));
         return std::move(history_);
     }
 
@@ -72,8 +72,8 @@ class Builder {
     // Links each snapshot with the one before, on two cores: while one links snapshot s,
     // the other follows the tracks of the link before (s - 1) and groups the names of page
     // s + 1 by the hashes made a step before; then each hashes half the names of page
-    // s + 2. Each reads only what is done before them, and both take about as long. Four
-    // pages' names are kept at a time.
+    // s + 2 (the first three pages are grouped or hashed before). Each reads only what is
+    // done before them, and both take about as long. Four pages' names are kept at a time.
     void linkAll() {
         const size_t count = snapshots_.size();
         std::vector<std::unique_ptr<SnapshotNames>> names(count);
@@ -253,7 +253,7 @@ class Builder {
     // positions of its own. Counted and placed through small arrays of positions, not
     // through the tracks themselves: a million tracks are too many to touch at random for
     // every cell.
-    void collectCells(const std::vector<std::uint32_t>& number) {
+    void collectCells(std::vector<std::uint32_t> number) {
         std::vector<Track>& tracks = history_.tracks;
         const auto trackCount = static_cast<std::uint32_t>(tracks.size());
         const std::uint32_t split = snapshotSplittingEntries();
@@ -271,6 +271,7 @@ class Builder {
         const auto snapshotCount = static_cast<std::uint32_t>(trackOf_.size());
         platform::runSideBySide([&] { countCells(0, split, nextOfEarlier); },
                                 [&] { countCells(split, snapshotCount, nextOfLater); });
+        number = {};  // the cells are numbered now
         std::uint32_t cellCount = 0;
         for (std::uint32_t t = 0; t < trackCount; ++t) {
             const std::uint32_t earlier = nextOfEarlier[t];
