@@ -29,13 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const history::Snapshot pieces = inPieces(page, split);
     if (pieces.entries.size() != whole.entries.size() || pieces.names != whole.names ||
         pieces.contentHash != whole.contentHash || !(pieces.date == whole.date) ||
-        pieces.percentSource != whole.percentSource) {
+        pieces.percentSource != whole.percentSource ||
+        pieces.tableReadWhole != whole.tableReadWhole) {
         std::abort();
     }
     for (std::size_t i = 0; i < whole.entries.size(); ++i) {
         const auto& a = whole.entries[i];
         const auto& b = pieces.entries[i];
-        if (a.Cnt != b.Cnt || a.Ord != b.Ord || !(a.percent == b.percent || a.percent != a.percent))
+        if (a.Cnt != b.Cnt || a.Ord != b.Ord || a.nameOffset != b.nameOffset ||
+            !(a.percent == b.percent || a.percent != a.percent))
             std::abort();
     }
     history::dateInFileName(page);

@@ -9,6 +9,7 @@
 
 #include "HistoryPages.h"
 #include "TempDir.h"
+#include "compare/RegisterPageScanner.h"
 #include "history/SnapshotSet.h"
 #include "platform/InOutError.h"
 #include "tests/ChildCheck.h"
@@ -188,6 +189,56 @@ TEST(SnapshotEntries, AreWhatTheComparisonReads) {
             EXPECT_EQ(actual[i].Name, expected[i].Name);
             EXPECT_EQ(actual[i].Ord, expected[i].Ord);
             EXPECT_EQ(actual[i].Cnt, expected[i].Cnt);
+        }
+    }
+}
+
+struct NamesCase {
+    const char* what;
+    std::vector<std::string> names;
+};
+
+// The names as the comparison's reader gives them, and whether it reads the table whole,
+// for names made as their rows are read, names that wait for the page's end (lower-case
+// letters of a UTF-8 page, references, a Windows-1250 page), both mixed, empty names and
+// huge ones, whether the page comes whole or in small pieces.
+TEST(SnapshotEntries, AreWhatTheComparisonReadsOfEveryKindOfName) {
+    const std::string huge(70'000, 'H');
+    const std::vector<NamesCase> cases = {
+        {"made as read",
+         {"ALFA A.D.",
+          "Ä"
+          "AÄ"
+          "AK",
+          "beta d.o.o."}},
+        {"mixed", {"ALFA", "Jovan JovanoviÄ", "GAMA", "ALFA &amp; BETA", "DELTA"}},
+        {"all waiting", {"Å¡ljunak", "&#268;a&#269;ak", "x &lt; y"}},
+        {"Windows-1250 page",
+         {""
+          "ABAC",
+          "ALFA",
+          ""
+          "ljunak"}},
+        {"mostly empty", {"", "ALFA", "", ""}},
+        {"huge", {"ALFA", huge, "BETA", huge + "Ä", "GAMA"}},
+    };
+    for (const NamesCase& c : cases) {
+        std::vector<Row> rows;
+        for (const std::string& name : c.names)
+            rows.push_back({name, 10});
+        const std::string page = test::datedPage("01.03.2026", rows);
+        compare::RegisterPageScanner scanner;
+        scanner.feed(page);
+        const compare::TMy_FirmaArray expected = scanner.finish();
+        for (const size_t piece : {page.size(), size_t{4096}, size_t{7}}) {
+            SnapshotBuilder builder;
+            for (size_t at = 0; at < page.size(); at += piece)
+                builder.feed(std::string_view(page).substr(at, piece));
+            const Snapshot snapshot = builder.finish("a.htm", {});
+            ASSERT_EQ(snapshot.entries.size(), expected.size()) << c.what << " " << piece;
+            EXPECT_EQ(snapshot.tableReadWhole, scanner.readWhole()) << c.what << " " << piece;
+            for (size_t i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(snapshot.name(i), expected[i].Name) << c.what << " " << piece << " " << i;
         }
     }
 }
