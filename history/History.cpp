@@ -132,9 +132,21 @@ class Builder {
 
     void link(std::uint32_t s, const SnapshotNames& previousNames,
               const SnapshotNames& currentNames, const SnapshotLinks& links) {
+        if (s == 2)
+            reserveEventsAtPace();
         followTracks(s, links);
         addStartEvents(s, links, currentNames);
         addLeaveEvents(s, links, previousNames);
+    }
+
+    // Room for the events of every link at the pace of the first one, and a sixteenth
+    // more, so that a long archive's list is not copied again and again as it grows.
+    void reserveEventsAtPace() {
+        std::vector<Event>& events = history_.events;
+        const double atPace =
+            static_cast<double>(events.size()) * static_cast<double>(snapshots_.size() - 1);
+        if (atPace + atPace / 16 < static_cast<double>(events.max_size()) / 2)
+            events.reserve(static_cast<size_t>(atPace + atPace / 16));
     }
 
     // Gives every entry of snapshot `s` its track: its old entry's, or a new one.
