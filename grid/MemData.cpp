@@ -349,25 +349,36 @@ void TdxMemData::Reserve(size_t rows) {
             column.valuesBefore.reserve(rows / kRowsPerWord + 1);
             continue;
         }
-        switch (fields_[f].DataType) {
-            case TFieldType::ftInteger:
-                column.smallIntegers.reserve(rows);
-                break;
-            case TFieldType::ftLargeint:
-                if (column.wide)
-                    column.integers.reserve(rows);
-                else
-                    column.smallIntegers.reserve(rows);
-                break;
-            case TFieldType::ftCurrency:
-                column.numbers.reserve(rows);
-                break;
-            case TFieldType::ftString:
-                column.texts.reserve(rows);
-                break;
-        }
+        ReserveColumnValues(column, fields_[f].DataType, rows);
     }
     nullWords_.reserve(rows * NullWordsPerRow());
+}
+
+void TdxMemData::ReserveValues(int fieldIndex, size_t values) {
+    if (fieldIndex < 0 || fieldIndex >= FieldCount())
+        fail("Field index out of range");
+    const auto field = static_cast<size_t>(fieldIndex);
+    ReserveColumnValues(columns_[field], fields_[field].DataType, values);
+}
+
+void TdxMemData::ReserveColumnValues(Column& column, TFieldType type, size_t values) {
+    switch (type) {
+        case TFieldType::ftInteger:
+            column.smallIntegers.reserve(values);
+            break;
+        case TFieldType::ftLargeint:
+            if (column.wide)
+                column.integers.reserve(values);
+            else
+                column.smallIntegers.reserve(values);
+            break;
+        case TFieldType::ftCurrency:
+            column.numbers.reserve(values);
+            break;
+        case TFieldType::ftString:
+            column.texts.reserve(values);
+            break;
+    }
 }
 
 void TdxMemData::ReserveTexts(size_t texts) {

@@ -86,6 +86,9 @@ class TdxMemData {
     void SetText(int fieldIndex, TextId text);
     void Post();
     void Reserve(size_t rows);
+    // Room for `values` values of a field of the open table: what Reserve gives every field
+    // but a sparse one, whose count only its filler may know.
+    void ReserveValues(int fieldIndex, size_t values);
     // Room for `texts` more texts of their own (not shared through SetText): the list of
     // texts is then not copied as it grows.
     void ReserveTexts(size_t texts);
@@ -145,6 +148,7 @@ class TdxMemData {
         std::uint32_t valueCount = 0;
     };
     static void Widen(Column& column);
+    static void ReserveColumnValues(Column& column, TFieldType type, size_t values);
     // Where a stored row's value is in its column's vector (the row itself unless sparse).
     static size_t SlotOf(const Column& column, size_t row);
     // The pending row's slot of a field, made when a sparse column has none yet. Inlined,

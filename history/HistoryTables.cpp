@@ -52,6 +52,10 @@ std::vector<std::uint32_t> fillHistoryTable(grid::TdxMemData& table, const Histo
     std::int64_t changeNumber = 0;
     table.Reserve(order.size());
     table.ReserveTexts(order.size());
+    for (size_t s = 0; s < history.snapshots.size(); ++s) {  // a value per entry of the page
+        table.ReserveValues(firstSnapshot + static_cast<int>(s),
+                            history.snapshots[s].entries.size());
+    }
     for (std::uint32_t t : order) {
         const Track& track = history.tracks[t];
         table.Append();

@@ -156,6 +156,8 @@ TEST(TdxMemData, ASparseFieldReadsAsTheSameFieldKeptWhole) {
             table->Open();
             table->Reserve(10);
         }
+        for (int f = 0; f < 4; ++f)  // room a sparse field's filler may know it needs
+            sparse.ReserveValues(f, 40);
         constexpr int kWideRow = 149;  // its count field is set
         constexpr std::int64_t kWide = 5'000'000'000;
         for (int row = 0; row < 300; ++row) {
