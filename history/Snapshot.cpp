@@ -213,9 +213,9 @@ Snapshot SnapshotBuilder::finish(std::string fileName, CalendarDate fallbackDate
     snapshot.tableReadWhole = state_->scanner.readWhole();
     const std::vector<std::string> percentCells = state_->scanner.takePercentCells();
     snapshot.names = state_->scanner.takeNames();
-    // Room taken ahead for names that did not come is given back: archives hold many pages.
-    if (snapshot.names.capacity() - snapshot.names.size() > snapshot.names.size() / 8)
-        snapshot.names.shrink_to_fit();
+    // In room of their own size: the room taken ahead, left among the pages an archive
+    // keeps, would add up to more than the copy costs.
+    snapshot.names.shrink_to_fit();
     const std::vector<size_t> nameEnds = state_->scanner.takeNameEnds();
     const double totalShares = totalSharesOf(rows);
     snapshot.entries.resize(rows.size());
