@@ -34,25 +34,6 @@ std::pair<char32_t, size_t> utf8CharacterAt(std::string_view text, size_t at) {
     return {cp, used};
 }
 
-// The UTF-8 forms of Ć Č Š Đ Ž: what the reader has always replaced in pages of other bytes.
-char capitalOfPair(unsigned char lead, unsigned char next) {
-    if (lead == 0xC4) {
-        switch (next) {
-            case 0x86:
-                return '\xC6';
-            case 0x8C:
-                return '\xC8';
-            case 0x90:
-                return '\xD0';
-            default:
-                return 0;
-        }
-    }
-    if (lead == 0xC5)
-        return next == 0xA0 ? '\x8A' : next == 0xBD ? '\x8E' : '\0';
-    return 0;
-}
-
 // a-z in eight ASCII bytes become A-Z. A byte of 0x80 or more carries only into the bytes
 // after it, so the bytes before the first such byte come out right in any case.
 std::uint64_t upperEight(std::uint64_t eight) {

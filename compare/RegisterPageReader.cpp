@@ -28,21 +28,6 @@ namespace {
 
 using platform::findEitherOfTwo;
 
-// The Windows-1250 byte of the UTF-8 pair lead, next; 0 when it is none of Ć Č Š Đ Ž.
-char capitalOfPair(unsigned char lead, unsigned char next) {
-    if (lead == 0xC4 && next == 0x86)
-        return '\xC6';  // Ć
-    if (lead == 0xC4 && next == 0x8C)
-        return '\xC8';  // Č
-    if (lead == 0xC5 && next == 0xA0)
-        return '\x8A';  // Š
-    if (lead == 0xC4 && next == 0x90)
-        return '\xD0';  // Đ
-    if (lead == 0xC5 && next == 0xBD)
-        return '\x8E';  // Ž
-    return 0;
-}
-
 // The lead bytes of those pairs: 0xC4 and 0xC5.
 constexpr unsigned char kPairLeads = 0xC4;
 
@@ -61,10 +46,10 @@ void replaceCapitalPairs(std::string& text) {
         write += lead - read;
         if (lead == size)
             break;
-        const char replacement = lead + 1 < size
-                                     ? capitalOfPair(static_cast<unsigned char>(bytes[lead]),
-                                                     static_cast<unsigned char>(bytes[lead + 1]))
-                                     : '\0';
+        const char replacement =
+            lead + 1 < size ? detail::capitalOfPair(static_cast<unsigned char>(bytes[lead]),
+                                                    static_cast<unsigned char>(bytes[lead + 1]))
+                            : '\0';
         bytes[write++] = replacement != 0 ? replacement : bytes[lead];
         read = lead + (replacement != 0 ? 2 : 1);
     }

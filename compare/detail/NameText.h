@@ -10,6 +10,26 @@
 
 namespace compare::detail {
 
+// The Windows-1250 byte of the UTF-8 form of Ć, Č, Š, Đ or Ž (lead byte, next byte); 0 for
+// any other pair. What the reader has always replaced in pages of other bytes.
+inline char capitalOfPair(unsigned char lead, unsigned char next) {
+    if (lead == 0xC4) {
+        switch (next) {
+            case 0x86:
+                return '\xC6';
+            case 0x8C:
+                return '\xC8';
+            case 0x90:
+                return '\xD0';
+            default:
+                return 0;
+        }
+    }
+    if (lead == 0xC5)
+        return next == 0xA0 ? '\x8A' : next == 0xBD ? '\x8E' : '\0';
+    return 0;
+}
+
 // Turns the trimmed text of a name cell into the name, in place.
 void makeName(std::string& text, bool pageIsUtf8);
 // The same without the trimming: what makeName does to each character.
