@@ -66,7 +66,6 @@ class KeptThread {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
-            done_ = false;
         }
         changed_.notify_all();
         return true;
@@ -75,7 +74,7 @@ class KeptThread {
     void finish() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [this] { return done_; });
+            changed_.wait(lock, [this] { return job_ == nullptr; });
         }
         taken_.store(false);
     }
@@ -106,8 +105,7 @@ class KeptThread {
             lock.unlock();
             (*job)();
             lock.lock();
-            job_ = nullptr;
-            done_ = true;
+            job_ = nullptr;  // done
             changed_.notify_all();
         }
     }
@@ -116,8 +114,7 @@ class KeptThread {
     std::atomic<bool> taken_{false};
     std::mutex mutex_;
     std::condition_variable changed_;
-    const std::function<void()>* job_ = nullptr;
-    bool done_ = false;
+    const std::function<void()>* job_ = nullptr;  // the job handed, until it is done
 };
 
 KeptThread* keptThread() {
