@@ -454,10 +454,9 @@ void RegisterPageScanner::emitRow() {
     }
     if (!nameMade)
         namesToMake_.push_back(entries_.size());
-    else if (namesTogether_)
-        countIfWithoutPositionOrName(entry.Ord, names_.size() == nameStart);
     else
-        countIfWithoutPositionOrName(entry.Ord, entry.Name.empty());
+        countIfWithoutPositionOrName(
+            entry.Ord, namesTogether_ ? names_.size() == nameStart : entry.Name.empty());
     if (namesTogether_)
         nameEnds_.push_back(names_.size());
     entries_.push_back(std::move(entry));
