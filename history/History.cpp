@@ -88,9 +88,9 @@ class Builder {
                                      hashes[page]);
         };
         if (count > 2) {
-            hashes[2].resize(snapshots_[2].entries.size());
-            hashHalf(2, false);
-            hashHalf(2, true);
+            const auto entries = static_cast<std::uint32_t>(snapshots_[2].entries.size());
+            hashes[2].resize(entries);
+            SnapshotNames::hashNames(snapshots_[2], 0, entries, hashes[2]);
         }
         SnapshotLinks followed;  // of snapshot s - 1 with the one before it
         for (std::uint32_t s = 1; s < count; ++s) {
